@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+
+namespace zirra {
+namespace {
+
+struct Recorder : Component {
+    std::vector<std::string>* log;
+    std::string name;
+    Recorder(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {}
+    void Awake() override { log->push_back(name + ".Awake"); }
+    void OnEnable() override { log->push_back(name + ".OnEnable"); }
+    void Start() override { log->push_back(name + ".Start"); }
+    void OnDisable() override { log->push_back(name + ".OnDisable"); }
+    void OnDestroy() override { log->push_back(name + ".OnDestroy"); }
+};
+
+struct WorldFixture : ::testing::Test {
+    ManualClock clock{WallTime{}};
+    Random random{1};
+    World world{clock, random};
+    std::vector<std::string> log;
+};
+
+TEST_F(WorldFixture, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    world.RegisterScene("s", [&](Scene& scene) {
+        Node& a = scene.AddRoot("a");
+        a.Add<Recorder>(&log, "a");
+        a.AddChild("b").Add<Recorder>(&log, "b");
+    });
+    world.Boot("s");
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    log.clear();
+    world.Frame(1 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start"}));
+    log.clear();
+    Node* a = world.Find("a");
+    Ref<Node> b = world.Find("a/b");
+    ASSERT_TRUE(a && b);
+    world.Destroy(*a);
+    EXPECT_TRUE(b);  // still there until the frame ends
+    world.Frame(1 / 60.0);
+    EXPECT_FALSE(b);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
+}
+
+struct Waiter : Component {
+    std::vector<std::string>* log;
+    explicit Waiter(std::vector<std::string>* log) : log(log) {}
+    Routine Inner() {
+        co_await Seconds(0.5);
+        log->push_back("inner");
+    }
+    Routine Outer() {
+        log->push_back("begin");
+        co_await Inner();
+        log->push_back("end");
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    }
+};
+
+TEST_F(WorldFixture, RoutinesWaitNestAndEndWithTheirOwner) {
+    Node& root = world.activeScene().AddRoot("r");
+    auto& w = root.Add<Waiter>(&log);
+    w.StartRoutine(w.Outer());
+    EXPECT_EQ(log, std::vector<std::string>{"begin"});
+    for (int i = 0; i < 20; ++i) world.Frame(1 / 60.0);
+    EXPECT_EQ(log.size(), 1u);
+    for (int i = 0; i < 20; ++i) world.Frame(1 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "inner", "end"}));
+    EXPECT_EQ(world.routines().alive(), 0u);
+
+    log.clear();
+    w.StartRoutine(w.Outer());
+    w.Detach(w.Outer());
+    root.SetActive(false);  // the routine ends, the detached task goes on
+    for (int i = 0; i < 40; ++i) world.Frame(1 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "begin", "inner", "end"}));
+
+    w.Detach(w.Throws());
+    world.Frame(1 / 60.0);
+    world.Frame(1 / 60.0);
+    EXPECT_EQ(world.routines().alive(), 0u);
+}
+
+}  // namespace
+}  // namespace zirra
