@@ -227,14 +227,14 @@ void EventSystem::PointerMove(Tracked& t, const InputEvent& ev) {
     if (position == t.info.position && t.info.id == 0 && t.hovered) return;
     Move(t, position);
     if (t.ignored) return;
-    const bool hovering = t.info.id == 0 || t.info.pressed;
-    if (hovering) {
+    // The drag begins before the hover moves on, so that what the pointer enters knows what is dragged over it.
+    if (t.info.pressed && !t.dragging && t.drag && glm::length(position - t.pressPosition) >= dragThreshold())
+        BeginDrag(t);
+    if (t.info.id == 0 || t.info.pressed) {
         const RaycastHit hit = Raycast(position);
         t.info.overCanvas = hit.onCanvas;
         UpdateHover(t, hit.node);
     }
-    if (!t.info.pressed) return;
-    if (!t.dragging && t.drag && glm::length(position - t.pressPosition) >= dragThreshold()) BeginDrag(t);
     if (t.dragging)
         if (auto* h = As<DragHandler>(t.drag)) h->OnDrag(MakeEvent(t));
 }
