@@ -24,8 +24,13 @@ void Toggle::OnEnable() {
     ShowMark();
 }
 
+void Toggle::SetMark(Graphic* mark) {
+    mark_ = mark;
+    ShowMark();
+}
+
 void Toggle::ShowMark() {
-    if (Graphic* g = mark.get()) g->SetEnabled(isOn_);
+    if (Graphic* g = mark_.get()) g->SetEnabled(isOn_);
 }
 
 }  // namespace zirra

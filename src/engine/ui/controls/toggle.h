@@ -11,8 +11,9 @@ class Toggle : public Selectable, public PointerClickHandler {
 public:
     // Raised with the new value whenever it changes, by a click or by SetIsOn.
     Event<bool> onValueChanged;
-    // Enabled while the toggle is on.
-    Ref<Graphic> mark;
+    // The graphic enabled while the toggle is on.
+    Graphic* mark() const { return mark_.get(); }
+    void SetMark(Graphic* mark);
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool value);
@@ -26,6 +27,7 @@ protected:
 
 private:
     void ShowMark();
+    Ref<Graphic> mark_;
     bool isOn_ = false;
 };
 
