@@ -70,11 +70,11 @@ public:
     }
     void Unsubscribe(SubscriptionId id) {
         for (auto& entry : entries_)
-            if (entry->id == id) entry->callback = nullptr;
+            if (entry->id == id) entry->removed = true;
         Compact();
     }
     void Clear() {
-        for (auto& entry : entries_) entry->callback = nullptr;
+        for (auto& entry : entries_) entry->removed = true;
         Compact();
     }
     // Live subscriptions.
@@ -101,7 +101,9 @@ private:
         Callback callback;
         std::weak_ptr<const void> owner;
         bool owned;
-        bool Live() const { return callback && !(owned && owner.expired()); }
+        // Marked rather than cleared: the callback may be the one running.
+        bool removed = false;
+        bool Live() const { return !removed && callback && !(owned && owner.expired()); }
     };
 
     SubscriptionId Add(Callback callback, std::weak_ptr<const void> owner, bool owned) {
