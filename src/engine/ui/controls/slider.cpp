@@ -55,8 +55,8 @@ void Slider::OnPointerDown(const PointerEvent& e) {
     grabOffset_ = 0;
     Node* handle = handleRect.get();
     if (handle && handle->rect().Contains(Apply(handle->WorldToLocal(), e.position))) {
-        const Vec2 centre = Apply(handle->LocalToWorld(), handle->rect().center());
-        grabOffset_ = FractionAt(Track(), direction, e.position) - FractionAt(Track(), direction, centre);
+        // The handle sits at the value (its anchors), whatever its pivot: keep the pointer's distance from it.
+        grabOffset_ = FractionAt(Track(), direction, e.position) - normalizedValue();
         return;
     }
     DragTo(e.position);

@@ -50,7 +50,7 @@ private:
 
     float min_ = 0, max_ = 1, value_ = 0;
     bool whole_ = false;
-    // Where along the handle it was grabbed, as a fraction of the track, so that it does not jump.
+    // How far from the value the handle was grabbed, as a fraction of the track, so that it does not jump.
     float grabOffset_ = 0;
 };
 
