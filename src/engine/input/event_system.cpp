@@ -71,7 +71,14 @@ void EventSystem::ProcessInput() {
     // Handlers may make the host queue more (a text field asking for the keyboard); those wait for the next frame.
     std::vector<InputEvent> events;
     events.swap(queue->events);
-    for (const InputEvent& e : events) Handle(e);
+    for (size_t i = 0; i < events.size(); ++i) {
+        // A run of moves of one pointer needs only its last: each raycasts the whole screen.
+        const InputEvent& e = events[i];
+        const bool superseded = e.kind == InputEvent::Kind::PointerMove && i + 1 < events.size() &&
+                                events[i + 1].kind == InputEvent::Kind::PointerMove &&
+                                events[i + 1].pointer == e.pointer;
+        if (!superseded) Handle(e);
+    }
 }
 
 void EventSystem::Handle(const InputEvent& e) {

@@ -34,7 +34,8 @@ class Selectable : public Component,
 public:
     enum class Transition { None, ColorTint, Callback };
 
-    Transition transition = Transition::ColorTint;
+    // None by default: a tint replaces the graphic's own colour.
+    Transition transition = Transition::None;
     ColorBlock colors;
     // Tinted with `colors`; by default the first graphic on this node.
     Ref<Graphic> targetGraphic;

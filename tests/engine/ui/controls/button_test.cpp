@@ -56,6 +56,7 @@ TEST_F(ButtonTest, StatesFollowThePointerThroughTheTransition) {
                                      S::Normal, S::Disabled}));
 
     auto& tinted = Area(*canvas, "tinted", {500, 100, 200, 100}).Add<Button>();
+    tinted.transition = Selectable::Transition::ColorTint;
     tinted.colors.pressed = Color::Hex(0x6B3FE0);
     Down({550, 150});
     EXPECT_EQ(tinted.node().Get<Graphic>()->color(), Color::Hex(0x6B3FE0));
