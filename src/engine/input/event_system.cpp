@@ -114,6 +114,7 @@ void EventSystem::Handle(const InputEvent& e) {
             world_.SetNeedsRedraw();
             break;
         default:
+            if (windowEvents_) windowEvents_(e);
             break;
     }
 }
@@ -203,6 +204,7 @@ void EventSystem::PointerDown(Tracked& t, const InputEvent& ev) {
     });
     t.ignored = ev.pointer != 0 && !multiTouch_ && otherFingerDown;
     const Vec2 position = FromWindow(ev.x, ev.y);
+    if (ev.pointer != 0) t.info.position = position;  // a finger appears where it lands: it has not moved
     Move(t, position);
     t.info.pressed = true;
     t.info.pressedThisFrame = true;

@@ -7,6 +7,7 @@
 //
 // One per world: it provides itself as a world service for as long as it lives, and must not outlive the world.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,9 +49,12 @@ public:
     // The world's event system, or nullptr.
     static EventSystem* Of(const World& world);
 
-    // Drains the world's input queue. Only the input kinds are handled; window events are the host's.
+    // Drains the world's input queue.
     void ProcessInput();
     void Handle(const InputEvent& event);
+    // Window events in the queue (resize, minimise, focus, quit) are the host's: they go here, in their order
+    // among the input, or are dropped.
+    void SetWindowEventHandler(std::function<void(const InputEvent&)> handler) { windowEvents_ = std::move(handler); }
 
     // The object under a point in window pixels, y upwards.
     RaycastHit Raycast(Vec2 point) const;
@@ -107,6 +111,7 @@ private:
     int hookId_ = 0;
     std::map<int, Tracked> pointers_;
     BackHandlers backHandlers_;
+    std::function<void(const InputEvent&)> windowEvents_;
     Ref<Component> selected_;
     Modifiers modifiers_;
     float wheel_ = 0;

@@ -222,6 +222,7 @@ TEST_F(EventSystemTest, PolledPointersReportTheirFrame) {
     const PointerInfo* finger = events->pointer(1);
     ASSERT_TRUE(finger);
     EXPECT_TRUE(finger->pressed && finger->pressedThisFrame);
+    EXPECT_EQ(finger->frameDelta, (Vec2{0, 0}));
     Send(InputEvent::Kind::PointerMove, 1, {110, 100});
     Send(InputEvent::Kind::PointerMove, 1, {130, 90});
     Frame();
