@@ -87,7 +87,6 @@ void EventSystem::Handle(const InputEvent& e) {
         case Kind::PointerDown:
         case Kind::PointerMove:
         case Kind::PointerUp: {
-            modifiers_ = e.modifiers;
             Tracked& t = pointers_[e.pointer];
             t.info.id = e.pointer;
             if (e.kind == Kind::PointerDown)
@@ -103,7 +102,6 @@ void EventSystem::Handle(const InputEvent& e) {
             if (auto it = pointers_.find(e.pointer); it != pointers_.end()) UpdateHover(it->second, nullptr);
             break;
         case Kind::Wheel:
-            modifiers_ = e.modifiers;
             Wheel(e);
             world_.SetNeedsRedraw();
             break;
@@ -114,6 +112,8 @@ void EventSystem::Handle(const InputEvent& e) {
             world_.SetNeedsRedraw();
             break;
         default:
+            // Keys let go while the window was away are never reported.
+            if (e.kind == Kind::FocusLost) modifiers_ = {};
             if (windowEvents_) windowEvents_(e);
             break;
     }

@@ -67,6 +67,7 @@ public:
     // The component that hears keys and text; it must implement KeyHandler. nullptr selects nothing.
     void SetSelected(Component* keyHandler);
     Component* selected() const { return selected_.get(); }
+    // As the last key event left them; pointer events carry these too.
     Modifiers modifiers() const { return modifiers_; }
 
     // --- Polling ---

@@ -278,18 +278,28 @@ TEST_F(EventSystemTest, TheBackKeyGoesToTheNewestHandlerThatTakesIt) {
     EXPECT_EQ(log, (Log{"field.Text hé", "field.Key", "field.Deselect", "toast", "screen"}));
 }
 
-TEST_F(EventSystemTest, ModifierKeysAreReadable) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::KeyDown;
-    e.modifiers.shift = true;
-    queue.events.push_back(e);
-    Frame();
+TEST_F(EventSystemTest, ModifierKeysHeldReachTapsAndEndWithFocus) {
+    struct Cell : Component, PointerClickHandler {
+        std::vector<bool> shifted;
+        void OnPointerClick(const PointerEvent& e) override { shifted.push_back(e.modifiers.shift); }
+    };
+    auto& cell = Area(*canvas, "cell", {0, 0, 100, 100}).Add<Cell>();
+    auto send = [&](InputEvent::Kind kind, bool shift) {
+        InputEvent e;
+        e.kind = kind;
+        e.modifiers.shift = shift;
+        queue.events.push_back(e);
+        Frame();
+    };
+    send(InputEvent::Kind::KeyDown, true);
+    Tap({50, 50});  // the host need not repeat the keys on pointer events
     EXPECT_TRUE(events->modifiers().shift);
-    e.kind = InputEvent::Kind::KeyUp;
-    e.modifiers.shift = false;
-    queue.events.push_back(e);
-    Frame();
+    send(InputEvent::Kind::KeyUp, false);
+    Tap({50, 50});
+    send(InputEvent::Kind::KeyDown, true);
+    send(InputEvent::Kind::FocusLost, false);
     EXPECT_FALSE(events->modifiers().shift);
+    EXPECT_EQ(cell.shifted, (std::vector<bool>{true, false}));
 }
 
 TEST_F(EventSystemTest, WorldRaycastersAreAskedWhereNoCanvasTakesThePoint) {
