@@ -76,6 +76,18 @@ TEST_F(ScrollViewTest, LetGoWhileMovingItCoastsSlowerAndSlowerThenStops) {
     EXPECT_EQ(scrolled(), rest);
 }
 
+TEST_F(ScrollViewTest, APressStopsTheCoasting) {
+    AddButtons();
+    Drag({100, 100}, {100, 400}, 5);
+    Frames(3);
+    ASSERT_NE(view->velocity().y, 0);
+    Down({100, 250});  // on a button: the list is still what would be dragged
+    const float held = scrolled();
+    Frames(5);
+    EXPECT_EQ(view->velocity().y, 0);
+    EXPECT_EQ(scrolled(), held);
+}
+
 TEST_F(ScrollViewTest, PulledPastTheEdgeItSpringsBackOrStops) {
     view->inertia = false;
     Down({100, 100});
