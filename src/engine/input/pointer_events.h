@@ -17,14 +17,16 @@ namespace zirra {
 class Node;
 
 struct PointerEvent {
-    int pointer = 0;          // 0 the mouse, 1 and up fingers
-    Vec2 position;            // window pixels, y upwards (the canvas world space)
-    Vec2 pressPosition;       // where the press began
-    Vec2 delta;               // movement since the last event
+    int pointer = 0;     // 0 the mouse, 1 and up fingers
+    Vec2 position;       // window pixels, y upwards (the canvas world space)
+    Vec2 pressPosition;  // where the press began
+    Vec2 delta;          // movement since the last event
     Modifiers modifiers;
     int clickCount = 1;
     bool dragging = false;
     Node* pressed = nullptr;  // the object that received the press, if any
+    Node* hovered = nullptr;  // the object under the pointer now, if any
+    Node* dragged = nullptr;  // the object whose drag is in progress, if any
     // Set by a begin-drag handler that declines the drag: it goes to the next handler above.
     mutable bool passDragToParent = false;
     void PassDragToParent() const { passDragToParent = true; }
@@ -49,6 +51,11 @@ struct PointerEnterHandler {
 struct PointerExitHandler {
     virtual ~PointerExitHandler() = default;
     virtual void OnPointerExit(const PointerEvent& e) = 0;
+};
+// Told at the press that it may receive the drag that could follow (a scroll view stops its coasting).
+struct PotentialDragHandler {
+    virtual ~PotentialDragHandler() = default;
+    virtual void OnPotentialDrag(const PointerEvent& e) = 0;
 };
 struct BeginDragHandler {
     virtual ~BeginDragHandler() = default;
