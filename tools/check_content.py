@@ -191,7 +191,7 @@ def check_word_search(root, known, report):
             continue
         lines = list(enumerate(read_lines(path, report), 1))
         words = check_words(path, lines, SEARCH_MIN, SEARCH_MAX, report)
-        counts[path] = len(words)
+        counts[path] = words
         least = BROAD_MIN_WORDS if any(s in BROAD_IDS for s in save_ids) else THEMED_MIN_WORDS
         if len(words) < least:
             report.error(path, f"has {len(words)} words, fewer than {least}")
@@ -199,6 +199,11 @@ def check_word_search(root, known, report):
         for name in sorted(excused - set(words)):
             report.error(base / "names" / word_file, f"{name} is not in {word_file}")
         look_up(path, words, known, report, excused)
+        # A board may read a word anywhere along a line, so a word that lies
+        # inside another, either way round, shows up twice when both are placed.
+        nested = sorted(f"{a}<{b}" for a in words for b in words if a != b and (a in b or a[::-1] in b))
+        if nested:
+            report.note(path, f"{len(nested)} words lie inside others: {' '.join(nested)}")
         for name in sorted(excused & (known[0] | known[1])):
             report.note(base / "names" / word_file, f"{name} is an English word, not an invented name")
         for name in sorted(excused & known[2]):
@@ -283,8 +288,10 @@ def main():
     blocks = check_word_blocks(args.root, known, report)
 
     if not args.quiet:
-        for path, count in sorted(search.items()):
-            print(f"{count:5} words  {path.relative_to(args.root)}")
+        print("words  <=5  <=6  <=7  <=8  file")
+        for path, words in sorted(search.items()):
+            short = [sum(len(w) <= n for w in words) for n in (5, 6, 7, 8)]
+            print(f"{len(words):5} " + " ".join(f"{n:4}" for n in short) + f"  {path.relative_to(args.root)}")
         if blocks:
             words = [w for w, _ in blocks.values()]
             letters = [n for _, n in blocks.values()]
