@@ -102,7 +102,7 @@ Sprite Backdrop(uint32_t top, uint32_t bottom) {
                                           {180, 1500, 300, 0.07f}, {1000, 1800, 220, 0.08f}, {560, 380, 90, 0.05f}};
         std::string svg = fmt::format(
             R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">)svg"
-            R"svg(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)svg"
+            R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">)svg"
             R"svg(<stop offset="0" stop-color="#{:06X}"/><stop offset="1" stop-color="#{:06X}"/></linearGradient></defs>)svg"
             R"svg(<rect width="1080" height="1920" fill="url(#g)"/>)svg",
             top & 0xFFFFFF, bottom & 0xFFFFFF);

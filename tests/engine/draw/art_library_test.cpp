@@ -80,5 +80,14 @@ TEST_F(ArtLibraryTest, StockArtIsSharedAndItsShadowFadesOutward) {
     EXPECT_LT(alpha(0, 0), alpha(15, mid));  // the corner is rounder than the side
 }
 
+TEST_F(ArtLibraryTest, TheBackdropRunsFromItsTopColourToItsBottomOne) {
+    const AtlasRegion r = library.Raster(art::Backdrop(0x6B3FE0, 0xF0559B), 0.1f);
+    ASSERT_TRUE(r.valid());
+    const TexturePage& page = store.page(r.page);
+    auto red = [&](int y) { return int(page.pixels[size_t(r.y + y) * page.width + size_t(r.x + r.width / 2)] & 0xFF); };
+    EXPECT_NEAR(red(1), 0x6B, 12);
+    EXPECT_NEAR(red(r.height - 2), 0xF0, 12);
+}
+
 }  // namespace
 }  // namespace zirra
