@@ -68,7 +68,12 @@ SvgSize SvgNaturalSize(std::string_view svg) {
 }
 
 RgbaImage RasteriseSvg(std::string_view svg, int width, int height) {
-    if (width <= 0 || height <= 0 || svg.empty()) return {};
+    if (width <= 0 || height <= 0) return {};
+    // Nothing else is worth handing to the rasteriser, which also leaks on some broken documents.
+    if (SvgNaturalSize(svg).width <= 0) {
+        LogError("SVG art declares no size: {:.40}", svg);
+        return {};
+    }
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!source) {
         LogError("SVG art: {}", SDL_GetError());

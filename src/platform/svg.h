@@ -17,8 +17,8 @@ struct SvgSize {
 };
 SvgSize SvgNaturalSize(std::string_view svg);
 
-// Rasterises `svg` to fit within `width` x `height` pixels, keeping its proportions. An unreadable document is
-// logged and gives an empty picture.
+// Rasterises `svg` to fit within `width` x `height` pixels, keeping its proportions. A document that declares
+// no size, or cannot be read, is logged and gives an empty picture.
 RgbaImage RasteriseSvg(std::string_view svg, int width, int height);
 
 // The same, straight into the atlas; an invalid region when the document is unreadable.

@@ -201,6 +201,8 @@ void DrawFrame(World& world, DrawList& out) {
             Append(out, graphic.windowMesh(), mesh, clipped, clip);
         }
     }
+    // Only the capacity stays for the next frame, no pointer to a graphic.
+    for (size_t i = 0; i < s.canvasCount; ++i) s.canvases[i].items.clear();
 }
 
 }  // namespace zirra

@@ -32,6 +32,9 @@ void MeshGraphic::Populate(Mesh& mesh) {
     MeshFill fill{mesh, node().rect(), color(), ArtTextureFor(world(), sprite_, scale)};
     mesh.SetTexture(fill.texture.page);
     Fill(fill);
+    // Without a sprite the texture is the white patch, whatever coordinates the filler gave.
+    if (!sprite_)
+        for (MeshVertex& v : mesh.vertices) v.uv = fill.texture.uvTopLeft;
 }
 
 }  // namespace zirra

@@ -2,7 +2,7 @@
 
 // A graphic whose owner makes the triangles: lines, vector shapes, anything an image cannot draw. The owner
 // either passes a filler or derives and overrides `Fill`; either way it calls `SetVerticesDirty` when what it
-// draws changes.
+// draws changes. Without a sprite the triangles draw plain vertex colours, whatever texture coordinates they have.
 
 #include <functional>
 

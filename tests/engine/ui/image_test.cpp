@@ -181,6 +181,21 @@ TEST_F(ImageTest, MeshGraphicsGetTheirRectangleColourAndTexture) {
     const AtlasRegion raster = library.Raster(shape.sprite(), 0.5f * 2.5f);
     EXPECT_FLOAT_EQ(mesh.vertices[2].uv.x, raster.u1);
     EXPECT_FLOAT_EQ(mesh.vertices[2].uv.y, raster.v0);
+
+    // Without a sprite, any texture coordinates land on the white patch.
+    shape.SetSprite({});
+    shape.SetFiller([](MeshFill& fill) {
+        fill.mesh.AddTriangle(fill.mesh.AddVertex({0, 0}, {0, 0}, fill.color),
+                              fill.mesh.AddVertex({9, 0}, {0, 0}, fill.color),
+                              fill.mesh.AddVertex({0, 9}, {0, 0}, fill.color));
+    });
+    const AtlasRegion white = library.White();
+    for (const auto& v : shape.mesh().vertices) {
+        EXPECT_GT(v.uv.x, white.u0);
+        EXPECT_LT(v.uv.x, white.u1);
+        EXPECT_GT(v.uv.y, white.v0);
+        EXPECT_LT(v.uv.y, white.v1);
+    }
 }
 
 }  // namespace
