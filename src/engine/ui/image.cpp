@@ -48,7 +48,9 @@ float Image::ArtScale() const {
     if (!sprite_ || type_ == Type::Sliced) return ppu;  // the border keeps its size in canvas units
     const Vec2 native = sprite_.size(), drawn = node().size();
     if (native.x <= 0 || native.y <= 0) return ppu;
-    return ppu * std::max(drawn.x / native.x, drawn.y / native.y);
+    const float kx = drawn.x / native.x, ky = drawn.y / native.y;
+    // A fitted sprite is drawn at the smaller of the two.
+    return ppu * (type_ == Type::Simple && preserveAspect_ ? std::min(kx, ky) : std::max(kx, ky));
 }
 
 void Image::OnTransformChanged() {
