@@ -1,9 +1,160 @@
 #include "engine/draw/frame_drawer.h"
 
+#include <cmath>
+
+#include "engine/draw/canvas_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
+#include "engine/ui/graphic.h"
 #include "engine/world.h"
 
 namespace zirra {
+
+namespace {
+
+struct Item {
+    Graphic* graphic;
+    float alpha;
+    int clip;  // index into the frame's clip rectangles; -1 for none
+};
+
+// One canvas that draws in its own order, with its graphics in hierarchy order.
+struct CanvasDraw {
+    int order = 0;
+    int found = 0;
+    std::vector<Item> items;
+};
+
+// Reused from frame to frame so that a frame allocates nothing once the screen has been seen.
+struct Scratch {
+    std::vector<CanvasDraw> canvases;
+    size_t canvasCount = 0;
+    std::vector<int> sorted;
+    std::vector<Rect> clips;  // world space
+    std::vector<PixelRect> pixelClips;
+
+    int NewCanvas(int order) {
+        if (canvasCount == canvases.size()) canvases.emplace_back();
+        CanvasDraw& c = canvases[canvasCount];
+        c.order = order;
+        c.found = int(canvasCount);
+        c.items.clear();
+        return int(canvasCount++);
+    }
+};
+
+// Walks the active part of the hierarchy, sorting graphics into the canvases that draw them, with the alpha of
+// their canvas groups and the clip of their masks.
+void Collect(Scratch& s, const Node& node, int canvas, float alpha, int clip) {
+    if (!node.activeInHierarchy()) return;
+    Graphic* graphics[4];
+    int graphicCount = 0;
+    bool overflow = false;
+    float own = 1;
+    bool ignoreParents = false;
+    for (const auto& owned : node.components()) {
+        Component* c = owned.get();
+        if (!c->enabled() || !c->IsAlive()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            if (graphicCount < 4)
+                graphics[graphicCount++] = graphic;
+            else
+                overflow = true;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            own *= group->alpha;
+            ignoreParents = ignoreParents || group->ignoreParentGroups;
+        } else if (auto* mask = dynamic_cast<RectMask*>(c)) {
+            const Rect r = mask->ClipRect();
+            s.clips.push_back(clip < 0 ? r : s.clips[size_t(clip)].Intersect(r));
+            clip = int(s.clips.size()) - 1;
+        } else if (auto* nested = dynamic_cast<Canvas*>(c)) {
+            if (canvas < 0 || nested->overrideSorting()) canvas = s.NewCanvas(nested->effectiveOrder());
+        }
+    }
+    alpha = ignoreParents ? own : alpha * own;
+    if (canvas >= 0) {
+        std::vector<Item>& items = s.canvases[size_t(canvas)].items;
+        for (int i = 0; i < graphicCount; ++i) items.push_back({graphics[i], alpha, clip});
+        if (overflow)
+            for (Graphic* graphic : node.GetAll<Graphic>())
+                if (graphic->enabled() && std::find(graphics, graphics + 4, graphic) == graphics + 4)
+                    items.push_back({graphic, alpha, clip});
+    }
+    for (const auto& child : node.children()) Collect(s, *child, canvas, alpha, clip);
+}
+
+uint8_t Channel(float value) {
+    return uint8_t(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+// A world-space rectangle (y upwards) as window pixels (y downwards), edges rounded to the nearest pixel.
+PixelRect ToPixels(const Rect& r, int windowHeight) {
+    const int x0 = int(std::lround(r.x)), x1 = int(std::lround(r.x + r.width));
+    const int y0 = int(std::lround(windowHeight - (r.y + r.height))), y1 = int(std::lround(windowHeight - r.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool Inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Moves the graphic's mesh to window pixels, unless nothing it was made from has changed.
+void Transform(Graphic& graphic, const Mesh& mesh, float alpha, int windowHeight) {
+    Graphic::WindowMesh& cached = graphic.windowMesh();
+    const Node& node = graphic.node();
+    if (cached.transformVersion == node.transformVersion() && cached.meshVersion == graphic.meshVersion() &&
+        cached.alpha == alpha && cached.windowHeight == windowHeight)
+        return;
+    cached.transformVersion = node.transformVersion();
+    cached.meshVersion = graphic.meshVersion();
+    cached.alpha = alpha;
+    cached.windowHeight = windowHeight;
+    const Affine& m = node.LocalToWorld();
+    cached.vertices.resize(mesh.vertices.size());
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        const Vec2 world = Apply(m, v.position);
+        const Vec2 window{world.x, float(windowHeight) - world.y};
+        lo = glm::min(lo, window);
+        hi = glm::max(hi, window);
+        cached.vertices[i] = {
+            window.x, window.y, Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a * alpha),
+            v.uv.x,   v.uv.y};
+    }
+    const int x0 = int(std::floor(lo.x)), y0 = int(std::floor(lo.y));
+    cached.bounds = {x0, y0, int(std::ceil(hi.x)) - x0, int(std::ceil(hi.y)) - y0};
+}
+
+void Append(DrawList& out, const Graphic::WindowMesh& window, const Mesh& mesh, bool clipped, const PixelRect& clip) {
+    const int base = int(out.vertices.size());
+    out.vertices.insert(out.vertices.end(), window.vertices.begin(), window.vertices.end());
+    for (const Mesh::Part& part : mesh.parts) {
+        if (part.indexCount == 0) continue;
+        const uint32_t first = uint32_t(out.indices.size());
+        for (uint32_t i = 0; i < part.indexCount; ++i)
+            out.indices.push_back(base + int(mesh.indices[part.firstIndex + i]));
+        DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
+        if (last && last->texture == part.texture && last->clipped == clipped && (!clipped || last->clip == clip) &&
+            last->firstIndex + last->indexCount == first) {
+            last->indexCount += part.indexCount;
+        } else {
+            DrawBatch batch;
+            batch.texture = part.texture;
+            batch.clipped = clipped;
+            if (clipped) batch.clip = clip;
+            batch.firstIndex = first;
+            batch.indexCount = part.indexCount;
+            out.batches.push_back(batch);
+        }
+    }
+}
+
+}  // namespace
 
 void DrawFrame(World& world, DrawList& out) {
     out.Clear();
@@ -11,6 +162,47 @@ void DrawFrame(World& world, DrawList& out) {
         out.width = display->width;
         out.height = display->height;
     }
+    if (CanvasSystem* system = world.services().Get<CanvasSystem>())
+        for (WorldPass* pass : system->worldPasses()) pass->Draw(out);
+
+    thread_local Scratch s;
+    s.canvasCount = 0;
+    s.clips.clear();
+    for (Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
+        if (!scene->active()) continue;
+        for (const auto& root : scene->roots()) Collect(s, *root, -1, 1, -1);
+    }
+    s.sorted.resize(s.canvasCount);
+    for (size_t i = 0; i < s.canvasCount; ++i) s.sorted[i] = int(i);
+    std::stable_sort(s.sorted.begin(), s.sorted.end(),
+                     [&](int a, int b) { return s.canvases[size_t(a)].order < s.canvases[size_t(b)].order; });
+
+    const PixelRect windowRect{0, 0, out.width, out.height};
+    s.pixelClips.resize(s.clips.size());
+    for (size_t i = 0; i < s.clips.size(); ++i) s.pixelClips[i] = ToPixels(s.clips[i], out.height);
+    for (int index : s.sorted) {
+        for (const Item& item : s.canvases[size_t(index)].items) {
+            Graphic& graphic = *item.graphic;
+            if (item.alpha <= 0) continue;
+            if (graphic.windowMesh().transformVersion != graphic.node().transformVersion()) graphic.TransformChanged();
+            const Mesh& mesh = graphic.mesh();
+            if (mesh.empty()) continue;
+            Transform(graphic, mesh, item.alpha, out.height);
+            const PixelRect& bounds = graphic.windowMesh().bounds;
+            if (!Overlaps(bounds, windowRect)) continue;
+            bool clipped = false;
+            PixelRect clip;
+            if (item.clip >= 0) {
+                clip = s.pixelClips[size_t(item.clip)];
+                if (!Overlaps(bounds, clip)) continue;
+                // Wholly inside its mask, it needs no clip and may join its neighbours' batch.
+                clipped = !Inside(bounds, clip);
+            }
+            Append(out, graphic.windowMesh(), mesh, clipped, clip);
+        }
+    }
+    // Only the capacity stays for the next frame, no pointer to a graphic.
+    for (size_t i = 0; i < s.canvasCount; ++i) s.canvases[i].items.clear();
 }
 
 }  // namespace zirra

@@ -1,8 +1,10 @@
 #pragma once
 
-// Turns what the world shows into the frame's draw list: the cameras' world objects first, by depth, then the
-// root canvases by sorting order, each graphic in hierarchy order, merged into as few batches as textures and
-// clip rectangles allow.
+// Turns what the world shows into the frame's draw list: the world passes first (see world_pass.h), then the
+// root canvases by sorting order (a nested canvas with `overrideSorting` in its own), each graphic in hierarchy
+// order with its canvas groups' alpha and clipped by its masks, merged into as few batches as textures and clip
+// rectangles allow. Inactive subtrees are not visited; a graphic whose mesh, place and alpha are unchanged is
+// copied from its last frame.
 
 #include "platform/draw_list.h"
 
