@@ -1,0 +1,67 @@
+#include "wordsearch/level_check.h"
+
+#include <algorithm>
+#include <set>
+
+namespace zirra::wordsearch {
+namespace {
+
+// Calls `visit` with each run's cells for every start and direction where the grid spells `word`.
+template <class Visit>
+void ForEachRun(const Board& board, const std::string& word, Visit&& visit) {
+    if (word.empty()) return;
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.cols; ++c) {
+            if (board.At(r, c) != word[0]) continue;
+            for (int d = 0; d < kDirections; ++d) {
+                bool spells = true;
+                for (size_t i = 1; i < word.size() && spells; ++i)
+                    spells = board.At(r + int(i) * kRowStep[d], c + int(i) * kColStep[d]) == word[i];
+                if (spells) visit(r, c, d);
+            }
+        }
+}
+
+std::string WithoutBlanks(const std::string& word) {
+    std::string letters;
+    for (char ch : ToUpper(word))
+        if (ch != ' ') letters.push_back(ch);
+    return letters;
+}
+
+}  // namespace
+
+int CountOccurrences(const Board& board, const std::string& word) {
+    const std::string letters = WithoutBlanks(word);
+    std::set<std::vector<std::pair<int, int>>> runs;
+    ForEachRun(board, letters, [&](int r, int c, int d) {
+        std::vector<std::pair<int, int>> cells;
+        for (size_t i = 0; i < letters.size(); ++i)
+            cells.emplace_back(r + int(i) * kRowStep[d], c + int(i) * kColStep[d]);
+        std::sort(cells.begin(), cells.end());
+        runs.insert(std::move(cells));
+    });
+    return int(runs.size());
+}
+
+std::vector<std::string> BlockedWordsIn(const Board& board, const std::vector<std::string>& blocked) {
+    std::vector<std::string> found;
+    for (const std::string& word : blocked) {
+        bool spelled = false;
+        ForEachRun(board, WithoutBlanks(word), [&](int, int, int) { spelled = true; });
+        if (spelled) found.push_back(word);
+    }
+    return found;
+}
+
+std::string CheckLevel(const Board& board, const std::vector<std::string>& blocked) {
+    if (board.words.empty()) return "the board has no words";
+    for (const std::string& word : board.words) {
+        const int count = CountOccurrences(board, word);
+        if (count != 1) return word + " lies in the grid " + std::to_string(count) + " times";
+    }
+    if (auto bad = BlockedWordsIn(board, blocked); !bad.empty()) return "the grid spells a blocked word";
+    return {};
+}
+
+}  // namespace zirra::wordsearch
