@@ -27,6 +27,9 @@ public:
     virtual void Populate(Mesh& mesh) = 0;
     // The mesh as last populated; rebuilt when dirty.
     const Mesh& mesh();
+    // Called before the mesh is read: a graphic whose geometry follows its rectangle or its size on screen marks
+    // itself dirty here when either changed.
+    virtual void CheckVertices() {}
     // Whether a point in world space is on it: its rectangle unless a graphic says otherwise.
     virtual bool Raycast(Vec2 worldPoint) const;
 
