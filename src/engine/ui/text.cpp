@@ -214,12 +214,13 @@ void Text::BuildQuads() {
                     g.charIndex};
         quads_.push_back(q);
     }
+    quadsColor_ = color();
     quadsValid_ = !hasRainbow_;
 }
 
 const std::vector<GlyphQuad>& Text::glyphQuads() {
     layout();
-    if (!quadsValid_) BuildQuads();
+    if (!quadsValid_ || quadsColor_ != color()) BuildQuads();
     return quads_;
 }
 

@@ -125,6 +125,7 @@ private:
     int layoutCount_ = 0;
     std::vector<GlyphQuad> quads_;
     bool quadsValid_ = false;
+    Color quadsColor_;  // the label's colour when the quads were made
     // The last preferred-size question and its answer.
     float preferredFor_ = 0;
     int preferredPixelSize_ = 0;

@@ -77,6 +77,9 @@ TEST_F(TextFixture, MeshHasShadowsFirstThenColouredLettersInPagesOfTheAtlas) {
     EXPECT_EQ(colorOf(3), Color::Hex(0xFF0000, 0.5f));   // the tag's colour, the label's alpha
     EXPECT_EQ(colorOf(4), Color::Hex(0x2B2250, 0.5f));
     EXPECT_EQ(colorOf(5), colors::White.WithAlpha(0.5f));  // emoji keep their own colours
+    text->SetColor(colors::White);
+    EXPECT_EQ(text->mesh().vertices[16].color, colors::White);  // recoloured without a new layout
+    EXPECT_EQ(text->layoutCount(), 1);
     EXPECT_FLOAT_EQ(mesh.vertices[0].position.x - mesh.vertices[12].position.x, 2);
     EXPECT_FLOAT_EQ(mesh.vertices[0].position.y - mesh.vertices[12].position.y, -2);
     // "a" and the emoji on page 0, "z" on page 1: neighbours on one page share a part.
