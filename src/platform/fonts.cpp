@@ -159,6 +159,23 @@ struct Fonts::State {
         return glyph;
     }
 
+    // The face for a cluster is the one that has its first letter; the key names face, size and text.
+    TTF_Font* ClusterFont(int slot, int size, std::string_view cluster, std::string& key) {
+        size_t pos = 0;
+        const unsigned char lead = static_cast<unsigned char>(cluster.empty() ? 0 : cluster[0]);
+        char32_t first = lead;
+        if (lead >= 0x80) {
+            // Enough decoding to pick the face; malformed text was replaced before it got here.
+            const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            first = lead & (0x7F >> length);
+            for (pos = 1; pos < size_t(length) && pos < cluster.size(); ++pos)
+                first = (first << 6) | (static_cast<unsigned char>(cluster[pos]) & 0x3F);
+        }
+        const int face = Resolve(slot, size, first);
+        key = fmt::format("{}/{}/{}", face, size, cluster);
+        return Font(face, size);
+    }
+
     Atlas& atlas;
     std::vector<std::string> folders = DefaultFolders();
     FaceFile files[kSlotCount];
@@ -166,6 +183,8 @@ struct Fonts::State {
     std::unordered_map<uint64_t, float> kerning;
     std::unordered_map<uint64_t, float> advances;
     std::unordered_map<std::string, Glyph> emoji;
+    std::unordered_map<std::string, Glyph> shaped;
+    std::unordered_map<std::string, float> shapedAdvances;
     bool ttfStarted = false, ttfFailed = false;
 };
 
@@ -246,6 +265,39 @@ float Fonts::Kerning(FontFace face, int pixelSize, char32_t left, char32_t right
             value = float(width - a - b);
     }
     return cache[key] = value;
+}
+
+float Fonts::ClusterAdvance(FontFace face, int pixelSize, std::string_view cluster) {
+    std::string key;
+    TTF_Font* font = state_->ClusterFont(int(face), ClampSize(pixelSize), cluster, key);
+    auto& cache = state_->shapedAdvances;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    int width = 0, height = 0;
+    if (font) TTF_SizeUTF8(font, std::string(cluster).c_str(), &width, &height);
+    return cache[key] = float(width);
+}
+
+const Glyph& Fonts::GetCluster(FontFace face, int pixelSize, std::string_view cluster) {
+    std::string key;
+    TTF_Font* font = state_->ClusterFont(int(face), ClampSize(pixelSize), cluster, key);
+    auto& cache = state_->shaped;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    Glyph& glyph = cache[key];
+    if (!font) return glyph;
+    const std::string text(cluster);
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0) glyph.advance = float(width);
+    // The shaper sets the marks on their letter; the picture's top is the ascent line, its left the pen.
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        int left = 0, top = 0;
+        glyph.region = AddTrimmed(state_->atlas, surface, true, left, top);
+        glyph.offsetX = float(left);
+        glyph.offsetY = float(top - TTF_FontAscent(font));
+        glyph.width = glyph.region.width;
+        glyph.height = glyph.region.height;
+        SDL_FreeSurface(surface);
+    }
+    return glyph;
 }
 
 const Glyph& Fonts::GetEmoji(std::string_view cluster) {

@@ -45,6 +45,9 @@ public:
     virtual const Glyph& GetGlyph(FontFace face, int pixelSize, char32_t codepoint) = 0;
     // What to add to the pen between two glyphs, in pixels.
     virtual float Kerning(FontFace face, int pixelSize, char32_t left, char32_t right) = 0;
+    // A letter with its combining marks (UTF-8), shaped as one picture; and its advance without the picture.
+    virtual const Glyph& GetCluster(FontFace face, int pixelSize, std::string_view cluster) = 0;
+    virtual float ClusterAdvance(FontFace face, int pixelSize, std::string_view cluster) = 0;
     // A whole emoji cluster (UTF-8) at the emoji font's own strike; its size is the picture's.
     virtual const Glyph& GetEmoji(std::string_view cluster) = 0;
 };
@@ -67,6 +70,8 @@ public:
     float Advance(FontFace face, int pixelSize, char32_t codepoint) override;
     const Glyph& GetGlyph(FontFace face, int pixelSize, char32_t codepoint) override;
     float Kerning(FontFace face, int pixelSize, char32_t left, char32_t right) override;
+    const Glyph& GetCluster(FontFace face, int pixelSize, std::string_view cluster) override;
+    float ClusterAdvance(FontFace face, int pixelSize, std::string_view cluster) override;
     const Glyph& GetEmoji(std::string_view cluster) override;
 
     // The number of glyphs and clusters rasterised so far.

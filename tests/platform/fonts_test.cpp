@@ -35,6 +35,11 @@ TEST_F(FontsFixture, GlyphsAreMadeOnceAtEachPixelSize) {
     const Glyph& space = fonts.GetGlyph(FontFace::Text, 40, ' ');
     EXPECT_FALSE(space.region.valid());
     EXPECT_GT(space.advance, 0);
+    // A letter with a combining accent is shaped whole: the accent stands above the letter.
+    const Glyph& accented = fonts.GetCluster(FontFace::Text, 40, "e\xCC\x81");
+    const Glyph& e = fonts.GetGlyph(FontFace::Text, 40, 'e');
+    EXPECT_GT(accented.height, e.height + 4);
+    EXPECT_NEAR(fonts.ClusterAdvance(FontFace::Text, 40, "e\xCC\x81"), e.advance, 1);
     EXPECT_LT(fonts.Kerning(FontFace::Text, 40, 'A', 'V'), 0);
     EXPECT_EQ(fonts.Kerning(FontFace::Text, 40, 'a', 'b'), 0);
 }

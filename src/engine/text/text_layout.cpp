@@ -41,6 +41,12 @@ struct Pass {
 
     float EmojiScale(const Glyph& g) const { return g.height > 0 ? metrics.height() * unit / float(g.height) : 0.f; }
     bool AsEmoji(const Cluster& c) const { return c.emoji && settings.font != FontFace::Icons; }
+    // A letter with marks, shaped whole; a lone codepoint goes glyph by glyph.
+    bool Shaped(const Cluster& c) const {
+        return !c.emoji && c.first != '\r' && c.size() > Utf8Length(c.first) && settings.font != FontFace::Icons;
+    }
+    static size_t Utf8Length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+    std::string_view Of(const Cluster& c) const { return text.substr(c.begin, c.size()); }
 
     std::vector<Measure> MeasureAll() const {
         std::vector<Measure> out(clusters.size());
@@ -53,13 +59,15 @@ struct Pass {
             m.breakAfter = m.breakBefore || c.first == '-' || c.first == 0x2014;
             if (m.lineFeed) continue;
             if (AsEmoji(c)) {
-                const Glyph& g = glyphs.GetEmoji(text.substr(c.begin, c.size()));
+                const Glyph& g = glyphs.GetEmoji(Of(c));
                 m.advance = float(g.width) * EmojiScale(g);
+            } else if (Shaped(c)) {
+                m.advance = glyphs.ClusterAdvance(settings.font, pixelSize, Of(c)) * unit;
             } else if (c.first == '\t') {
                 m.advance = glyphs.Advance(settings.font, pixelSize, ' ') * unit * 4;
             } else {
                 m.advance = glyphs.Advance(settings.font, pixelSize, c.first) * unit;
-                if (i > 0 && !out[i - 1].lineFeed && !AsEmoji(clusters[i - 1]))
+                if (i > 0 && !out[i - 1].lineFeed && !AsEmoji(clusters[i - 1]) && !Shaped(clusters[i - 1]))
                     m.kernBefore = glyphs.Kerning(settings.font, pixelSize, clusters[i - 1].first, c.first) * unit;
             }
         }
@@ -160,13 +168,14 @@ struct Pass {
         placed.byte = c.begin;
         placed.line = line;
         if (AsEmoji(c)) {
-            const Glyph& g = glyphs.GetEmoji(text.substr(c.begin, c.size()));
+            const Glyph& g = glyphs.GetEmoji(Of(c));
             const float scale = EmojiScale(g);
             placed.glyph = &g;
             // The picture stands on the line's full height, from its top.
             placed.quad = {pen, baseline + out.ascent - out.lineHeight, float(g.width) * scale, out.lineHeight};
         } else {
-            const Glyph& g = glyphs.GetGlyph(settings.font, pixelSize, c.first);
+            const Glyph& g = Shaped(c) ? glyphs.GetCluster(settings.font, pixelSize, Of(c))
+                                       : glyphs.GetGlyph(settings.font, pixelSize, c.first);
             placed.glyph = &g;
             const float w = float(g.width) * unit, h = float(g.height) * unit;
             const float topY = baseline - g.offsetY * unit;

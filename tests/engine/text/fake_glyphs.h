@@ -1,7 +1,8 @@
 #pragma once
 
 // Made-up, monospaced metrics for layout tests: at pixel size P every character advances P pixels, the ascent
-// is 0.8 P and the descent 0.2 P, so a line is P high. "AV" kerns by -P/10. Emoji are 128 x 128 pictures.
+// is 0.8 P and the descent 0.2 P, so a line is P high. "AV" kerns by -P/10. Emoji are 128 x 128 pictures; a
+// letter with marks is one glyph too.
 // Glyphs of letters after 'm' sit on page 1, the rest on page 0.
 
 #include <map>
@@ -26,6 +27,11 @@ public:
         g.region = {cp > 'm' && cp < 0x80 ? 1 : 0, 0, 0, g.width, g.height, 0.f, 0.f, 0.5f, 0.5f};
         return g;
     }
+    const Glyph& GetCluster(FontFace face, int p, std::string_view cluster) override {
+        ++shapedMade;
+        return GetGlyph(face, p, 0x10000 + char32_t(cluster.size()));
+    }
+    float ClusterAdvance(FontFace, int p, std::string_view) override { return float(p); }
     const Glyph& GetEmoji(std::string_view cluster) override {
         Glyph& g = emoji[std::string(cluster)];
         g.width = g.height = 128;
@@ -36,6 +42,7 @@ public:
     }
 
     std::map<int, int> made;  // glyph requests by pixel size
+    int shapedMade = 0;
 
 private:
     std::map<std::pair<int, char32_t>, Glyph> glyphs;

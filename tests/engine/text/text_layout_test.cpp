@@ -116,6 +116,13 @@ TEST(TextLayout, VisibleCharactersComeInTextOrderWithTheirIndex) {
     EXPECT_FLOAT_EQ(emoji.quad.width, 10);
     EXPECT_EQ(emoji.line, 1);
     EXPECT_FLOAT_EQ(layout.glyphs[3].quad.x, 10);
+
+    // A letter with a combining accent is one character, drawn as one shaped picture.
+    const TextLayout accented = Lay("e\xCC\x81x", Size10(), {0, 0, 200, 100}, glyphs);
+    ASSERT_EQ(accented.glyphs.size(), 2u);
+    EXPECT_EQ(glyphs.shapedMade, 1);
+    EXPECT_EQ(accented.glyphs[1].charIndex, 1);
+    EXPECT_FLOAT_EQ(accented.clusterX[1], 10);
 }
 
 TEST(TextLayout, ShrinksToTheLargestSizeThatFitsWithoutBreakingWords) {
