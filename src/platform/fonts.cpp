@@ -71,7 +71,8 @@ struct Fonts::State {
     explicit State(Atlas& atlas) : atlas(atlas) {}
     ~State() {
         for (auto& file : files)
-            for (auto& [size, font] : file.bySize) TTF_CloseFont(font);
+            for (auto& [size, font] : file.bySize)
+                if (font) TTF_CloseFont(font);
         if (ttfStarted) TTF_Quit();
     }
 
@@ -107,11 +108,8 @@ struct Fonts::State {
         if (auto it = file.bySize.find(size); it != file.bySize.end()) return it->second;
         SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
         TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
-        if (!font) {
-            LogError("Fonts: cannot open {} at {} px: {}", kFileNames[slot], size, TTF_GetError());
-            file.bytes.clear();
-            return nullptr;
-        }
+        // A failure is remembered as none, so it is reported once; the bytes stay for the sizes already open.
+        if (!font) LogError("Fonts: cannot open {} at {} px: {}", kFileNames[slot], size, TTF_GetError());
         file.bySize[size] = font;
         return font;
     }

@@ -203,7 +203,7 @@ TextLayout LayoutAt(std::string_view text, const std::vector<Cluster>& clusters,
 
 int GlyphPixelSize(float pixelsOnScreen) {
     const int p = std::max(1, int(std::lround(std::isfinite(pixelsOnScreen) ? pixelsOnScreen : 1.f)));
-    if (p <= 24) return p;
+    if (p <= 32) return p;
     if (p <= 64) return (p + 1) / 2 * 2;
     if (p <= 128) return (p + 2) / 4 * 4;
     return std::min(512, (p + 4) / 8 * 8);

@@ -61,8 +61,8 @@ struct TextLayout {
     bool fits = true;                  // within the rectangle, without breaking a word
 };
 
-// The pixel size glyphs are made at for a size on screen: whole pixels, coarser steps for large sizes, so that a
-// label scaling in and out makes few distinct glyph sets.
+// The pixel size glyphs are made at for a size on screen: the nearest whole pixel up to 32, then steps of 2, 4
+// and 8 pixels (never more than 3 % off), so that a label scaling in and out makes few distinct glyph sets.
 int GlyphPixelSize(float pixelsOnScreen);
 
 // Lays out `text` split into `clusters` in `rect`. `pixelScale` is window pixels per local unit. Without

@@ -167,7 +167,7 @@ TEST(TextLayout, GlyphsAreMadeAtTheirSizeOnScreen) {
     EXPECT_EQ(glyphs.made.count(40), 1u);
     EXPECT_FLOAT_EQ(layout.clusterX[1] - layout.clusterX[0], 20);
     // Large sizes step coarsely, so a scaling label makes few glyph sets.
-    EXPECT_EQ(GlyphPixelSize(13.4f), 13);
+    EXPECT_EQ(GlyphPixelSize(31.4f), 31);
     EXPECT_EQ(GlyphPixelSize(45), 46);
     EXPECT_EQ(GlyphPixelSize(99), 100);
     EXPECT_EQ(GlyphPixelSize(0), 1);
