@@ -43,7 +43,7 @@ std::string TextEdit::Clean(std::string_view typed) const {
 
 bool TextEdit::Insert(std::string_view typed) {
     std::string piece = Clean(typed);
-    if (piece.empty()) return DeleteSelection();
+    if (piece.empty()) return false;  // an empty paste leaves a selection standing
     const size_t begin = selectionBegin(), end = selectionEnd();
     const std::string before = text_.substr(0, begin), after = text_.substr(end);
     if (limit_ > 0) {

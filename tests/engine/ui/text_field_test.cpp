@@ -197,5 +197,19 @@ TEST_F(TextFieldFixture, APressSelectsAndPlacesTheCaretAndTheCaretBlinks) {
     EXPECT_EQ(CaretQuads(), 2u);  // the highlight and the caret
 }
 
+TEST_F(TextFieldFixture, ALongLineMovesUnderTheBoxToKeepTheCaretInView) {
+    Node& caretNode = *world.Find("field/text/caret");
+    const Rect box = world.Find("field")->WorldRect();
+    auto caretX = [&] {
+        const Mesh& mesh = caretNode.Get<Graphic>()->mesh();
+        return mesh.vertices.empty() ? -1.f : Apply(caretNode.LocalToWorld(), mesh.vertices[0].position).x;
+    };
+    Play({Type(std::string(40, 'w'))});  // 400 units in a box of 300
+    EXPECT_GT(caretX(), box.x + box.width - 30);
+    EXPECT_LT(caretX(), box.x + box.width);
+    Play({Press(Key::Home)});
+    EXPECT_NEAR(caretX(), box.x + 24, 3);  // back at the start, inside the padding
+}
+
 }  // namespace
 }  // namespace zirra
