@@ -23,6 +23,7 @@ void Graphic::SetVerticesDirty() {
 }
 
 const Mesh& Graphic::mesh() {
+    CheckVertices();
     if (verticesDirty_) {
         mesh_.Clear();
         populatedRect_ = node().rect();

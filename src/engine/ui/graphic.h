@@ -33,6 +33,9 @@ public:
     const Mesh& mesh();
     // Bumped each time the mesh is populated.
     uint64_t meshVersion() const { return meshVersion_; }
+    // Called before the mesh is read: a graphic whose geometry follows its rectangle or its size on screen marks
+    // itself dirty here when either changed.
+    virtual void CheckVertices() {}
     // Whether a point in world space is on it: its rectangle unless a graphic says otherwise.
     virtual bool Raycast(Vec2 worldPoint) const;
 
