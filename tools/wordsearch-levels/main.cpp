@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "wordsearch/board.h"
@@ -39,7 +40,9 @@ std::string ReadFile(const fs::path& path) {
     return bytes.str();
 }
 
-std::vector<std::string> Lines(const fs::path& path) { return ParseWordFile(ReadFile(path), 64); }
+std::vector<std::string> Lines(const fs::path& path) {
+    return ParseWordFile(ReadFile(path), 64);
+}
 
 Shape ThemedShape(int level) {
     const int size = std::min(10, 6 + level / 4);
@@ -49,7 +52,7 @@ Shape ThemedShape(int level) {
 Shape JourneyShape(int level) {
     const double t = level / 49.0;
     const int rows = 5 + int(std::lround(5 * t));
-    const int cols = level % 3 == 1 && rows > 5 ? rows - 1 : rows;
+    const int cols = level % 3 == 1 && rows > 5 && level < 49 ? rows - 1 : rows;  // the last is square
     return {rows, cols, 3 + int(std::lround(9 * t)), std::min(rows, cols)};
 }
 
@@ -104,9 +107,7 @@ bool MakeLevel(const std::string& saveId, int level, const Shape& shape, const s
 }
 
 fs::path LevelFile(const fs::path& levels, const std::string& saveId, int level) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.json", level + 1);
-    return levels / saveId / name;
+    return levels / saveId / fmt::format("{:03}.json", level + 1);
 }
 
 }  // namespace
@@ -142,16 +143,19 @@ int main(int argc, char** argv) {
                 std::string error;
                 auto board = Board::FromJson(ReadFile(file), &error);
                 const std::string fault = board ? CheckLevel(*board, blocked) : error;
+                if (fault.empty()) ++made;
                 if (!fault.empty()) {
                     std::fprintf(stderr, "%s: %s\n", file.c_str(), fault.c_str());
                     ++faults;
                 }
                 continue;
             }
-            if (MakeLevel(saveId, level, shape(level), pool, blocked, file)) ++made;
-            else ++faults;
+            if (MakeLevel(saveId, level, shape(level), pool, blocked, file))
+                ++made;
+            else
+                ++faults;
         }
     }
-    std::printf("%d levels %s, %d faults\n", check ? 0 : made, check ? "checked" : "made", faults);
+    std::printf("%d levels %s, %d faults\n", made, check ? "checked" : "made", faults);
     return faults == 0 ? 0 : 1;
 }
