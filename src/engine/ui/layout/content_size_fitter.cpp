@@ -32,6 +32,5 @@ void ContentSizeFitter::SetLayout(Axis axis) {
 void ContentSizeFitter::OnEnable() {
     LayoutSystem::MarkDirty(node());
 }
-void ContentSizeFitter::OnDisable() {}
 
 }  // namespace zirra

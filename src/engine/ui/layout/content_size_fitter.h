@@ -21,7 +21,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     Fit fit_[2] = {Fit::Unconstrained, Fit::Unconstrained};

@@ -44,8 +44,11 @@ float LayoutFlexibleSize(const Node& node, Axis axis) {
 }
 
 bool IgnoresLayout(const Node& node) {
-    for (const LayoutElement* e : node.GetAll<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout()) return true;
+    // Asked for every child of every group on each frame: no lists are made.
+    for (const auto& owned : node.components())
+        if (const auto* e = dynamic_cast<const LayoutElement*>(owned.get());
+            e && e->isActiveAndEnabled() && e->ignoreLayout())
+            return true;
     return false;
 }
 
