@@ -2,6 +2,7 @@
 
 #include "engine/scene2d/camera.h"
 #include "engine/scene2d/collider.h"
+#include "engine/scene2d/line_renderer.h"
 #include "engine/scene2d/physics2d.h"
 #include "engine/scene2d/sprite_renderer.h"
 #include "engine/scene2d/world_drawer.h"
@@ -132,6 +133,36 @@ TEST_F(WorldFixture2D, TriggersHearContactsBeginLastAndEnd) {
     Frame();
     Frame();
     EXPECT_EQ(enemyHears.log, (std::vector<std::string>{"enter bolt", "exit bolt", "enter bolt", "exit bolt"}));
+}
+
+// Whether any triangle of the mesh holds the point.
+bool Covers(const Mesh& mesh, Vec2 p) {
+    auto side = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                   c = mesh.vertices[mesh.indices[i + 2]].position;
+        const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
+    }
+    return false;
+}
+
+TEST_F(WorldFixture2D, LinesBendWithoutGapsAndEndAsAsked) {
+    auto& line = world.activeScene().AddRoot("bolt").Add<LineRenderer>();
+    line.SetPoints({{0, 0}, {10, 0}, {10, 0}, {10, 10}});  // a repeated point makes no broken geometry
+    line.SetWidth(2);
+    Mesh mesh;
+    line.BuildWorldMesh(mesh);
+    for (const MeshVertex& v : mesh.vertices) ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+    EXPECT_TRUE(Covers(mesh, {5, 0.9f}));
+    EXPECT_TRUE(Covers(mesh, {10.6f, -0.6f}));  // the outside of the bend
+    EXPECT_FALSE(Covers(mesh, {5, 1.1f}));
+    EXPECT_FALSE(Covers(mesh, {-0.7f, 0}));
+    line.SetRoundCaps(true);
+    mesh.Clear();
+    line.BuildWorldMesh(mesh);
+    EXPECT_TRUE(Covers(mesh, {-0.7f, 0}));
+    EXPECT_TRUE(Covers(mesh, {10, 10.7f}));
 }
 
 TEST_F(WorldFixture2D, PointerFindsTheColliderUnderIt) {
