@@ -1,0 +1,43 @@
+#include "framework/work/worker_behaviour.h"
+
+#include "engine/world.h"
+#include "platform/log.h"
+
+namespace zirra {
+
+WorkerBehaviour& WorkerBehaviour::StartWorker(World& world, std::shared_ptr<Worker> worker, FinishedCallback finished) {
+    auto& behaviour = world.activeScene().AddRoot("worker").Add<WorkerBehaviour>();
+    behaviour.Run(std::move(worker), std::move(finished));
+    return behaviour;
+}
+
+void WorkerBehaviour::Run(std::shared_ptr<Worker> worker, FinishedCallback finished) {
+    if (!worker) {
+        LogError("[WorkerBehaviour] There is no worker to run");
+        return;
+    }
+    worker_ = std::move(worker);
+    finishedCallback_ = std::move(finished);
+    aborted_ = false;
+    worker_->StartWorker();
+}
+
+void WorkerBehaviour::Abort() {
+    aborted_ = true;
+    if (worker_) worker_->Stop();
+}
+
+void WorkerBehaviour::Update() {
+    if (!worker_ || !worker_->Stopped()) return;
+    const std::shared_ptr<Worker> done = std::move(worker_);
+    if (!aborted_ && finishedCallback_) finishedCallback_(*done);
+    world().Destroy(node());
+}
+
+void WorkerBehaviour::OnDestroy() {
+    // The job may still run; it stops at its next check and its thread keeps it alive until then.
+    if (worker_) worker_->Stop();
+    worker_.reset();
+}
+
+}  // namespace zirra
