@@ -1,8 +1,10 @@
 #include "framework/invoke_on_main_thread.h"
 
+#include <exception>
 #include <mutex>
 
 #include "engine/world.h"
+#include "platform/log.h"
 
 namespace zirra {
 namespace {
@@ -45,9 +47,17 @@ void InvokeOnMainThread::Update() {
         actions.swap(q.actions);
         args.swap(q.args);
     }
-    // Outside the lock: an action may queue more.
-    for (size_t i = 0; i < actions.size(); ++i)
-        if (actions[i]) actions[i](args[i]);
+    // Outside the lock: an action may queue more. One that throws is logged and the others still run.
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (!actions[i]) continue;
+        try {
+            actions[i](args[i]);
+        } catch (const std::exception& e) {
+            LogError("[InvokeOnMainThread] An action failed: {}", e.what());
+        } catch (...) {
+            LogError("[InvokeOnMainThread] An action failed");
+        }
+    }
 }
 
 void InvokeOnMainThread::OnDestroy() {

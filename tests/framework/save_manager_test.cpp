@@ -81,14 +81,21 @@ TEST_F(Saves, AManagerLoadsItsDefaultsThenWritesOnPauseOnlyWhatChanged) {
 TEST_F(Saves, LeavingTheSceneSettlesWhatIsOwedAndSavesIt) {
     Scene();
     Ref<Counter> counter = Counter::Instance();
-    OwedLedger::Of(*world).Owe("coins in flight", [counter] {
-        if (counter) counter->count += 100;
-    });
+    auto owe = [&](int amount) {
+        OwedLedger::Of(*world).Owe("coins in flight", [counter, amount] {
+            if (counter) counter->count += amount;
+        });
+    };
+    owe(1000);
+    world->SetPaused(true);
+    EXPECT_EQ(storage.files[counterFile], R"({"count":1007,"note":""})");
+    world->SetPaused(false);
+    owe(100);
     world->RegisterScene("next", [](zirra::Scene&) {});
     world->LoadScene("next");
     Frames(1);
     EXPECT_FALSE(counter);
-    EXPECT_EQ(storage.files[counterFile], R"({"count":107,"note":""})");
+    EXPECT_EQ(storage.files[counterFile], R"({"count":1107,"note":""})");
 }
 
 TEST_F(Saves, TimedSavesFollowTheInterval) {

@@ -31,6 +31,8 @@ public:
         int key = kDefaultKey;
     };
     static constexpr int kDefaultKey = 0x2B7;
+    // What the word-game scenes ship with: a save every 5 seconds, plain text.
+    static Settings WordGames() { return {"", 5, false, kDefaultKey}; }
 
     SaveManager() = default;
     explicit SaveManager(Settings settings) : settings(std::move(settings)) {}

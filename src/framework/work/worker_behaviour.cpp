@@ -1,5 +1,7 @@
 #include "framework/work/worker_behaviour.h"
 
+#include <exception>
+
 #include "engine/world.h"
 #include "platform/log.h"
 
@@ -30,8 +32,15 @@ void WorkerBehaviour::Abort() {
 void WorkerBehaviour::Update() {
     if (!worker_ || !worker_->Stopped()) return;
     const std::shared_ptr<Worker> done = std::move(worker_);
-    if (!aborted_ && finishedCallback_) finishedCallback_(*done);
     world().Destroy(node());
+    if (aborted_ || !finishedCallback_) return;
+    try {
+        finishedCallback_(*done);
+    } catch (const std::exception& e) {
+        LogError("[WorkerBehaviour] The finished callback failed: {}", e.what());
+    } catch (...) {
+        LogError("[WorkerBehaviour] The finished callback failed");
+    }
 }
 
 void WorkerBehaviour::OnDestroy() {
