@@ -3,7 +3,8 @@
 // What the player has paid for or claimed but receives after a delay (coins still flying to the counter, a reward
 // paid when its popup closes) is owed. Whatever makes the player wait writes the debt here and settles it when the
 // wait is over. Before the saves that come with a pause, a change of scene or quitting, everything still owed is
-// settled, so that no save misses it; each debt is settled exactly once, whichever comes first.
+// settled, so that no save misses it; each debt is settled exactly once, whichever comes first. A debt whose
+// waiter goes before its wait is over (a popup closed with its scene) stays owed until that settling.
 //
 // The ledger is one per world, kept across scenes.
 

@@ -11,7 +11,12 @@ RoutineStarter& RoutineStarter::StartRoutine(World& world, Routine routine) {
 }
 
 void RoutineStarter::RunRoutine(Routine routine) {
-    Component::StartRoutine(RunThenLeave(std::move(routine)));
+    running_ = Component::StartRoutine(RunThenLeave(std::move(routine)));
+}
+
+void RoutineStarter::Update() {
+    // A routine that ended by an exception never reached its last line.
+    if (!world().routines().IsRunning(running_)) world().Destroy(node());
 }
 
 Routine RoutineStarter::RunThenLeave(Routine routine) {

@@ -15,8 +15,13 @@ public:
     // Runs it on this starter, whose node goes when it ends.
     void RunRoutine(Routine routine);
 
+protected:
+    void Update() override;
+
 private:
     Routine RunThenLeave(Routine routine);
+
+    RoutineHandle running_;
 };
 
 }  // namespace zirra

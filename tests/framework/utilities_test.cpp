@@ -66,6 +66,16 @@ TEST_F(RoutineStarters, TheRoutineOutlivesItsStarterOnANodeThatGoesWithIt) {
     Frames(30);
     EXPECT_TRUE(done);
     EXPECT_FALSE(world->Find("routine"));
+
+    // One that fails is logged, and its node goes all the same.
+    auto fail = []() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("lost");
+    };
+    RoutineStarter::StartRoutine(*world, fail());
+    Frames(3);
+    EXPECT_FALSE(world->Find("routine"));
+    EXPECT_EQ(Texts(LogLevel::Error).size(), 1u);
 }
 
 }  // namespace

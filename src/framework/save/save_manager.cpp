@@ -12,7 +12,8 @@ namespace zirra {
 
 SaveStorage* SaveManager::Storage() const {
     SaveStorage* storage = world().services().Get<SaveStorage>();
-    if (!storage) LogError("[SaveManager] There is no save storage: nothing is loaded or saved");
+    if (!storage && !std::exchange(reportedNoStorage_, true))
+        LogError("[SaveManager] There is no save storage: nothing is loaded or saved");
     return storage;
 }
 

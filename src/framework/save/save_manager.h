@@ -85,6 +85,7 @@ private:
     std::optional<WallTime> nextSaveTime_;
     // The bytes known to be in each file, so that an unchanged save writes nothing.
     std::unordered_map<std::string, std::string> onDisk_;
+    mutable bool reportedNoStorage_ = false;
 };
 
 }  // namespace zirra
