@@ -1,5 +1,7 @@
 #include "framework/currency/currency_manager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "engine/data/texts.h"

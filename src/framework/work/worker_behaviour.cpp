@@ -18,6 +18,8 @@ void WorkerBehaviour::Run(std::shared_ptr<Worker> worker, FinishedCallback finis
         LogError("[WorkerBehaviour] There is no worker to run");
         return;
     }
+    // The job it watched until now is abandoned: stopped, so that its thread ends.
+    if (worker_ && worker_ != worker) worker_->Stop();
     worker_ = std::move(worker);
     finishedCallback_ = std::move(finished);
     aborted_ = false;
