@@ -35,10 +35,15 @@ std::optional<std::string> MemorySaveStorage::SetAside(const std::string& path) 
     return aside;
 }
 
-void MemorySaveStorage::RemoveFolder(const std::string& path) {
+bool MemorySaveStorage::RemoveFolder(const std::string& path) {
     const std::string prefix = path + "/";
-    for (auto it = files.begin(); it != files.end();)
-        it = it->first.compare(0, prefix.size(), prefix) == 0 ? files.erase(it) : std::next(it);
+    bool removed = false;
+    for (auto it = files.begin(); it != files.end();) {
+        const bool inside = it->first.compare(0, prefix.size(), prefix) == 0;
+        removed |= inside;
+        it = inside ? files.erase(it) : std::next(it);
+    }
+    return removed;
 }
 
 }  // namespace zirra

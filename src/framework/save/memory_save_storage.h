@@ -19,7 +19,7 @@ public:
     bool Write(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> SetAside(const std::string& path) override;
     bool Remove(const std::string& path) override { return files.erase(path) != 0; }
-    void RemoveFolder(const std::string& path) override;
+    bool RemoveFolder(const std::string& path) override;
 
     // Path to bytes.
     std::map<std::string, std::string> files;

@@ -124,8 +124,9 @@ void SaveManager::DeleteSaveFile(const std::string& saveId) {
 
 void SaveManager::DeleteSaveData() {
     onDisk_.clear();
-    if (SaveStorage* storage = Storage()) storage->RemoveFolder(SaveFolderPath());
-    LogInfo("Save data deleted");
+    // A folder that is not there is left so, without a word.
+    if (SaveStorage* storage = Storage(); storage && storage->RemoveFolder(SaveFolderPath()))
+        LogInfo("Save data deleted");
 }
 
 void SaveManager::DeleteSaveData(const std::vector<std::string>& /*args*/) {

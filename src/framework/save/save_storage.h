@@ -28,8 +28,8 @@ public:
     virtual std::optional<std::string> SetAside(const std::string& path) = 0;
     // Removes one file; false when there was none.
     virtual bool Remove(const std::string& path) = 0;
-    // Removes a folder with everything in it; a missing folder is left as it is.
-    virtual void RemoveFolder(const std::string& path) = 0;
+    // Removes a folder with everything in it; false when there was none, which is no failure.
+    virtual bool RemoveFolder(const std::string& path) = 0;
 };
 
 }  // namespace zirra
