@@ -1,0 +1,171 @@
+#include "framework/save/save_manager.h"
+
+#include <exception>
+
+#include "engine/world.h"
+#include "framework/owed.h"
+#include "framework/save/save_storage.h"
+#include "framework/utilities.h"
+#include "platform/log.h"
+
+namespace zirra {
+
+SaveStorage* SaveManager::Storage() const {
+    SaveStorage* storage = world().services().Get<SaveStorage>();
+    if (!storage && !std::exchange(reportedNoStorage_, true))
+        LogError("[SaveManager] There is no save storage: nothing is loaded or saved");
+    return storage;
+}
+
+std::string SaveManager::SaveFolderPath() const {
+    SaveStorage* storage = world().services().Get<SaveStorage>();
+    std::string path = (storage ? storage->PersistentDataPath() : std::string()) + "/SaveFiles";
+    if (!settings.saveFolderName.empty()) path += "/" + settings.saveFolderName;
+    return path;
+}
+
+std::string SaveManager::GetSaveFilePath(const std::string& saveId) const {
+    return fmt::format("{}/{}.json", SaveFolderPath(), saveId);
+}
+
+bool SaveManager::IsRegistered(const ISaveable& saveable) const {
+    for (const Entry& e : saveables_)
+        if (e.saveable == &saveable && !e.life.expired()) return true;
+    return false;
+}
+
+void SaveManager::Register(ISaveable& saveable) {
+    std::erase_if(saveables_, [](const Entry& e) { return e.life.expired(); });
+    if (IsRegistered(saveable)) {
+        LogWarning("[SaveManager] The ISaveable {} has already been registed", saveable.SaveId());
+        return;
+    }
+    saveables_.push_back({&saveable, saveable.SaveableLife()});
+}
+
+void SaveManager::Unregister(ISaveable& saveable) {
+    // One that was deleted or never registered is not written: a deleted save must stay deleted.
+    if (!IsRegistered(saveable)) return;
+    Save(saveable);
+    std::erase_if(saveables_, [&](const Entry& e) { return e.saveable == &saveable; });
+}
+
+void SaveManager::Save() {
+    // A copy: a saveable may register or leave while it is written.
+    const auto entries = saveables_;
+    for (const Entry& e : entries)
+        if (!e.life.expired()) Save(*e.saveable);
+    SetSaveNextTime();
+}
+
+void SaveManager::Save(ISaveable& saveable) {
+    std::string saveId;
+    try {
+        SaveStorage* storage = Storage();
+        if (!storage) return;
+        const SaveMap data = saveable.Save();
+        saveId = saveable.SaveId();
+        const std::string path = GetSaveFilePath(saveId);
+        std::string text = Utilities::ConvertToJsonString(data, false);
+        if (settings.enableEncryption) text = Utilities::EncryptDecrypt(text, settings.key);
+        if (auto known = onDisk_.find(path); known != onDisk_.end() && known->second == text) return;
+        if (!storage->Write(path, text)) {
+            // The previous file is whole; the next save tries again.
+            LogError("An exception occured while saving {}", saveId);
+            LogError("The file {} could not be written", path);
+            return;
+        }
+        onDisk_[path] = std::move(text);
+    } catch (const std::exception& e) {
+        LogError("An exception occured while saving {}", saveId);
+        LogError("{}", e.what());
+    } catch (...) {
+        LogError("An exception occured while saving {}", saveId);
+    }
+}
+
+JsonValue SaveManager::LoadSave(const std::string& saveId) {
+    SaveStorage* storage = Storage();
+    if (!storage) return {};
+    const std::string path = GetSaveFilePath(saveId);
+    std::optional<std::string> bytes = storage->Read(path);
+    if (!bytes) return {};
+    const std::string text = settings.enableEncryption ? Utilities::EncryptDecrypt(*bytes, settings.key) : *bytes;
+    std::string error;
+    std::optional<JsonValue> root = JsonValue::Parse(text, &error);
+    if (!root || !root->IsObject()) {
+        const auto aside = storage->SetAside(path);
+        LogError("[SaveManager] The save file {} is not a JSON object{}{}; it was moved to {} and {} starts afresh",
+                 path, error.empty() ? "" : ": ", error, aside.value_or("nowhere"), saveId);
+        onDisk_.erase(path);
+        return {};
+    }
+    onDisk_[path] = *bytes;
+    return *root;
+}
+
+bool SaveManager::HasSaveData(const std::string& saveId) const {
+    SaveStorage* storage = world().services().Get<SaveStorage>();
+    return storage && storage->Exists(GetSaveFilePath(saveId));
+}
+
+void SaveManager::DeleteSave(ISaveable& saveable) {
+    DeleteSaveFile(saveable.SaveId());
+    std::erase_if(saveables_, [&](const Entry& e) { return e.saveable == &saveable; });
+}
+
+void SaveManager::DeleteSaveFile(const std::string& saveId) {
+    const std::string path = GetSaveFilePath(saveId);
+    SaveStorage* storage = Storage();
+    onDisk_.erase(path);
+    if (!storage || !storage->Remove(path))
+        LogWarning("[SaveManager] Could not delete save file because it does not exist: {}", path);
+}
+
+void SaveManager::DeleteSaveData() {
+    onDisk_.clear();
+    // A folder that is not there is left so, without a word.
+    if (SaveStorage* storage = Storage(); storage && storage->RemoveFolder(SaveFolderPath()))
+        LogInfo("Save data deleted");
+}
+
+void SaveManager::DeleteSaveData(const std::vector<std::string>& /*args*/) {
+    saveables_.clear();
+    DeleteSaveData();
+    world().RequestQuit();
+}
+
+void SaveManager::SetSaveNextTime() {
+    if (settings.saveInterval <= 0) return;
+    nextSaveTime_ = world().clock().Now() + std::chrono::duration_cast<WallTime::duration>(
+                                                std::chrono::duration<double>(settings.saveInterval));
+}
+
+void SaveManager::Start() {
+    LogInfo("Save folder path: {}", SaveFolderPath());
+    SetSaveNextTime();
+}
+
+void SaveManager::Update() {
+    if (settings.saveInterval > 0 && nextSaveTime_ && world().clock().Now() >= *nextSaveTime_) Save();
+}
+
+void SaveManager::SettleAndSave() {
+    OwedLedger::SettleAllIn(world());
+    Save();
+}
+
+void SaveManager::OnPause(bool paused) {
+    if (paused) SettleAndSave();
+}
+
+void SaveManager::OnQuit() {
+    SettleAndSave();
+}
+
+void SaveManager::OnDestroy() {
+    SingletonComponent<SaveManager>::OnDestroy();
+    SettleAndSave();
+}
+
+}  // namespace zirra
