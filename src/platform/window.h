@@ -39,7 +39,8 @@ public:
 
     // Appends what happened since the last call. When nothing has, waits up to `waitSeconds` for something.
     void PollEvents(std::vector<InputEvent>& out, double waitSeconds);
-    // Draws `list` and shows it, uploading the pages of `textures` that changed since they were last shown.
+    // Draws `list` and shows it, uploading the pages of `textures` that changed since they were last shown. The
+    // window draws the last frame again by itself when it is uncovered, so `textures` must outlive it.
     void Present(const DrawList& list, const TextureStore& textures);
     // Writes the last frame shown as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& file);

@@ -50,7 +50,11 @@ Modifiers ToModifiers(Uint16 mod) {
 }  // namespace
 
 void Window::PollEvents(std::vector<InputEvent>& out, double waitSeconds) {
-    if (!impl_->window) return;
+    if (!impl_->window) {
+        // Nothing to hear without a display; the wait still paces the caller.
+        if (waitSeconds > 0) SDL_Delay(Uint32(waitSeconds * 1000));
+        return;
+    }
     SDL_Event event;
     const size_t before = out.size();
     while (SDL_PollEvent(&event)) impl_->Translate(event, out);
