@@ -4,8 +4,12 @@
 
 namespace zirra {
 
-World& Component::world() const { return node_->world(); }
-const Time& Component::time() const { return node_->world().time(); }
+World& Component::world() const {
+    return node_->world();
+}
+const Time& Component::time() const {
+    return node_->world().time();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -14,7 +18,9 @@ void Component::SetEnabled(bool enabled) {
     world().SetNeedsRedraw();
 }
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+    return live_;
+}
 
 void Component::RefreshLiveness() {
     const bool shouldLive = enabled_ && awoken_ && !IsDoomed() && node_->activeInHierarchy();
@@ -37,9 +43,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return world().routines().Start(std::move(routine), this, true);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    world().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { world().routines().StopOwnedBy(this, true); }
+void Component::StopAllRoutines() {
+    world().routines().StopOwnedBy(this, true);
+}
 
 RoutineHandle Component::Detach(Routine task, CancelToken token) {
     if (IsDoomed()) return {};

@@ -60,8 +60,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;        // OnEnable has run and OnDisable not since
-    int updateSlot_ = -1;      // place in the world's update list while live
+    bool live_ = false;    // OnEnable has run and OnDisable not since
+    int updateSlot_ = -1;  // place in the world's update list while live
 };
 
 }  // namespace zirra

@@ -56,6 +56,8 @@ inline constexpr Color Clear{0, 0, 0, 0};
 // A 2D affine transform as a 3x3 matrix acting on column vectors (x, y, 1).
 using Affine = glm::mat3;
 
-inline Vec2 Apply(const Affine& m, Vec2 p) { return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]}; }
+inline Vec2 Apply(const Affine& m, Vec2 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
+}
 
 }  // namespace zirra

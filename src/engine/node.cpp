@@ -233,8 +233,12 @@ void Node::SetSize(Vec2 size) {
     SetSizeDelta(size - parentSize * (anchorMax_ - anchorMin_));
 }
 
-Vec2 Node::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-Vec2 Node::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vec2{1, 1} - pivot_); }
+Vec2 Node::offsetMin() const {
+    return anchoredPosition_ - sizeDelta_ * pivot_;
+}
+Vec2 Node::offsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (Vec2{1, 1} - pivot_);
+}
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
     const Vec2 size = max - min;
@@ -264,7 +268,9 @@ const Affine& Node::LocalToWorld() const {
     return world_matrix_;
 }
 
-Affine Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Affine Node::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
 void Node::SetWorldPosition(Vec2 world) {
     const Vec2 inParent = parent_ ? Apply(parent_->WorldToLocal(), world) : world;

@@ -14,7 +14,7 @@ struct RoutineRunner::Job {
     WaitKind kind = WaitKind::Frame;
     double until = 0;
     std::function<bool()> condition;
-    uint64_t waitedFrom = 0;          // the frame in which the wait began
+    uint64_t waitedFrom = 0;  // the frame in which the wait began
     const Component* owner = nullptr;
     std::weak_ptr<const void> ownerLife;
     bool hasOwner = false;
@@ -76,7 +76,9 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
 }
 
 RoutineRunner::RoutineRunner() = default;
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+    StopAll();
+}
 
 RoutineHandle RoutineRunner::Start(Routine routine, Component* owner, bool endsWhenDisabled, CancelToken token) {
     if (!routine.valid()) return {};
@@ -159,11 +161,20 @@ void RoutineRunner::Tick(double scaledTime, double realTime, uint64_t frame) {
         }
         bool ready = false;
         switch (job->kind) {
-            case WaitKind::Frame: ready = job->waitedFrom < frame; break;
-            case WaitKind::ScaledTime: ready = scaledTime >= job->until; break;
-            case WaitKind::RealTime: ready = realTime >= job->until; break;
-            case WaitKind::Condition: ready = job->waitedFrom < frame && job->condition && job->condition(); break;
-            case WaitKind::EndOfFrame: break;
+            case WaitKind::Frame:
+                ready = job->waitedFrom < frame;
+                break;
+            case WaitKind::ScaledTime:
+                ready = scaledTime >= job->until;
+                break;
+            case WaitKind::RealTime:
+                ready = realTime >= job->until;
+                break;
+            case WaitKind::Condition:
+                ready = job->waitedFrom < frame && job->condition && job->condition();
+                break;
+            case WaitKind::EndOfFrame:
+                break;
         }
         if (ready && !job->finished) Resume(*job);
     }
@@ -201,8 +212,11 @@ double RoutineRunner::NextWake(double scaledTime, double realTime, double timeSc
         switch (job->kind) {
             case WaitKind::Frame:
             case WaitKind::Condition:
-            case WaitKind::EndOfFrame: return 0;
-            case WaitKind::RealTime: soonest = std::min(soonest, job->until - realTime); break;
+            case WaitKind::EndOfFrame:
+                return 0;
+            case WaitKind::RealTime:
+                soonest = std::min(soonest, job->until - realTime);
+                break;
             case WaitKind::ScaledTime:
                 if (timeScale > 0) soonest = std::min(soonest, (job->until - scaledTime) / timeScale);
                 break;

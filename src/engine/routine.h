@@ -112,18 +112,28 @@ struct WaitAwaiter {
 };
 
 // The next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::Frame}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::Frame};
+}
 // This many seconds of scaled game time.
-inline WaitAwaiter Seconds(double seconds) { return {WaitKind::ScaledTime, seconds}; }
+inline WaitAwaiter Seconds(double seconds) {
+    return {WaitKind::ScaledTime, seconds};
+}
 // This many seconds of unscaled time.
-inline WaitAwaiter RealSeconds(double seconds) { return {WaitKind::RealTime, seconds}; }
+inline WaitAwaiter RealSeconds(double seconds) {
+    return {WaitKind::RealTime, seconds};
+}
 // Checked once a frame, from the next frame on.
-inline WaitAwaiter WaitUntil(std::function<bool()> condition) { return {WaitKind::Condition, 0, std::move(condition)}; }
+inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {WaitKind::Condition, 0, std::move(condition)};
+}
 inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); }};
 }
 // After this frame's late updates and layout.
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 
 // Keeps the running routines of one world and resumes them when what they wait for has come.
 class RoutineRunner {

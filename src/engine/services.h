@@ -12,8 +12,10 @@ class Services {
 public:
     template <class T>
     void Provide(T* service) {
-        if (service) byType_[typeid(T)] = service;
-        else byType_.erase(typeid(T));
+        if (service)
+            byType_[typeid(T)] = service;
+        else
+            byType_.erase(typeid(T));
     }
     // The provided T, or nullptr.
     template <class T>

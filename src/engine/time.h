@@ -7,10 +7,10 @@
 namespace zirra {
 
 struct Time {
-    double time = 0;               // scaled seconds since the world began
-    double unscaledTime = 0;       // seconds since the world began
-    float deltaTime = 0;           // scaled seconds of this frame
-    float unscaledDeltaTime = 0;   // seconds of this frame
+    double time = 0;              // scaled seconds since the world began
+    double unscaledTime = 0;      // seconds since the world began
+    float deltaTime = 0;          // scaled seconds of this frame
+    float unscaledDeltaTime = 0;  // seconds of this frame
     float timeScale = 1;
     float maximumDeltaTime = 1.f / 3;  // a longer frame (a stall, a minimised window) counts as this long
     int targetFrameRate = 60;

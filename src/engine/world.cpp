@@ -45,11 +45,17 @@ World::~World() {
     }
 }
 
-void World::AddStartupHook(std::function<void(World&)> hook) { StartupHooks().push_back(std::move(hook)); }
+void World::AddStartupHook(std::function<void(World&)> hook) {
+    StartupHooks().push_back(std::move(hook));
+}
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool World::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool World::HasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 void World::Boot(std::string_view first) {
     if (!booted_) {

@@ -23,13 +23,13 @@ struct InputEvent {
         Wheel,
         KeyDown,
         KeyUp,
-        Text,      // typed characters, UTF-8
-        Resize,    // the window's size in pixels changed
+        Text,    // typed characters, UTF-8
+        Resize,  // the window's size in pixels changed
         Minimised,
         Restored,
         FocusGained,
         FocusLost,
-        Quit,      // closing the window or a signal
+        Quit,  // closing the window or a signal
     };
     Kind kind = Kind::PointerMove;
     int pointer = 0;  // 0 the mouse, 1 and up the fingers of a touch screen

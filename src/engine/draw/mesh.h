@@ -37,8 +37,7 @@ public:
         return uint32_t(vertices.size() - 1);
     }
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-        if (parts.empty() || parts.back().texture != texture_)
-            parts.push_back({texture_, uint32_t(indices.size()), 0});
+        if (parts.empty() || parts.back().texture != texture_) parts.push_back({texture_, uint32_t(indices.size()), 0});
         indices.insert(indices.end(), {a, b, c});
         parts.back().indexCount += 3;
     }
@@ -51,7 +50,8 @@ public:
     }
     // An axis-aligned quad; `uv` gives the texture's (u0, v0) at the top-left and (u1, v1) at the bottom-right.
     void AddRect(const Rect& r, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color) {
-        const Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+        const Vec2 corners[4] = {
+            {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
         const Vec2 uvs[4] = {{uvTopLeft.x, uvBottomRight.y}, uvTopLeft, {uvBottomRight.x, uvTopLeft.y}, uvBottomRight};
         AddQuad(corners, uvs, color);
     }

@@ -17,10 +17,10 @@ namespace zirra {
 class Node;
 
 struct PointerEvent {
-    int pointer = 0;          // 0 the mouse, 1 and up fingers
-    Vec2 position;            // window pixels, y upwards (the canvas world space)
-    Vec2 pressPosition;       // where the press began
-    Vec2 delta;               // movement since the last event
+    int pointer = 0;     // 0 the mouse, 1 and up fingers
+    Vec2 position;       // window pixels, y upwards (the canvas world space)
+    Vec2 pressPosition;  // where the press began
+    Vec2 delta;          // movement since the last event
     Modifiers modifiers;
     int clickCount = 1;
     bool dragging = false;

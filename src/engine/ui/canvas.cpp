@@ -37,9 +37,15 @@ int Canvas::effectiveOrder() const {
     return sortingOrder_;
 }
 
-void Canvas::Awake() { FitToDisplay(); }
-void Canvas::OnEnable() { world().SetNeedsRedraw(); }
-void Canvas::OnDisable() { world().SetNeedsRedraw(); }
+void Canvas::Awake() {
+    FitToDisplay();
+}
+void Canvas::OnEnable() {
+    world().SetNeedsRedraw();
+}
+void Canvas::OnDisable() {
+    world().SetNeedsRedraw();
+}
 
 void Canvas::FitToDisplay() {
     if (!isRoot()) {
@@ -111,7 +117,11 @@ Rect RectMask::ClipRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void RectMask::OnEnable() { world().SetNeedsRedraw(); }
-void RectMask::OnDisable() { world().SetNeedsRedraw(); }
+void RectMask::OnEnable() {
+    world().SetNeedsRedraw();
+}
+void RectMask::OnDisable() {
+    world().SetNeedsRedraw();
+}
 
 }  // namespace zirra

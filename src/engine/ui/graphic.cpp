@@ -11,7 +11,9 @@ void Graphic::SetColor(Color color) {
     SetVerticesDirty();
 }
 
-Canvas* Graphic::canvas() const { return node().GetInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return node().GetInParent<Canvas>();
+}
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
@@ -33,7 +35,11 @@ bool Graphic::Raycast(Vec2 worldPoint) const {
     return n.rect().Contains(local);
 }
 
-void Graphic::OnEnable() { SetVerticesDirty(); }
-void Graphic::OnDisable() { world().SetNeedsRedraw(); }
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+}
+void Graphic::OnDisable() {
+    world().SetNeedsRedraw();
+}
 
 }  // namespace zirra
