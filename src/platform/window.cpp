@@ -43,7 +43,8 @@ Window::Impl::~Impl() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
-    if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the process ends: shutting it down unloads the X libraries SDL opened,
+    // and what they still hold would then read as a leak of unknown origin.
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -76,7 +77,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
     }
-    impl->ownsVideo = true;
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!driverNamed && (driver == "offscreen" || driver == "dummy")) {
         error = "no display to open a window on";

@@ -20,7 +20,6 @@ struct Window::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Cursor* cursor = nullptr;
     bool minimised = false;
-    bool ownsVideo = false;
 
     struct Page {
         SDL_Texture* texture = nullptr;

@@ -29,7 +29,8 @@ bool Preferences::Parse(std::string_view bytes) {
     std::map<std::string, Value, std::less<>> loaded;
     for (const auto& [key, entry] : root.items()) {
         if (!entry.is_object() || entry.size() != 1) return false;
-        const auto& [type, value] = *entry.items().begin();
+        const std::string& type = entry.begin().key();
+        const Json& value = entry.begin().value();
         if (type == kInt && value.is_number_integer() && value.get<int64_t>() == value.get<int>())
             loaded.emplace(key, value.get<int>());
         else if (type == kFloat && value.is_number())
