@@ -39,6 +39,8 @@ HostLoop::~HostLoop() {
     services.Provide<Display>(nullptr);
     services.Provide<InputQueue>(nullptr);
     services.Provide<Window>(nullptr);
+    services.Provide<TextureStore>(nullptr);
+    services.Provide<Preferences>(nullptr);
 }
 
 void HostLoop::FitDisplay(int width, int height) {
