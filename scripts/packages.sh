@@ -3,11 +3,12 @@
 #   install_packages test    those and the ones the tests need
 install_packages() {
     local want=$1 list name tag missing=()
-    list="$(dirname "${BASH_SOURCE[0]}")/packages.txt"
+    list="${BASH_SOURCE[0]%/*}/packages.txt"
+    [ -r "$list" ] || { echo "cannot read $list" >&2; return 1; }
     while read -r name tag; do
         [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
         [ "$tag" = test ] && [ "$want" != test ] && continue
-        if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed"; then
+        if [ "$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null)" != "install ok installed" ]; then
             missing+=("$name")
         fi
     done <"$list"
