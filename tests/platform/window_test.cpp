@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -82,6 +83,25 @@ TEST(Window, HeadlessDrawsBatchesWithTexturesAndClipsAndSavesThem) {
     EXPECT_EQ(Shot(file).At(30, 20), 0x00FF00u);
     fs::remove(file);
     EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(Window, AWindowsScreenshotShowsTheLastFrameShown) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto window = Window::Open({}, error);
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(window) << error;
+    TextureStore textures;
+    DrawList list;
+    AddRect(list, 0, 0, float(window->pixelWidth()), float(window->pixelHeight()), kRed);
+    window->Present(list, textures);
+    const fs::path file = fs::temp_directory_path() / ("zirra-window-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    Shot shot(file);
+    ASSERT_TRUE(shot.surface);
+    EXPECT_EQ(shot.surface->w, window->pixelWidth());
+    EXPECT_EQ(shot.At(shot.surface->w / 2, shot.surface->h / 2), 0xFF0000u);
+    fs::remove(file);
 }
 
 TEST(Window, ASaveToAnUnwritablePlaceFailsAndIsLogged) {
