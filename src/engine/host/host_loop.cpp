@@ -89,9 +89,11 @@ void HostLoop::Run(const std::atomic<bool>& stop) {
     while (!quit_ && !stop.load() && !world_.quitRequested()) {
         const double period = 1.0 / std::max(1, world_.time().targetFrameRate);
         // Input is answered at the next frame; otherwise the world sleeps until something is due.
+        // A sleep is never longer than the world's longest frame, which would cut it short and put the world's
+        // clock behind.
         auto due = [&] {
             const double idle = input_.events.empty() ? world_.IdleFor() : 0;
-            return lastFrame + std::max(period, idle);
+            return lastFrame + std::max(period, std::min(idle, 0.9 * world_.time().maximumDeltaTime));
         };
         const double wait = minimised_ ? kLongestSleep : std::min(kLongestSleep, due() - Now());
         events.clear();

@@ -60,6 +60,36 @@ TEST(HostLoop, QuittingPausesTellsTheWorldAndSavesThePreferences) {
     EXPECT_TRUE(capture.Take().empty());
 }
 
+// Waits in game time with nothing on screen moving, then quits.
+struct Sleeper : Component {
+    void Start() override { StartRoutine(WaitThenQuit()); }
+    Routine WaitThenQuit() {
+        co_await Seconds(1.2);
+        world().RequestQuit();
+    }
+};
+
+TEST(HostLoop, AStillWorldSleepsAndItsTimedWaitsEndOnTime) {
+    std::string error;
+    auto window = Window::Open({.width = 8, .height = 8, .headless = true}, error);
+    ASSERT_TRUE(window);
+    ManualClock clock{WallTime{}};
+    Random random;
+    World world(clock, random);
+    TextureStore textures;
+    Preferences preferences(fs::temp_directory_path() / "zirra-host-unused.json");
+    HostLoop host(world, *window, textures, preferences);
+    world.RegisterScene("s", [](Scene& scene) { scene.AddRoot("sleeper").Add<Sleeper>(); });
+    world.Boot("s");
+    std::atomic<bool> stop{false};
+    const auto begin = std::chrono::steady_clock::now();
+    host.Run(stop);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_GE(seconds, 1.1);
+    EXPECT_LT(seconds, 1.6);
+    EXPECT_LT(world.time().frameCount, 15u);  // not 60 a second
+}
+
 TEST(HostLoop, AStopRequestEndsTheLoopBeforeAnyFrame) {
     std::string error;
     auto window = Window::Open({.width = 8, .height = 8, .headless = true}, error);
