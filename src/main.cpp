@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "build_info.h"
-#include "engine/data/data_folder.h"
+#include "engine/data/folders.h"
 #include "engine/data/preferences.h"
 #include "engine/host/host_loop.h"
 #include "engine/world.h"
@@ -129,7 +129,9 @@ int main(int argc, char** argv) {
     TextureStore textures;
     Preferences preferences(dataDir / "preferences.json");
     DataFolder persistent{(dataDir / "files").string()};
+    ContentFolder contentFolder{content};
     world.services().Provide(&persistent);
+    world.services().Provide(&contentFolder);
     world.services().Provide(audio.get());
     RegisterTitleScene(world);
 
