@@ -66,6 +66,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // The program handles SIGINT and SIGTERM itself, to save before it ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A word game left alone on a still screen should let the screen sleep.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Without a display SDL would fall back to drawing nowhere; that is only wanted when asked for by name.
     const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
