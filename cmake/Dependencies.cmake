@@ -1,4 +1,4 @@
-# Everything comes from the system's packages; scripts/packages.sh lists them.
+# Everything comes from the system's packages; scripts/packages.txt lists them.
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

@@ -1,0 +1,52 @@
+#pragma once
+
+// The durable files of the game: saves and preferences. Every one is written through `WriteDurable`, so that a
+// failed or interrupted write leaves the previous file whole, and read through `ReadDurable`, so that a file the
+// caller cannot use is set aside rather than lost or overwritten. Paths are taken as they are given.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zirra {
+
+// The steps of a durable write, in order; a test can make any of them fail.
+enum class WriteStep { None, Open, Write, Sync, Close, Rename };
+
+// Writes `bytes` to `path`: a temporary file beside it, written, flushed to disk and renamed over the old one.
+// Skips the write (and succeeds) when the file already holds exactly these bytes. Failures are logged.
+bool WriteDurable(const std::filesystem::path& path, std::string_view bytes);
+
+struct DurableRead {
+    enum class Status {
+        Missing,   // no file at the path
+        Read,      // read and accepted by the caller
+        SetAside,  // the caller could not use it; it now lies at `setAsideTo`
+        Failed,    // it could not be read (or not set aside); logged
+    };
+    Status status = Status::Missing;
+    std::filesystem::path setAsideTo;
+};
+
+// Reads `path` and hands its bytes to `accept`, which returns false when it cannot use them. Such a file is moved
+// to a new name beside it ("name.unreadable-N") that never replaces an earlier one, and a warning is logged.
+DurableRead ReadDurable(const std::filesystem::path& path, const std::function<bool(std::string_view)>& accept);
+
+// The bytes of a file, or nothing when it is missing or unreadable (the latter is logged).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Creates the folder and its parents; true when it exists afterwards.
+bool MakeFolders(const std::filesystem::path& path);
+// Deletes a file or a whole folder; a missing one is no failure.
+bool RemovePath(const std::filesystem::path& path);
+// The names of the entries in a folder, sorted; empty when it is missing.
+std::vector<std::string> ListFolder(const std::filesystem::path& path);
+bool PathExists(const std::filesystem::path& path);
+
+// Makes every durable write fail at `step` until set back to WriteStep::None, as a full disk would.
+void SetWriteFailureForTesting(WriteStep step);
+
+}  // namespace zirra

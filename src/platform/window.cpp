@@ -1,0 +1,233 @@
+#include "platform/window.h"
+
+#include <SDL_image.h>
+
+#include <cstddef>
+#include <cstdlib>
+
+#include "platform/log.h"
+#include "platform/window_impl.h"
+
+namespace zirra {
+
+// Batches go to the renderer without copying, so our vertex must be laid out as SDL's.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position.x));
+static_assert(offsetof(Vertex, y) == offsetof(SDL_Vertex, position.y));
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color.r));
+static_assert(offsetof(Vertex, a) == offsetof(SDL_Vertex, color.a));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord.x));
+static_assert(offsetof(Vertex, v) == offsetof(SDL_Vertex, tex_coord.y));
+
+namespace {
+
+// Keeps the portrait shape but fits the screen's usable area, so the whole window shows.
+void FitToScreen(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    const float room = 0.95f;
+    const float scale = std::min({1.f, room * usable.w / width, room * usable.h / height});
+    width = std::max(1, int(width * scale));
+    height = std::max(1, int(height * scale));
+}
+
+}  // namespace
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+Window::Impl::~Impl() {
+    for (auto& [id, page] : pages)
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    if (cursor) SDL_FreeCursor(cursor);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    // The video subsystem stays up until the process ends: shutting it down unloads the X libraries SDL opened,
+    // and what they still hold would then read as a leak of unknown origin.
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    if (options.headless) {
+        impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, options.width), std::max(1, options.height), 32,
+                                                       SDL_PIXELFORMAT_RGBA32);
+        if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+        if (!impl->renderer) {
+            error = std::string("cannot draw without a display: ") + SDL_GetError();
+            return nullptr;
+        }
+        return std::unique_ptr<Window>(new Window(std::move(impl)));
+    }
+
+    // A touch is heard as a touch only, not also as a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The program handles SIGINT and SIGTERM itself, to save before it ends.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A word game left alone on a still screen should let the screen sleep.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Without a display SDL would fall back to drawing nowhere; that is only wanted when asked for by name.
+    const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverNamed && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!driverNamed && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display to open a window on";
+        return nullptr;
+    }
+    LogInfo("video driver {}", driver);
+    int width = options.width, height = options.height;
+    FitToScreen(width, height);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 180, 240);
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_StopTextInput();
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+int Window::pixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return w;
+}
+
+int Window::pixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return h;
+}
+
+float Window::Impl::Scale() const {
+    if (!window) return 1;
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    return w > 0 ? float(pw) / float(w) : 1;
+}
+
+float Window::density() const {
+    return impl_->Scale();
+}
+bool Window::headless() const {
+    return impl_->window == nullptr;
+}
+bool Window::minimised() const {
+    return impl_->minimised;
+}
+
+void Window::Impl::Upload(const TextureStore& textures, int id) {
+    const TexturePage& source = textures.page(id);
+    Page& page = pages[id];
+    if (page.texture && page.version == source.version) return;
+    if (!page.texture || page.smooth != source.smooth) {
+        if (page.texture) SDL_DestroyTexture(page.texture);
+        page.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width, source.height);
+        if (!page.texture) {
+            LogError("cannot make texture page {}: {}", id, SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page.texture, source.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        page.smooth = source.smooth;
+    }
+    SDL_UpdateTexture(page.texture, nullptr, source.pixels.data(), source.width * 4);
+    page.version = source.version;
+}
+
+void Window::Impl::Draw(const DrawList& list, const TextureStore& textures) {
+    SDL_SetRenderDrawColor(renderer, list.clearR, list.clearG, list.clearB, 255);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderClear(renderer);
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
+    const int vertexCount = int(list.vertices.size());
+    for (const DrawBatch& batch : list.batches) {
+        if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
+        SDL_Texture* texture = nullptr;
+        if (batch.texture >= 0 && batch.texture < textures.pageCount()) {
+            Upload(textures, batch.texture);
+            texture = pages[batch.texture].texture;
+        }
+        if (batch.clipped) {
+            const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
+            SDL_RenderSetClipRect(renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        SDL_RenderGeometry(renderer, texture, vertices, vertexCount, list.indices.data() + batch.firstIndex,
+                           int(batch.indexCount));
+    }
+}
+
+void Window::Present(const DrawList& list, const TextureStore& textures) {
+    impl_->Draw(list, textures);
+    SDL_RenderPresent(impl_->renderer);
+    impl_->lastList = list;
+    impl_->lastTextures = &textures;
+}
+
+bool Window::SaveScreenshot(const std::filesystem::path& file) {
+    Impl& impl = *impl_;
+    // A window's shown frame cannot be read back, so it is drawn again without being shown.
+    if (impl.window && impl.lastTextures) impl.Draw(impl.lastList, *impl.lastTextures);
+    const int w = pixelWidth(), h = pixelHeight();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok =
+        shot && SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) LogError("cannot save the screenshot {}: {}", file.string(), SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+void Window::SetCursorImage(const uint32_t* rgba, int width, int height, int pitch, int hotX, int hotY) {
+    if (!impl_->window || !rgba || width <= 0 || height <= 0) return;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba), width, height, 32, pitch * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Cursor* cursor =
+        picture ? SDL_CreateColorCursor(picture, std::clamp(hotX, 0, width - 1), std::clamp(hotY, 0, height - 1))
+                : nullptr;
+    if (picture) SDL_FreeSurface(picture);
+    if (!cursor) {
+        LogWarning("cannot make the cursor: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetCursor(cursor);
+    if (impl_->cursor) SDL_FreeCursor(impl_->cursor);
+    impl_->cursor = cursor;
+}
+
+void Window::SetSystemCursor() {
+    if (!impl_->window) return;
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    if (impl_->cursor) SDL_FreeCursor(impl_->cursor);
+    impl_->cursor = nullptr;
+}
+
+void Window::SetTextInput(bool on) {
+    if (!impl_->window) return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+}  // namespace zirra

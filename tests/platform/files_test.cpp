@@ -1,0 +1,121 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "platform/data_folder_lock.h"
+#include "platform/log.h"
+
+namespace zirra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FilesFixture : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("zirra-files-" + std::to_string(::getpid()));
+    fs::path file = dir / "save.json";
+    LogCapture log;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        SetWriteFailureForTesting(WriteStep::None);
+        fs::remove_all(dir);
+    }
+    std::string Read(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
+};
+
+TEST_F(FilesFixture, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
+    ASSERT_TRUE(WriteDurable(file, "first"));
+    ASSERT_TRUE(WriteDurable(file, "second, longer"));
+    EXPECT_EQ(Read(file), "second, longer");
+    EXPECT_EQ(ListFolder(dir), std::vector<std::string>{"save.json"});
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST_F(FilesFixture, UnchangedBytesAreNotWrittenAgain) {
+    ASSERT_TRUE(WriteDurable(file, "same"));
+    // A write renames a new file over the old one, which would leave the file with a single link again.
+    fs::create_hard_link(file, dir / "watch");
+    ASSERT_TRUE(WriteDurable(file, "same"));
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    ASSERT_TRUE(WriteDurable(file, "changed"));
+    EXPECT_EQ(fs::hard_link_count(file), 1u);
+}
+
+TEST_F(FilesFixture, AFailureAtAnyStepKeepsThePreviousFileWholeAndIsLogged) {
+    for (WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+        SCOPED_TRACE(int(step));
+        SetWriteFailureForTesting(WriteStep::None);
+        ASSERT_TRUE(WriteDurable(file, "old"));
+        SetWriteFailureForTesting(step);
+        EXPECT_FALSE(WriteDurable(file, "new"));
+        EXPECT_EQ(Read(file), "old");
+        EXPECT_EQ(ListFolder(dir), std::vector<std::string>{"save.json"});
+        const auto entries = log.Take();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].level, LogLevel::Error);
+    }
+}
+
+TEST_F(FilesFixture, WritingIntoAMissingFolderFails) {
+    EXPECT_FALSE(WriteDurable(dir / "nowhere" / "save.json", "x"));
+    EXPECT_EQ(log.Take().size(), 1u);
+}
+
+TEST_F(FilesFixture, AnUnreadableFileIsSetAsideWithoutReplacingAnEarlierOne) {
+    auto reject = [](std::string_view) { return false; };
+    ASSERT_TRUE(WriteDurable(file, "broken once"));
+    const DurableRead first = ReadDurable(file, reject);
+    ASSERT_TRUE(WriteDurable(file, "broken twice"));
+    const DurableRead second = ReadDurable(file, reject);
+
+    EXPECT_EQ(first.status, DurableRead::Status::SetAside);
+    EXPECT_EQ(second.status, DurableRead::Status::SetAside);
+    EXPECT_NE(first.setAsideTo, second.setAsideTo);
+    EXPECT_EQ(Read(first.setAsideTo), "broken once");
+    EXPECT_EQ(Read(second.setAsideTo), "broken twice");
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_EQ(log.Take().size(), 2u);
+}
+
+TEST_F(FilesFixture, ReadReportsMissingAndAcceptedFiles) {
+    std::string seen;
+    EXPECT_EQ(ReadDurable(file, [](std::string_view) { return true; }).status, DurableRead::Status::Missing);
+    ASSERT_TRUE(WriteDurable(file, "good"));
+    EXPECT_EQ(ReadDurable(file, [&](std::string_view bytes) { return seen = bytes, true; }).status,
+              DurableRead::Status::Read);
+    EXPECT_EQ(seen, "good");
+    EXPECT_TRUE(PathExists(file));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST_F(FilesFixture, FoldersAreMadeListedAndRemoved) {
+    ASSERT_TRUE(MakeFolders(dir / "a" / "b"));
+    ASSERT_TRUE(WriteDurable(dir / "a" / "z.txt", "z"));
+    EXPECT_EQ(ListFolder(dir / "a"), (std::vector<std::string>{"b", "z.txt"}));
+    EXPECT_TRUE(RemovePath(dir / "a"));
+    EXPECT_FALSE(PathExists(dir / "a"));
+    EXPECT_TRUE(RemovePath(dir / "never there"));
+    EXPECT_TRUE(ListFolder(dir / "never there").empty());
+    ASSERT_TRUE(WriteDurable(dir / "plain", "x"));
+    EXPECT_FALSE(MakeFolders(dir / "plain" / "sub"));
+}
+
+TEST_F(FilesFixture, ASecondHoldOnTheDataFolderIsRefusedUntilTheFirstEnds) {
+    {
+        DataFolderLock first(dir);
+        EXPECT_EQ(first.status(), DataFolderLock::Status::Held);
+        DataFolderLock second(dir);
+        EXPECT_EQ(second.status(), DataFolderLock::Status::InUse);
+    }
+    DataFolderLock again(dir);
+    EXPECT_EQ(again.status(), DataFolderLock::Status::Held);
+    EXPECT_EQ(DataFolderLock(dir / "missing").status(), DataFolderLock::Status::Failed);
+}
+
+}  // namespace
+}  // namespace zirra

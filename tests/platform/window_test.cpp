@@ -1,0 +1,119 @@
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "platform/log.h"
+
+namespace zirra {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kRed = 0xFF0000FF, kBlue = 0xFFFF0000, kGreen = 0xFF00FF00;  // 0xAABBGGRR
+
+// Appends a rectangle in window pixels as one batch.
+void AddRect(DrawList& list, float x0, float y0, float x1, float y1, uint32_t rgba, int texture = -1,
+             const PixelRect* clip = nullptr) {
+    const auto first = uint32_t(list.indices.size());
+    const int base = int(list.vertices.size());
+    const uint8_t r = rgba & 0xFF, g = (rgba >> 8) & 0xFF, b = (rgba >> 16) & 0xFF, a = rgba >> 24;
+    list.vertices.push_back({x0, y0, r, g, b, a, 0, 0});
+    list.vertices.push_back({x1, y0, r, g, b, a, 1, 0});
+    list.vertices.push_back({x1, y1, r, g, b, a, 1, 1});
+    list.vertices.push_back({x0, y1, r, g, b, a, 0, 1});
+    for (int i : {0, 1, 2, 0, 2, 3}) list.indices.push_back(base + i);
+    list.batches.push_back({texture, clip != nullptr, clip ? *clip : PixelRect{}, first, 6});
+}
+
+struct Shot {
+    SDL_Surface* surface = nullptr;
+    explicit Shot(const fs::path& file) : surface(IMG_Load(file.c_str())) {}
+    ~Shot() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+    // The pixel as 0xRRGGBB.
+    uint32_t At(int x, int y) const {
+        uint8_t r, g, b;
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        SDL_GetRGB(*reinterpret_cast<const uint32_t*>(row + x * surface->format->BytesPerPixel), surface->format, &r,
+                   &g, &b);
+        return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    }
+};
+
+TEST(Window, HeadlessDrawsBatchesWithTexturesAndClipsAndSavesThem) {
+    LogCapture log;
+    std::string error;
+    auto window = Window::Open({.width = 40, .height = 30, .headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->pixelWidth(), 40);
+    EXPECT_EQ(window->pixelHeight(), 30);
+
+    TextureStore textures;
+    const int page = textures.AddPage(2, 2, false);
+    textures.page(page).pixels.assign(4, kBlue);
+    DrawList list;
+    list.width = 40;
+    list.height = 30;
+    AddRect(list, 0, 0, 20, 30, kRed);
+    AddRect(list, 20, 0, 40, 30, 0xFFFFFFFF, page);
+    const PixelRect clip{0, 0, 10, 10};
+    AddRect(list, 0, 0, 40, 30, kGreen, -1, &clip);
+    window->Present(list, textures);
+
+    const fs::path file = fs::temp_directory_path() / ("zirra-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    {
+        Shot shot(file);
+        ASSERT_TRUE(shot.surface);
+        EXPECT_EQ(shot.At(5, 5), 0x00FF00u);    // inside the clip
+        EXPECT_EQ(shot.At(15, 20), 0xFF0000u);  // plain colour
+        EXPECT_EQ(shot.At(30, 5), 0x0000FFu);   // textured, outside the clip
+    }
+
+    // A page whose version moved is uploaded again.
+    textures.page(page).pixels.assign(4, kGreen);
+    ++textures.page(page).version;
+    window->Present(list, textures);
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    EXPECT_EQ(Shot(file).At(30, 20), 0x00FF00u);
+    fs::remove(file);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(Window, AWindowsScreenshotShowsTheLastFrameShown) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto window = Window::Open({}, error);
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(window) << error;
+    TextureStore textures;
+    DrawList list;
+    AddRect(list, 0, 0, float(window->pixelWidth()), float(window->pixelHeight()), kRed);
+    window->Present(list, textures);
+    const fs::path file = fs::temp_directory_path() / ("zirra-window-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    Shot shot(file);
+    ASSERT_TRUE(shot.surface);
+    EXPECT_EQ(shot.surface->w, window->pixelWidth());
+    EXPECT_EQ(shot.At(shot.surface->w / 2, shot.surface->h / 2), 0xFF0000u);
+    fs::remove(file);
+}
+
+TEST(Window, ASaveToAnUnwritablePlaceFailsAndIsLogged) {
+    LogCapture log;
+    std::string error;
+    auto window = Window::Open({.width = 4, .height = 4, .headless = true}, error);
+    ASSERT_TRUE(window);
+    TextureStore textures;
+    window->Present(DrawList{}, textures);
+    EXPECT_FALSE(window->SaveScreenshot("/nonexistent-folder/shot.png"));
+    EXPECT_EQ(log.Take().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zirra

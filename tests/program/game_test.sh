@@ -1,0 +1,102 @@
+#!/bin/bash
+# Starts the real game as a player would and checks how it ends: game_test.sh CASE PATH-TO-ZIRRA
+set -u
+case_name=$1
+zirra=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'kill "${xvfb_pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- the game's output:"
+    cat "$work/out" 2>/dev/null
+    exit 1
+}
+
+# Runs the game with the rest of the arguments; its exit code lands in $rc and its output in $work/out.
+run() {
+    "$@" >"$work/out" 2>&1
+    rc=$?
+}
+
+# A refusal is one line, a non-zero exit code, and no save written.
+expect_refusal() {
+    local want=$1
+    [ "$rc" -ne 0 ] || fail "exit code 0, expected a refusal"
+    [ "$(wc -l <"$work/out")" -eq 1 ] || fail "expected one line"
+    grep -q -- "$want" "$work/out" || fail "expected the line to say '$want'"
+    [ ! -e "$work/data/preferences.json" ] || fail "a save was written"
+}
+
+start_display() {
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    read -r -t 10 -u "$fd" number || fail "Xvfb did not start"
+    export DISPLAY=":$number"
+}
+
+case "$case_name" in
+    plays_and_closes | stops_on_signal)
+        start_display
+        # No sound device: the game must play silently.
+        SDL_AUDIODRIVER=none "$zirra" --data "$work/data" >"$work/out" 2>&1 &
+        pid=$!
+        window=$(timeout 20 xdotool search --sync --name "^Zirra Words$" | head -n1)
+        [ -n "$window" ] || fail "no window appeared"
+        xdotool mousemove --window "$window" 270 480 click 1 || fail "cannot click in the window"
+        sleep 0.5
+        kill -0 "$pid" 2>/dev/null || fail "the game ended after a click"
+        if [ "$case_name" = plays_and_closes ]; then
+            python3 "$here/close_window.py" "$window" || fail "cannot ask the window to close"
+        else
+            kill -INT "$pid"
+        fi
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the game did not end when asked"; }
+        wait "$pid"
+        rc=$?
+        [ "$rc" -eq 0 ] || fail "exit code $rc"
+        [ ! -s "$work/out" ] || fail "the game printed something"
+        ;;
+    unknown_option)
+        run "$zirra" --data "$work/data" --frobnicate
+        expect_refusal "unknown option --frobnicate"
+        [ "$rc" -eq 2 ] || fail "exit code $rc, expected 2"
+        [ ! -e "$work/data" ] || fail "the data folder was made"
+        ;;
+    unwritable_data)
+        touch "$work/file"
+        run "$zirra" --data "$work/file/data"
+        expect_refusal "cannot use .* as the data folder"
+        ;;
+    second_copy)
+        mkdir -p "$work/data"
+        # This shell holds the folder as a running copy would.
+        exec {lock}>"$work/data/lock"
+        flock -n "$lock" || fail "cannot hold the lock"
+        run "$zirra" --data "$work/data"
+        expect_refusal "another copy of the game is already using"
+        ;;
+    no_display)
+        run env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zirra" --data "$work/data"
+        expect_refusal "no display"
+        ;;
+    missing_content)
+        cp "$zirra" "$work/zirra"
+        run "$work/zirra" --data "$work/data"
+        expect_refusal "content folder is missing"
+        [ ! -e "$work/data" ] || fail "the data folder was made"
+        ;;
+    version_and_help)
+        run "$zirra" --version
+        [ "$rc" -eq 0 ] && grep -qE '^zirra [0-9]+\.[0-9]+\.[0-9]+$' "$work/out" || fail "--version"
+        run "$zirra" --help
+        [ "$rc" -eq 0 ] && grep -q -- "--data DIR" "$work/out" || fail "--help"
+        ;;
+    *)
+        fail "no case $case_name"
+        ;;
+esac
+echo "ok: $case_name"
