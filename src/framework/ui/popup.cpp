@@ -26,8 +26,10 @@ bool Popup::Show(PopupData inData, PopupClosed callback) {
     callback_ = std::move(callback);
     state_ = State::Showing;
     node().SetActive(true);
-    if (animType == AnimType::Zoom) DoZoomAnim();
-    else DoFadeAnim();
+    if (animType == AnimType::Zoom)
+        DoZoomAnim();
+    else
+        DoFadeAnim();
     OnShowing(inData);
     ResumeCountdown();
     return true;
@@ -41,7 +43,8 @@ void Popup::OnHiding() {
 }
 
 void Popup::ResumeCountdown() {
-    if (auto* seams = world().services().Get<FrameworkSeams>(); seams && seams->resumeCountdown) seams->resumeCountdown();
+    if (auto* seams = world().services().Get<FrameworkSeams>(); seams && seams->resumeCountdown)
+        seams->resumeCountdown();
 }
 
 void Popup::DoFadeAnim() {

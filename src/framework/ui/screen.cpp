@@ -50,8 +50,10 @@ void Screen::Transition(bool show, bool back, bool immediate) {
         } else {
             const float w = node().size().x;
             float from = 0, to = 0;
-            if (show) from = back ? -w : w;
-            else to = back ? w : -w;
+            if (show)
+                from = back ? -w : w;
+            else
+                to = back ? w : -w;
             tween = &UIAnimation::PositionX(node(), from, to, duration);
         }
         tween->style = info.animationStyle;

@@ -12,15 +12,24 @@ namespace zirra {
 
 const char* UIAnimation::TypeName(Type type) {
     switch (type) {
-        case Type::PositionX: return "PositionX";
-        case Type::PositionY: return "PositionY";
-        case Type::ScaleX: return "ScaleX";
-        case Type::ScaleY: return "ScaleY";
-        case Type::RotationZ: return "RotationZ";
-        case Type::Width: return "Width";
-        case Type::Height: return "Height";
-        case Type::Color: return "Color";
-        case Type::Alpha: return "Alpha";
+        case Type::PositionX:
+            return "PositionX";
+        case Type::PositionY:
+            return "PositionY";
+        case Type::ScaleX:
+            return "ScaleX";
+        case Type::ScaleY:
+            return "ScaleY";
+        case Type::RotationZ:
+            return "RotationZ";
+        case Type::Width:
+            return "Width";
+        case Type::Height:
+            return "Height";
+        case Type::Color:
+            return "Color";
+        case Type::Alpha:
+            return "Alpha";
     }
     return "Unknown";
 }
@@ -49,15 +58,24 @@ bool UIAnimation::Check() const {
 float UIAnimation::ReadValue() const {
     const Node& n = node();
     switch (type) {
-        case Type::PositionX: return n.anchoredPosition().x;
-        case Type::PositionY: return n.anchoredPosition().y;
-        case Type::ScaleX: return n.scale().x;
-        case Type::ScaleY: return n.scale().y;
-        case Type::RotationZ: return n.rotation();
-        case Type::Width: return n.sizeDelta().x;
-        case Type::Height: return n.sizeDelta().y;
-        case Type::Alpha: return canvasGroup_ ? canvasGroup_->alpha : 0.f;
-        case Type::Color: return 0;
+        case Type::PositionX:
+            return n.anchoredPosition().x;
+        case Type::PositionY:
+            return n.anchoredPosition().y;
+        case Type::ScaleX:
+            return n.scale().x;
+        case Type::ScaleY:
+            return n.scale().y;
+        case Type::RotationZ:
+            return n.rotation();
+        case Type::Width:
+            return n.sizeDelta().x;
+        case Type::Height:
+            return n.sizeDelta().y;
+        case Type::Alpha:
+            return canvasGroup_ ? canvasGroup_->alpha : 0.f;
+        case Type::Color:
+            return 0;
     }
     return 0;
 }
@@ -65,8 +83,10 @@ float UIAnimation::ReadValue() const {
 void UIAnimation::Play() {
     if (!Init()) return;
     if (useCurrentFrom) {
-        if (type == Type::Color) fromColor = graphic_->color();
-        else fromValue = ReadValue();
+        if (type == Type::Color)
+            fromColor = graphic_->color();
+        else
+            fromValue = ReadValue();
     }
     if (startOnFirstFrame) UpdateAnimation(0);
     if (startDelay > 0) {
@@ -98,27 +118,47 @@ void UIAnimation::DestroyAnimation() {
 float UIAnimation::GetLerpT(float time) const {
     const float u = duration == 0 ? 1.f : std::min(time, duration) / duration;
     switch (style) {
-        case Style::Linear: return u;
-        case Style::EaseIn: return u * u * u;
-        case Style::EaseOut: return 1 - (1 - u) * (1 - u) * (1 - u);
-        case Style::Custom: return animationCurve.Evaluate(u);
+        case Style::Linear:
+            return u;
+        case Style::EaseIn:
+            return u * u * u;
+        case Style::EaseOut:
+            return 1 - (1 - u) * (1 - u) * (1 - u);
+        case Style::Custom:
+            return animationCurve.Evaluate(u);
     }
     return u;
 }
 
-void UIAnimation::UpdateAnimation(float time) { SetValue(GetLerpT(time)); }
+void UIAnimation::UpdateAnimation(float time) {
+    SetValue(GetLerpT(time));
+}
 
 void UIAnimation::SetValue(float t) {
     Node& n = node();
     const float v = fromValue + (toValue - fromValue) * t;
     switch (type) {
-        case Type::PositionX: n.SetAnchoredPosition({v, n.anchoredPosition().y}); break;
-        case Type::PositionY: n.SetAnchoredPosition({n.anchoredPosition().x, v}); break;
-        case Type::ScaleX: n.SetScale(Vec2{v, n.scale().y}); break;
-        case Type::ScaleY: n.SetScale(Vec2{n.scale().x, v}); break;
-        case Type::RotationZ: n.SetRotation(v); break;
-        case Type::Width: n.SetSizeDelta({v, n.sizeDelta().y}); break;
-        case Type::Height: n.SetSizeDelta({n.sizeDelta().x, v}); break;
+        case Type::PositionX:
+            n.SetAnchoredPosition({v, n.anchoredPosition().y});
+            break;
+        case Type::PositionY:
+            n.SetAnchoredPosition({n.anchoredPosition().x, v});
+            break;
+        case Type::ScaleX:
+            n.SetScale(Vec2{v, n.scale().y});
+            break;
+        case Type::ScaleY:
+            n.SetScale(Vec2{n.scale().x, v});
+            break;
+        case Type::RotationZ:
+            n.SetRotation(v);
+            break;
+        case Type::Width:
+            n.SetSizeDelta({v, n.sizeDelta().y});
+            break;
+        case Type::Height:
+            n.SetSizeDelta({n.sizeDelta().x, v});
+            break;
         case Type::Color:
             if (graphic_) graphic_->SetColor(zirra::Color::Lerp(fromColor, toColor, std::clamp(t, 0.f, 1.f)));
             break;
@@ -145,7 +185,9 @@ void UIAnimation::Update() {
                 if (owner && callback) callback(*owner);
             break;
         }
-        case LoopType::Repeat: Play(); break;
+        case LoopType::Repeat:
+            Play();
+            break;
         case LoopType::Reverse:
             useCurrentFrom = false;
             std::swap(fromValue, toValue);

@@ -34,8 +34,10 @@ void UIComponentBase::ShakeRight(float origX, float animDuration, float shakeFor
 
 Routine UIComponentBase::ShakeRoutine(float origX, int shakeAmount, float shakeForce, float d) {
     for (int i = 0; i < shakeAmount; ++i) {
-        if (i % 2 == 0) ShakeLeft(origX, d, shakeForce);
-        else ShakeRight(origX, d, shakeForce);
+        if (i % 2 == 0)
+            ShakeLeft(origX, d, shakeForce);
+        else
+            ShakeRight(origX, d, shakeForce);
         co_await Seconds(d);
     }
     UIAnimation::PositionX(node(), origX, d).Play();

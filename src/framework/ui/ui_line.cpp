@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/node.h"
 #include "framework/ui/ui_animation.h"
 #include "platform/log.h"
 
@@ -73,8 +74,10 @@ void UILine::Populate(Mesh& mesh) {
             const float cross = previousDir.x * dir.y - previousDir.y * dir.x;
             const float dot = previousDir.x * dir.x + previousDir.y * dir.y;
             const float turn = std::atan2(cross, dot) * kDegrees;
-            if (turn > 0) FillGap(mesh, previousEndPlus, p + o, p, turn);
-            else if (turn < 0) FillGap(mesh, p - o, previousEndMinus, p, turn);
+            if (turn > 0)
+                FillGap(mesh, previousEndPlus, p + o, p, turn);
+            else if (turn < 0)
+                FillGap(mesh, p - o, previousEndMinus, p, turn);
         }
         previousDir = dir;
         previousEndPlus = q + o;

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/world.h"
 #include "framework/ui/ui_component_base.h"
+#include "platform/log.h"
 
 namespace zirra {
 namespace {
@@ -54,9 +55,9 @@ TEST_F(TweenFixture, FactoriesReuseTheLiveComponentAndKeepItsOptions) {
 TEST_F(TweenFixture, CustomCurveOvershootsPositionsButNotColours) {
     Swatch& swatch = node.Add<Swatch>();
     Curve overshoot;
-    overshoot.AddKey(0, 0);
-    overshoot.AddKey(0.5f, 1.5f);
-    overshoot.AddKey(1, 1);
+    overshoot.AddKey({0, 0});
+    overshoot.AddKey({0.5f, 1.5f});
+    overshoot.AddKey({1, 1});
     UIAnimation& move = UIAnimation::PositionX(node, 0, 100, 1);
     move.style = UIAnimation::Style::Custom;
     move.animationCurve = overshoot;
@@ -79,7 +80,7 @@ TEST_F(TweenFixture, ReversePingPongsAndStopLeavesTheDelayedStart) {
     Run(0.5);
     EXPECT_NEAR(node.anchoredPosition().x, 0, 1e-3);
 
-    UIAnimation& delayed = UIAnimation::PositionY(node, 0, 10, 0.1f);
+    UIAnimation& delayed = UIAnimation::PositionY(node, 0, 10, 1);
     delayed.startDelay = 0.5f;
     delayed.Play();
     delayed.Stop();

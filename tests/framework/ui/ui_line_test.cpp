@@ -27,12 +27,12 @@ TEST_F(LineFixture, SegmentsCapsAndJoints) {
         size_t triangles;
     };
     const Case cases[] = {
-        {{{0, 0}}, 8, 0},                            // one point draws nothing
-        {{{0, 0}, {10, 0}}, 0, 2},                   // a square-ended quad
-        {{{0, 0}, {10, 0}}, 8, 2 + 16},              // with two half discs
-        {{{0, 0}, {5, 0}, {10, 0}}, 4, 4 + 8},       // collinear: no joint
-        {{{0, 0}, {10, 0}, {10, 10}}, 4, 4 + 8 + 4}, // a left turn gets a joint fan
-        {{{0, 0}, {0, 0}, {10, 0}, {10, 0}}, 0, 2},  // repeats are stored once
+        {{{0, 0}}, 8, 0},                             // one point draws nothing
+        {{{0, 0}, {10, 0}}, 0, 2},                    // a square-ended quad
+        {{{0, 0}, {10, 0}}, 8, 2 + 16},               // with two half discs
+        {{{0, 0}, {5, 0}, {10, 0}}, 4, 4 + 8},        // collinear: no joint
+        {{{0, 0}, {10, 0}, {10, 10}}, 4, 4 + 8 + 4},  // a left turn gets a joint fan
+        {{{0, 0}, {0, 0}, {10, 0}, {10, 0}}, 0, 2},   // repeats are stored once
     };
     for (const Case& c : cases) {
         const Mesh& mesh = Build(c.points, c.roundness);
