@@ -1,6 +1,7 @@
 #include "services/ads.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -11,9 +12,13 @@ void Ads::InitializeMediation(std::function<void(const AdsConfiguration&)> initi
     if (starting_ || started_) return;
     starting_ = true;
     switch (mode_) {
-        case Mode::Silent: return;  // it never answers
-        case Mode::Slow: startIn_ = kSlowStartSeconds; return;
-        default: Start();
+        case Mode::Silent:
+            return;  // it never answers
+        case Mode::Slow:
+            startIn_ = kSlowStartSeconds;
+            return;
+        default:
+            Start();
     }
 }
 
@@ -29,9 +34,13 @@ void Ads::Tick(float seconds) {
     if (startIn_ <= 0) Start();
 }
 
-void Ads::LoadRewardedAd(const std::string& unitId) { loaded_ = !unitId.empty(); }
+void Ads::LoadRewardedAd(const std::string& unitId) {
+    loaded_ = !unitId.empty();
+}
 
-bool Ads::IsRewardedAdReady(const std::string& unitId) const { return loaded_ && !unitId.empty(); }
+bool Ads::IsRewardedAdReady(const std::string& unitId) const {
+    return loaded_ && !unitId.empty();
+}
 
 void Ads::ShowConsentForm(std::function<void(const std::string&)> done) {
     if (!presentConsentForm) {
@@ -45,7 +54,9 @@ void Ads::Initialize(std::function<void()> done) {
     if (done) done();
 }
 
-bool Ads::IsRewardedVideoAvailable() const { return mode_ != Mode::OutOfVideos && !playing_ && presentVideo != nullptr; }
+bool Ads::IsRewardedVideoAvailable() const {
+    return mode_ != Mode::OutOfVideos && !playing_ && presentVideo != nullptr;
+}
 
 void Ads::ShowRewardedVideo(std::function<void(bool)> completed) {
     if (!IsRewardedVideoAvailable()) {

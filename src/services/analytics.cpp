@@ -11,35 +11,52 @@ namespace zirra {
 
 const char* ToString(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        case ProgressionStatus::Fail: return "Fail";
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        case ProgressionStatus::Fail:
+            return "Fail";
     }
     return "";
 }
 
-const char* ToString(ResourceFlow flow) { return flow == ResourceFlow::Source ? "Source" : "Sink"; }
+const char* ToString(ResourceFlow flow) {
+    return flow == ResourceFlow::Source ? "Source" : "Sink";
+}
 
 const char* ToString(AdAction action) {
     switch (action) {
-        case AdAction::Clicked: return "Clicked";
-        case AdAction::Show: return "Show";
-        case AdAction::FailedShow: return "FailedShow";
-        case AdAction::RewardReceived: return "RewardReceived";
+        case AdAction::Clicked:
+            return "Clicked";
+        case AdAction::Show:
+            return "Show";
+        case AdAction::FailedShow:
+            return "FailedShow";
+        case AdAction::RewardReceived:
+            return "RewardReceived";
     }
     return "";
 }
 
 const char* ToString(AdType type) {
     switch (type) {
-        case AdType::Undefined: return "Undefined";
-        case AdType::Video: return "Video";
-        case AdType::RewardedVideo: return "RewardedVideo";
-        case AdType::Playable: return "Playable";
-        case AdType::Interstitial: return "Interstitial";
-        case AdType::OfferWall: return "OfferWall";
-        case AdType::Banner: return "Banner";
-        case AdType::AppOpen: return "AppOpen";
+        case AdType::Undefined:
+            return "Undefined";
+        case AdType::Video:
+            return "Video";
+        case AdType::RewardedVideo:
+            return "RewardedVideo";
+        case AdType::Playable:
+            return "Playable";
+        case AdType::Interstitial:
+            return "Interstitial";
+        case AdType::OfferWall:
+            return "OfferWall";
+        case AdType::Banner:
+            return "Banner";
+        case AdType::AppOpen:
+            return "AppOpen";
     }
     return "";
 }
@@ -54,8 +71,7 @@ GameAnalytics::GameAnalytics(AnalyticsLog& log, const std::filesystem::path& rem
         LogWarning("The remote values {} are not a JSON object", remoteValues.string());
         return;
     }
-    for (auto& [key, value] : json.items())
-        remote_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (auto& [key, value] : json.items()) remote_[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 void GameAnalytics::Initialize() {
@@ -70,8 +86,8 @@ std::string GameAnalytics::RemoteValue(std::string_view key, std::string_view fa
     return it == remote_.end() ? std::string(fallback) : it->second;
 }
 
-void GameAnalytics::Progression(ProgressionStatus status, std::string_view p1, std::string_view p2,
-                                std::string_view p3, std::optional<int> score) {
+void GameAnalytics::Progression(ProgressionStatus status, std::string_view p1, std::string_view p2, std::string_view p3,
+                                std::optional<int> score) {
     AnalyticsFields fields = {{"status", std::string(ToString(status))},
                               {"progression01", std::string(p1)},
                               {"progression02", std::string(p2)},

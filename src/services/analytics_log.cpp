@@ -18,8 +18,7 @@ void AnalyticsLog::Write(std::string_view service, std::string_view event, const
     line["time"] = clock_.NowMilliseconds();
     line["service"] = service;
     line["event"] = event;
-    for (const auto& [name, value] : fields)
-        std::visit([&, &name = name](const auto& v) { line[name] = v; }, value);
+    for (const auto& [name, value] : fields) std::visit([&, &name = name](const auto& v) { line[name] = v; }, value);
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     std::ofstream out(file_, std::ios::binary | std::ios::app);

@@ -35,7 +35,9 @@ void DailyRewardCalendar::Initialize() {
     if (day < 0 || day >= kDays || lapsed || fromTheFuture) Reset();
 }
 
-bool DailyRewardCalendar::TimeExpired() const { return RemainingTime().count() == 0; }
+bool DailyRewardCalendar::TimeExpired() const {
+    return RemainingTime().count() == 0;
+}
 
 std::chrono::seconds DailyRewardCalendar::RemainingTime() const {
     const int64_t last = LastClaim();
@@ -45,7 +47,9 @@ std::chrono::seconds DailyRewardCalendar::RemainingTime() const {
     return std::chrono::seconds{std::max<int64_t>(0, (left + 999) / 1000)};
 }
 
-int DailyRewardCalendar::CurrentDay() const { return std::clamp(preferences_.GetInt(kDayKey, 0), 0, kDays - 1); }
+int DailyRewardCalendar::CurrentDay() const {
+    return std::clamp(preferences_.GetInt(kDayKey, 0), 0, kDays - 1);
+}
 
 bool DailyRewardCalendar::Claim() {
     if (!TimeExpired()) return false;

@@ -23,16 +23,20 @@ const std::vector<Language>& Localization::Languages() {
 
 const char* Localization::Name(Language language) {
     switch (language) {
-        case Language::English: return "English";
-        case Language::Spanish: return "Spanish";
+        case Language::English:
+            return "English";
+        case Language::Spanish:
+            return "Spanish";
     }
     return "English";
 }
 
 const char* Localization::Code(Language language) {
     switch (language) {
-        case Language::English: return "en";
-        case Language::Spanish: return "es";
+        case Language::English:
+            return "en";
+        case Language::Spanish:
+            return "es";
     }
     return "en";
 }
@@ -51,10 +55,14 @@ bool Localization::Load(const std::filesystem::path& file, Table& table) {
         return false;
     }
     Table loaded;
-    if (auto keys = json.find("keys"); keys != json.end() && keys->is_object())
-        for (auto& [key, value] : keys->items())
-            if (value.is_string()) loaded.byKey[key] = value.get<std::string>();
-            else LogWarning("{}: the text of key {} is not a string", file.string(), key);
+    if (auto keys = json.find("keys"); keys != json.end() && keys->is_object()) {
+        for (auto& [key, value] : keys->items()) {
+            if (value.is_string())
+                loaded.byKey[key] = value.get<std::string>();
+            else
+                LogWarning("{}: the text of key {} is not a string", file.string(), key);
+        }
+    }
     if (auto ids = json.find("ids"); ids != json.end() && ids->is_object())
         for (auto& [key, value] : ids->items()) {
             char* end = nullptr;

@@ -32,8 +32,8 @@ public:
     void Initialize() { initialized_ = true; }
     bool initialized() const { return initialized_; }
     void Send(std::string title, std::string body, std::chrono::seconds delay, std::string data);
-    void SendRepeating(std::string title, std::string body, std::chrono::seconds delay,
-                       std::chrono::seconds interval, std::string data);
+    void SendRepeating(std::string title, std::string body, std::chrono::seconds delay, std::chrono::seconds interval,
+                       std::string data);
     void CancelAll() { scheduled_.clear(); }
     bool PermissionGranted() const { return device_.androidSdkLevel <= 32 || device_.notificationsPermitted; }
     // Asks for the permission where the device needs it; the answer comes at once here.

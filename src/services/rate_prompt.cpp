@@ -1,16 +1,22 @@
 #include "services/rate_prompt.h"
 
 #include <memory>
+#include <utility>
 
 namespace zirra {
 
 const char* ToString(RateResult result) {
     switch (result) {
-        case RateResult::Rated: return "Rated";
-        case RateResult::NotNow: return "NotNow";
-        case RateResult::Never: return "Never";
-        case RateResult::NativeSuccess: return "NativeSuccess";
-        case RateResult::NativeFailed: return "NativeFailed";
+        case RateResult::Rated:
+            return "Rated";
+        case RateResult::NotNow:
+            return "NotNow";
+        case RateResult::Never:
+            return "Never";
+        case RateResult::NativeSuccess:
+            return "NativeSuccess";
+        case RateResult::NativeFailed:
+            return "NativeFailed";
     }
     return "";
 }
