@@ -49,6 +49,8 @@ void Session::Frame(double seconds) {
     HandleLifecycle();
     world_->Frame(seconds);
     input_.events.clear();  // whatever no one took is gone with the frame
+    // The game asked to end (the back key on the home screen): the same way out as closing the window.
+    if (world_->quitRequested() && !world_->quitting()) Quit();
 }
 
 void Session::Draw(DrawList& out) { DrawFrame(*world_, out); }
