@@ -1,0 +1,73 @@
+#pragma once
+
+// One run of the game: the world with everything handed into it. The program makes one over a real window; the
+// test tool and the play tests make one over a simulated clock. Several can exist one after another in a process.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/clock.h"
+#include "engine/input/input_queue.h"
+#include "engine/ui/display.h"
+#include "engine/world.h"
+#include "platform/audio_device.h"
+#include "platform/draw_list.h"
+#include "platform/texture_store.h"
+
+namespace zirra {
+
+class Atlas;
+
+struct SessionSetup {
+    const Clock* clock = nullptr;                // required
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;               // the game's folder; saves go in dataDir / "files"
+    std::unique_ptr<AudioDevice> audio;          // silent when none
+    int width = 540, height = 960;               // window pixels
+    float density = 1;
+};
+
+class Session {
+public:
+    explicit Session(SessionSetup setup);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    World& world() { return *world_; }
+    InputQueue& input() { return input_; }
+    Display& display() { return display_; }
+    TextureStore& textures() { return textures_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    std::filesystem::path filesDir() const { return dataDir_ / "files"; }
+
+    // Loads the first scene: `scene`, or the game's own first scene when empty.
+    void Boot(std::string_view scene = {});
+    // Hands the window's events to the world and runs one frame of `seconds`.
+    void Frame(double seconds);
+    // Fills `out` with what the frame shows.
+    void Draw(DrawList& out);
+    // As closing the window: pause, then quit, so that everything is saved.
+    void Quit();
+    bool quitRequested() const { return world_->quitRequested(); }
+
+private:
+    void HandleLifecycle();
+
+    std::filesystem::path dataDir_;
+    Random random_;
+    std::unique_ptr<AudioDevice> audio_;
+    Display display_;
+    InputQueue input_;
+    TextureStore textures_;
+    std::unique_ptr<Atlas> atlas_;
+    std::unique_ptr<World> world_;
+};
+
+// Every scene of the game, by name.
+void RegisterScenes(World& world);
+// The scene the game starts with.
+std::string_view FirstScene();
+
+}  // namespace zirra

@@ -1,0 +1,189 @@
+#include "driver.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "engine/clock.h"
+#include "platform/log.h"
+#include "scenes/session.h"
+
+namespace zirra::drive {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// A drag moves through each of its points over this many frames.
+constexpr int kFramesPerSegment = 6;
+
+}  // namespace
+
+bool ParseUtc(const std::string& text, std::chrono::system_clock::time_point& out) {
+    std::tm tm{};
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                    &tm.tm_min, &tm.tm_sec, &consumed) != 6 ||
+        consumed != int(text.size()))
+        return false;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    const std::time_t t = timegm(&tm);
+    if (t == -1) return false;
+    out = std::chrono::system_clock::from_time_t(t);
+    return true;
+}
+
+struct Driver::State {
+    ManualClock clock;
+    Session session;
+    DrawList drawList;
+
+    State(const DriveOptions& options, WallTime start)
+        : clock(start), session([&] {
+              SessionSetup setup;
+              setup.clock = &clock;
+              setup.seed = options.seed;
+              setup.dataDir = options.dataDir;
+              setup.width = options.width;
+              setup.height = options.height;
+              return setup;
+          }()) {}
+
+    void Step() {
+        clock.Advance(std::chrono::duration<double>(kFrame));
+        session.Frame(kFrame);
+    }
+    void Steps(int frames) {
+        for (int i = 0; i < frames && !session.quitRequested(); ++i) Step();
+    }
+    void Push(InputEvent e) { session.input().events.push_back(std::move(e)); }
+    InputEvent Pointer(InputEvent::Kind kind, double x, double y) {
+        InputEvent e;
+        e.kind = kind;
+        e.x = float(x);
+        e.y = float(y);
+        return e;
+    }
+};
+
+Driver::Driver(const DriveOptions& options) {
+    WallTime start = std::chrono::system_clock::now();
+    if (!options.now.empty()) ParseUtc(options.now, start);
+    state_ = std::make_unique<State>(options, start);
+    state_->session.Boot(options.scene);
+    state_->Step();
+}
+
+Driver::~Driver() = default;
+
+bool Driver::quit() const { return state_->session.quitRequested(); }
+
+void Driver::Quit() {
+    state_->session.Quit();
+    state_->Step();
+}
+
+bool Driver::Run(const Command& command, nlohmann::json& answer, std::string& error) {
+    State& s = *state_;
+    std::vector<double> n;
+    const bool numeric = Numbers(command.words, n);
+    auto need = [&](size_t count, const char* usage) {
+        if (numeric && n.size() == count) return true;
+        error = std::string("usage: ") + usage;
+        return false;
+    };
+    const std::string& verb = command.verb;
+    if (verb == "wait") {
+        if (!need(1, "wait SECONDS")) return false;
+        if (n[0] < 0) return error = "wait takes a number of seconds from 0 up", false;
+        s.Steps(int(std::ceil(n[0] / kFrame - 1e-9)));
+        return true;
+    }
+    if (verb == "clock") {
+        if (!need(1, "clock SECONDS")) return false;
+        s.clock.Advance(std::chrono::duration<double>(n[0]));
+        return true;
+    }
+    if (verb == "tap") {
+        if (!need(2, "tap X Y")) return false;
+        s.Push(s.Pointer(InputEvent::Kind::PointerMove, n[0], n[1]));
+        s.Push(s.Pointer(InputEvent::Kind::PointerDown, n[0], n[1]));
+        s.Step();
+        s.Push(s.Pointer(InputEvent::Kind::PointerUp, n[0], n[1]));
+        s.Steps(2);
+        return true;
+    }
+    if (verb == "drag") {
+        if (!numeric || n.size() < 4 || n.size() % 2 != 0) return error = "usage: drag X1 Y1 X2 Y2 [X3 Y3 ...]", false;
+        s.Push(s.Pointer(InputEvent::Kind::PointerMove, n[0], n[1]));
+        s.Push(s.Pointer(InputEvent::Kind::PointerDown, n[0], n[1]));
+        s.Step();
+        for (size_t i = 2; i + 1 < n.size(); i += 2) {
+            for (int step = 1; step <= kFramesPerSegment; ++step) {
+                const double t = double(step) / kFramesPerSegment;
+                s.Push(s.Pointer(InputEvent::Kind::PointerMove, n[i - 2] + (n[i] - n[i - 2]) * t,
+                                 n[i - 1] + (n[i + 1] - n[i - 1]) * t));
+                s.Step();
+            }
+        }
+        s.Push(s.Pointer(InputEvent::Kind::PointerUp, n[n.size() - 2], n.back()));
+        s.Steps(2);
+        return true;
+    }
+    if (verb == "wheel") {
+        if (!need(3, "wheel X Y N")) return false;
+        InputEvent e = s.Pointer(InputEvent::Kind::Wheel, n[0], n[1]);
+        e.wheel = float(n[2]);
+        s.Push(s.Pointer(InputEvent::Kind::PointerMove, n[0], n[1]));
+        s.Push(e);
+        s.Steps(2);
+        return true;
+    }
+    if (verb == "back") {
+        InputEvent down;
+        down.kind = InputEvent::Kind::KeyDown;
+        down.key = Key::Back;
+        s.Push(down);
+        s.Step();
+        InputEvent up = down;
+        up.kind = InputEvent::Kind::KeyUp;
+        s.Push(up);
+        s.Steps(2);
+        return true;
+    }
+    if (verb == "type") {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Text;
+        e.text = command.rest;
+        s.Push(e);
+        s.Steps(2);
+        return true;
+    }
+    if (verb == "pause" || verb == "resume") {
+        InputEvent e;
+        e.kind = verb == "pause" ? InputEvent::Kind::Minimised : InputEvent::Kind::Restored;
+        s.Push(e);
+        s.Step();
+        return true;
+    }
+    if (verb == "quit") {
+        Quit();
+        return true;
+    }
+    if (verb == "stats") {
+        World& world = s.session.world();
+        s.session.Draw(s.drawList);
+        answer["nodes_alive"] = world.nodesAlive();
+        answer["tasks_alive"] = world.routines().alive();
+        answer["draw_calls"] = s.drawList.batches.size();
+        return true;
+    }
+    if (verb == "view") {
+        World& world = s.session.world();
+        answer["scene"] = world.activeScene().name();
+        answer["nodes"] = nlohmann::json::array();
+        return true;
+    }
+    error = "unknown command: " + verb;
+    return false;
+}
+
+}  // namespace zirra::drive

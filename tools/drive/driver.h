@@ -1,0 +1,44 @@
+#pragma once
+
+// Plays the game as a player would, on a simulated clock at 60 frames a second, as fast as the machine goes.
+// Every input goes through the same queue as the window's; nothing reaches into the scenes.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "script.h"
+
+namespace zirra::drive {
+
+struct DriveOptions {
+    std::filesystem::path dataDir;
+    std::string now;  // ISO date and time, UTC; empty for the present
+    uint64_t seed = 1;
+    int width = 540, height = 960;
+    std::string scene;  // empty: start as the game does
+};
+
+class Driver {
+public:
+    explicit Driver(const DriveOptions& options);
+    ~Driver();
+
+    // Carries out one command; fills `answer` with what it adds beyond "ok" and "log".
+    // Returns false with `error` set when the command cannot be carried out.
+    bool Run(const Command& command, nlohmann::json& answer, std::string& error);
+    // As closing the window: pause, then quit.
+    void Quit();
+    bool quit() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Reads "2027-03-17T10:00:00" as UTC; false when it is not such a text.
+bool ParseUtc(const std::string& text, std::chrono::system_clock::time_point& out);
+
+}  // namespace zirra::drive
