@@ -13,14 +13,11 @@
 
 #include "build_info.h"
 #include "engine/data/folders.h"
-#include "engine/data/preferences.h"
 #include "engine/host/host_loop.h"
-#include "engine/world.h"
 #include "platform/audio_device.h"
 #include "platform/data_folder_lock.h"
-#include "platform/texture_store.h"
 #include "platform/window.h"
-#include "scenes/title/title_scene.h"
+#include "scenes/session.h"
 
 namespace fs = std::filesystem;
 using namespace zirra;
@@ -49,19 +46,6 @@ int Refuse(const std::string& why, int code = 1) {
 fs::path DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "zirra";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/zirra";
-    return {};
-}
-
-// An installed copy reads the content installed beside it; a copy in its build folder reads its source tree's.
-fs::path FindContent() {
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    const fs::path installed = exe.parent_path().parent_path() / "share/zirra/content";
-    if (fs::is_directory(installed, error)) return installed;
-    const fs::path build = fs::weakly_canonical(kBuildFolder, error);
-    const auto [end, _] = std::mismatch(build.begin(), build.end(), exe.begin(), exe.end());
-    if (end == build.end() && fs::is_directory(kSourceContent, error)) return kSourceContent;
     return {};
 }
 
@@ -124,19 +108,22 @@ int main(int argc, char** argv) {
     auto audio = OpenAudioDevice();
 
     SystemClock clock;
-    Random random{std::random_device{}()};
-    World world(clock, random);
-    TextureStore textures;
-    Preferences preferences(dataDir / "preferences.json");
-    DataFolder persistent{(dataDir / "files").string()};
-    ContentFolder contentFolder{content};
-    world.services().Provide(&persistent);
-    world.services().Provide(&contentFolder);
-    world.services().Provide(audio.get());
-    RegisterTitleScene(world);
+    SessionSetup setup;
+    setup.clock = &clock;
+    setup.seed = std::random_device{}();
+    setup.dataDir = dataDir;
+    setup.contentDir = content;
+    setup.audio = OpenAudioDevice();
+    setup.width = window->pixelWidth();
+    setup.height = window->pixelHeight();
+    setup.density = window->density();
+    Session session(std::move(setup));
+    World& world = session.world();
+    world.services().Provide(window.get());
 
-    HostLoop host(world, *window, textures, preferences);
-    world.Boot(kTitleScene);
+    HostLoop host(world, *window, session.input(), session.textures(), session.lifecycle());
+    session.Boot();
     host.Run(stopRequested);
+    world.services().Provide<Window>(nullptr);
     return 0;
 }

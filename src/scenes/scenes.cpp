@@ -1,11 +1,10 @@
 #include "scenes/session.h"
+#include "scenes/title/title_scene.h"
 
 namespace zirra {
 
-void RegisterScenes(World& world) {
-    world.RegisterScene("title", [](Scene& scene) { scene.AddRoot("title"); });
-}
+void RegisterScenes(World& world) { RegisterTitleScene(world); }
 
-std::string_view FirstScene() { return "title"; }
+std::string_view FirstScene() { return kTitleScene; }
 
 }  // namespace zirra

@@ -1,64 +1,102 @@
 #include "scenes/session.h"
 
+#include <system_error>
+
+#include "build_info.h"
+#include "engine/draw/art_library.h"
+#include "engine/draw/canvas_system.h"
 #include "engine/draw/frame_drawer.h"
+#include "engine/draw/world_pass.h"
+#include "engine/input/event_system.h"
+#include "engine/scene2d/world_drawer.h"
+#include "framework/save/durable_save_storage.h"
 #include "platform/atlas.h"
+#include "platform/fonts.h"
 
 namespace zirra {
 
+namespace fs = std::filesystem;
+
+// The cameras' sprites and lines, drawn beneath every canvas.
+struct Session::WorldDrawing final : WorldPass {
+    World& world;
+    explicit WorldDrawing(World& world) : world(world) {}
+    int drawOrder() const override { return 0; }
+    void Draw(DrawList& out) override { DrawWorld(world, out); }
+};
+
+fs::path FindContent() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const fs::path installed = exe.parent_path().parent_path() / "share/zirra/content";
+    if (fs::is_directory(installed, error)) return installed;
+    // A binary inside its build folder reads the content of the source tree it was built from.
+    const fs::path build = fs::weakly_canonical(kBuildFolder, error);
+    const auto [end, _] = std::mismatch(build.begin(), build.end(), exe.begin(), exe.end());
+    if (end == build.end() && fs::is_directory(kSourceContent, error)) return kSourceContent;
+    return {};
+}
+
 Session::Session(SessionSetup setup)
-    : dataDir_(std::move(setup.dataDir)), random_(setup.seed), audio_(std::move(setup.audio)) {
+    : dataDir_(std::move(setup.dataDir)),
+      random_(setup.seed),
+      audio_(std::move(setup.audio)),
+      preferences_(dataDir_ / "preferences.json"),
+      dataFolder_{(dataDir_ / "files").string()},
+      contentFolder_{std::move(setup.contentDir)} {
     if (!audio_) audio_ = SilentAudioDevice();
     display_.Resize(setup.width, setup.height);
     display_.density = setup.density;
     atlas_ = std::make_unique<Atlas>(textures_);
+    art_ = std::make_unique<ArtLibrary>(*atlas_);
+    fonts_ = std::make_unique<Fonts>(*atlas_);
+    storage_ = std::make_unique<DurableSaveStorage>(dataFolder_.path);
+
     world_ = std::make_unique<World>(*setup.clock, random_);
     Services& services = world_->services();
     services.Provide(&display_);
     services.Provide(&input_);
     services.Provide(&textures_);
     services.Provide(atlas_.get());
+    services.Provide(art_.get());
+    services.Provide<GlyphSource>(fonts_.get());
     services.Provide(audio_.get());
+    services.Provide(&preferences_);
+    services.Provide(&dataFolder_);
+    services.Provide(&contentFolder_);
+    services.Provide<SaveStorage>(storage_.get());
+    lifecycle_ = std::make_unique<Lifecycle>(*world_, display_, preferences_);
+    // The canvases are fitted before anything is laid out, and laid out before they are drawn.
+    canvases_ = std::make_unique<CanvasSystem>(*world_);
+    events_ = std::make_unique<EventSystem>(*world_);
+    worldDrawing_ = std::make_unique<WorldDrawing>(*world_);
+    canvases_->AddWorldPass(*worldDrawing_);
     RegisterScenes(*world_);
 }
 
 Session::~Session() {
-    world_.reset();  // the scenes go before what they were handed
+    if (canvases_ && worldDrawing_) canvases_->RemoveWorldPass(*worldDrawing_);
+    worldDrawing_.reset();
+    events_.reset();
+    canvases_.reset();
+    lifecycle_.reset();
+    world_.reset();
 }
 
 void Session::Boot(std::string_view scene) { world_->Boot(scene.empty() ? FirstScene() : scene); }
 
-void Session::HandleLifecycle() {
-    // The event system takes the pointer and the keys; the window's own state is handled here.
-    for (const InputEvent& e : input_.events) {
-        switch (e.kind) {
-            case InputEvent::Kind::Resize:
-                if (e.width > 0 && e.height > 0) display_.Resize(e.width, e.height);
-                world_->SetNeedsRedraw();
-                break;
-            case InputEvent::Kind::Minimised: world_->SetPaused(true); break;
-            case InputEvent::Kind::Restored: world_->SetPaused(false); break;
-            case InputEvent::Kind::FocusGained: world_->SetFocused(true); break;
-            case InputEvent::Kind::FocusLost: world_->SetFocused(false); break;
-            case InputEvent::Kind::Quit: Quit(); break;
-            default: break;
-        }
-    }
+void Session::Deliver(const InputEvent& event) {
+    if (!lifecycle_->Apply(event)) input_.events.push_back(event);
 }
 
 void Session::Frame(double seconds) {
-    HandleLifecycle();
     world_->Frame(seconds);
     input_.events.clear();  // whatever no one took is gone with the frame
     // The game asked to end (the back key on the home screen): the same way out as closing the window.
-    if (world_->quitRequested() && !world_->quitting()) Quit();
+    if (world_->quitRequested()) lifecycle_->Quit();
 }
 
 void Session::Draw(DrawList& out) { DrawFrame(*world_, out); }
-
-void Session::Quit() {
-    world_->SetPaused(true);
-    world_->Quit();
-    world_->RequestQuit();
-}
 
 }  // namespace zirra

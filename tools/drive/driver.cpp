@@ -42,6 +42,7 @@ struct Driver::State {
               setup.clock = &clock;
               setup.seed = options.seed;
               setup.dataDir = options.dataDir;
+              setup.contentDir = FindContent();
               setup.width = options.width;
               setup.height = options.height;
               return setup;
@@ -54,7 +55,7 @@ struct Driver::State {
     void Steps(int frames) {
         for (int i = 0; i < frames && !session.quitRequested(); ++i) Step();
     }
-    void Push(InputEvent e) { session.input().events.push_back(std::move(e)); }
+    void Push(const InputEvent& e) { session.Deliver(e); }
     InputEvent Pointer(InputEvent::Kind kind, double x, double y) {
         InputEvent e;
         e.kind = kind;
@@ -76,10 +77,7 @@ Driver::~Driver() = default;
 
 bool Driver::quit() const { return state_->session.quitRequested(); }
 
-void Driver::Quit() {
-    state_->session.Quit();
-    state_->Step();
-}
+void Driver::Quit() { state_->session.Quit(); }
 
 bool Driver::Run(const Command& command, nlohmann::json& answer, std::string& error) {
     State& s = *state_;

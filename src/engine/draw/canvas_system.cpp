@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
+#include "engine/ui/layout/layout_system.h"
 #include "engine/world.h"
 
 namespace zirra {
@@ -24,6 +25,8 @@ CanvasSystem::CanvasSystem(World& world) : world_(world) {
     hook_ = world_.AddFrameHook(FramePhase::Layout, [this] {
         const Display* display = world_.services().Get<Display>();
         if (display && display->version != fittedVersion_) FitRootCanvases();
+        // Whatever the fitting changed is laid out before anything is drawn.
+        LayoutSystem::Rebuild(world_);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout_system.h"
 #include "engine/world.h"
 #include "platform/log.h"
 
@@ -67,6 +68,13 @@ void Text::SettingsChanged() {
     quadsValid_ = false;
     preferredValid_ = false;
     SetVerticesDirty();
+    LayoutSystem::MarkDirty(node());
+}
+
+float Text::PreferredSize(Axis axis) const {
+    // Measuring fills caches; the text itself does not change.
+    auto* self = const_cast<Text*>(this);
+    return axis == Axis::Horizontal ? self->PreferredSize(-1).x : self->PreferredSize(node().size().x).y;
 }
 
 void Text::SetSettings(const TextSettings& settings) {

@@ -16,6 +16,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout_source.h"
 
 namespace zirra {
 
@@ -36,7 +37,7 @@ struct GlyphQuadModifier {
     virtual void ModifyGlyphQuads(const Text& text, std::vector<GlyphQuad>& quads) = 0;
 };
 
-class Text : public Graphic {
+class Text : public Graphic, public LayoutSource {
 public:
     Text() = default;
     explicit Text(std::string text) : source_(std::move(text)) { Parse(); }
@@ -69,6 +70,8 @@ public:
     // --- For layout: the size the text asks for, at its own font size (the largest when auto-sized) ---
     // The widest line, unwrapped, and the height of the text wrapped to `width` (unbounded: only line feeds).
     Vec2 PreferredSize(float width = -1);
+    // For the layouts: the width the text needs on one line, and the height it needs at its present width.
+    float PreferredSize(Axis axis) const override;
     float preferredWidth() { return PreferredSize().x; }
     // Wrapped to the current rectangle's width when wrapping.
     float preferredHeight();

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "engine/data/preferences.h"
+#include "engine/host/lifecycle.h"
+#include "engine/input/input_queue.h"
+#include "engine/ui/display.h"
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/texture_store.h"
@@ -14,6 +17,29 @@ namespace zirra {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A world in a headless window, with what the loop is handed.
+struct Hosted {
+    ManualClock clock{WallTime{}};
+    Random random;
+    World world{clock, random};
+    Display display;
+    InputQueue input;
+    TextureStore textures;
+    Preferences preferences;
+    Lifecycle lifecycle{world, display, preferences};
+    std::unique_ptr<Window> window;
+
+    Hosted(const fs::path& prefs, int width, int height) : preferences(prefs) {
+        std::string error;
+        window = Window::Open({.width = width, .height = height, .headless = true}, error);
+        display.Resize(width, height);
+        world.services().Provide(&display);
+        world.services().Provide(&input);
+        world.services().Provide(&preferences);
+    }
+    HostLoop Loop() { return HostLoop(world, *window, input, textures, lifecycle); }
+};
 
 // Moves every frame, writes a preference, and asks to quit after a few frames.
 struct Player : Component {
@@ -35,20 +61,12 @@ TEST(HostLoop, QuittingPausesTellsTheWorldAndSavesThePreferences) {
     LogCapture capture;
     const fs::path file = fs::temp_directory_path() / ("zirra-host-" + std::to_string(::getpid()) + ".json");
     fs::remove(file);
-    std::string error;
-    auto window = Window::Open({.width = 54, .height = 96, .headless = true}, error);
-    ASSERT_TRUE(window) << error;
-
-    ManualClock clock{WallTime{}};
-    Random random;
-    World world(clock, random);
-    TextureStore textures;
-    Preferences preferences(file);
+    Hosted hosted(file, 54, 96);
+    ASSERT_TRUE(hosted.window);
+    World& world = hosted.world;
     std::vector<std::string> log;
     world.RegisterScene("s", [&](Scene& scene) { scene.AddRoot("player").Add<Player>(&log); });
-    HostLoop host(world, *window, textures, preferences);
-    ASSERT_TRUE(world.services().Get<Display>());
-    EXPECT_EQ(world.services().Get<Display>()->width, 54);
+    HostLoop host = hosted.Loop();
     world.Boot("s");
 
     std::atomic<bool> stop{false};
@@ -70,15 +88,10 @@ struct Sleeper : Component {
 };
 
 TEST(HostLoop, AStillWorldSleepsAndItsTimedWaitsEndOnTime) {
-    std::string error;
-    auto window = Window::Open({.width = 8, .height = 8, .headless = true}, error);
-    ASSERT_TRUE(window);
-    ManualClock clock{WallTime{}};
-    Random random;
-    World world(clock, random);
-    TextureStore textures;
-    Preferences preferences(fs::temp_directory_path() / "zirra-host-unused.json");
-    HostLoop host(world, *window, textures, preferences);
+    Hosted hosted(fs::temp_directory_path() / "zirra-host-unused.json", 8, 8);
+    ASSERT_TRUE(hosted.window);
+    World& world = hosted.world;
+    HostLoop host = hosted.Loop();
     world.RegisterScene("s", [](Scene& scene) { scene.AddRoot("sleeper").Add<Sleeper>(); });
     world.Boot("s");
     std::atomic<bool> stop{false};
@@ -91,15 +104,10 @@ TEST(HostLoop, AStillWorldSleepsAndItsTimedWaitsEndOnTime) {
 }
 
 TEST(HostLoop, AStopRequestEndsTheLoopBeforeAnyFrame) {
-    std::string error;
-    auto window = Window::Open({.width = 8, .height = 8, .headless = true}, error);
-    ASSERT_TRUE(window);
-    ManualClock clock{WallTime{}};
-    Random random;
-    World world(clock, random);
-    TextureStore textures;
-    Preferences preferences(fs::temp_directory_path() / "zirra-host-unused.json");
-    HostLoop host(world, *window, textures, preferences);
+    Hosted hosted(fs::temp_directory_path() / "zirra-host-unused.json", 8, 8);
+    ASSERT_TRUE(hosted.window);
+    World& world = hosted.world;
+    HostLoop host = hosted.Loop();
     world.RegisterScene("s", [](Scene&) {});
     world.Boot("s");
     std::atomic<bool> stop{true};
