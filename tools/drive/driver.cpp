@@ -4,6 +4,14 @@
 #include <ctime>
 
 #include "engine/clock.h"
+#include "engine/input/event_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "framework/ui/popup_manager.h"
+#include "framework/ui/screen_manager.h"
+#include "platform/window.h"
 #include "platform/log.h"
 #include "scenes/session.h"
 
@@ -35,6 +43,7 @@ struct Driver::State {
     ManualClock clock;
     Session session;
     DrawList drawList;
+    std::unique_ptr<Window> shotWindow;  // made at the first shot: nothing is drawn before one is asked for
 
     State(const DriveOptions& options, WallTime start)
         : clock(start), session([&] {
@@ -64,6 +73,73 @@ struct Driver::State {
         return e;
     }
 };
+
+namespace {
+
+// The bounding box of a node in window pixels from the top left.
+nlohmann::json WindowRect(const Node& node, int windowHeight) {
+    const Rect r = node.WorldRect();
+    return {std::lround(r.x), std::lround(windowHeight - (r.y + r.height)), std::lround(r.width),
+            std::lround(r.height)};
+}
+
+// Whether a press at the node's centre would reach it, or the enabled control it belongs to.
+bool Tappable(World& world, const Node& node) {
+    EventSystem* events = EventSystem::Of(world);
+    if (!events) return false;
+    const RaycastHit hit = events->Raycast(node.WorldRect().center());
+    if (!hit) return false;
+    const Node* target = &node;
+    if (auto* control = node.GetInParent<Selectable>(); control && control->IsInteractable()) target = &control->node();
+    return hit.node == target || hit.node->IsDescendantOf(*target);
+}
+
+void ListNodes(World& world, const Node& node, float alpha, int windowHeight, nlohmann::json& out) {
+    if (!node.activeInHierarchy()) return;
+    for (auto* group : node.GetAll<CanvasGroup>())
+        if (group->isActiveAndEnabled()) alpha *= group->alpha;
+    if (alpha <= 0.001f) return;  // faded out: not seen
+    auto* text = node.Get<Text>();
+    auto* graphic = node.Get<Graphic>();
+    auto* control = node.Get<Selectable>();
+    const bool pointerArea = graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled();
+    if ((text && !text->text().empty()) || control || pointerArea) {
+        nlohmann::json item = {{"path", node.Path()}, {"rect", WindowRect(node, windowHeight)}};
+        if (text) item["text"] = text->text();
+        item["tappable"] = Tappable(world, node);
+        out.push_back(std::move(item));
+    }
+    for (auto& child : node.children()) ListNodes(world, *child, alpha, windowHeight, out);
+}
+
+}  // namespace
+
+void Driver::View(State& s, nlohmann::json& answer) {
+    World& world = s.session.world();
+    answer["scene"] = world.activeScene().name();
+    auto* screens = world.FindObjectOfType<ScreenManager>();
+    answer["screen"] = screens ? screens->CurrentScreenId() : "";
+    auto* popups = world.FindObjectOfType<PopupManager>();
+    answer["popups"] = popups ? popups->ActivePopupIds() : std::vector<std::string>{};
+    nlohmann::json nodes = nlohmann::json::array();
+    for (Scene* scene : {&world.activeScene(), &world.persistentScene()})
+        for (auto& root : scene->roots()) ListNodes(world, *root, 1, s.session.display().height, nodes);
+    answer["nodes"] = std::move(nodes);
+}
+
+bool Driver::Shot(State& s, const std::string& file, std::string& error) {
+    const Display& display = s.session.display();
+    if (!s.shotWindow || s.shotWindow->pixelWidth() != display.width ||
+        s.shotWindow->pixelHeight() != display.height) {
+        s.shotWindow.reset();
+        s.shotWindow = Window::Open({.width = display.width, .height = display.height, .headless = true}, error);
+        if (!s.shotWindow) return false;
+    }
+    s.session.Draw(s.drawList);
+    s.shotWindow->Present(s.drawList, s.session.textures());
+    if (!s.shotWindow->SaveScreenshot(file)) return error = "could not write " + file, false;
+    return true;
+}
 
 Driver::Driver(const DriveOptions& options) {
     WallTime start = std::chrono::system_clock::now();
@@ -175,10 +251,12 @@ bool Driver::Run(const Command& command, nlohmann::json& answer, std::string& er
         return true;
     }
     if (verb == "view") {
-        World& world = s.session.world();
-        answer["scene"] = world.activeScene().name();
-        answer["nodes"] = nlohmann::json::array();
+        View(s, answer);
         return true;
+    }
+    if (verb == "shot") {
+        if (command.words.size() != 1) return error = "usage: shot FILE", false;
+        return Shot(s, command.words[0], error);
     }
     error = "unknown command: " + verb;
     return false;

@@ -35,6 +35,8 @@ public:
 
 private:
     struct State;
+    static void View(State& s, nlohmann::json& answer);
+    static bool Shot(State& s, const std::string& file, std::string& error);
     std::unique_ptr<State> state_;
 };
 
