@@ -3,8 +3,12 @@
 
 namespace zirra {
 
-void RegisterScenes(World& world) { RegisterTitleScene(world); }
+void RegisterScenes(World& world) {
+    RegisterTitleScene(world);
+}
 
-std::string_view FirstScene() { return kTitleScene; }
+std::string_view FirstScene() {
+    return kTitleScene;
+}
 
 }  // namespace zirra

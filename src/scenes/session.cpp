@@ -52,6 +52,7 @@ Session::Session(SessionSetup setup)
     art_ = std::make_unique<ArtLibrary>(*atlas_);
     fonts_ = std::make_unique<Fonts>(*atlas_);
     storage_ = std::make_unique<DurableSaveStorage>(dataFolder_.path);
+    if (!contentFolder_.path.empty()) art_->LoadSvgFolder(contentFolder_.path / "art" / "backgrounds");
 
     world_ = std::make_unique<World>(*setup.clock, random_);
     Services& services = world_->services();
@@ -84,7 +85,9 @@ Session::~Session() {
     world_.reset();
 }
 
-void Session::Boot(std::string_view scene) { world_->Boot(scene.empty() ? FirstScene() : scene); }
+void Session::Boot(std::string_view scene) {
+    world_->Boot(scene.empty() ? FirstScene() : scene);
+}
 
 void Session::Deliver(const InputEvent& event) {
     if (!lifecycle_->Apply(event)) input_.events.push_back(event);
@@ -97,6 +100,8 @@ void Session::Frame(double seconds) {
     if (world_->quitRequested()) lifecycle_->Quit();
 }
 
-void Session::Draw(DrawList& out) { DrawFrame(*world_, out); }
+void Session::Draw(DrawList& out) {
+    DrawFrame(*world_, out);
+}
 
 }  // namespace zirra

@@ -28,12 +28,12 @@ class Fonts;
 class SaveStorage;
 
 struct SessionSetup {
-    const Clock* clock = nullptr;                // required
+    const Clock* clock = nullptr;  // required
     uint64_t seed = 1;
-    std::filesystem::path dataDir;               // the game's folder; saves go in dataDir / "files"
-    std::filesystem::path contentDir;            // the game's content
-    std::unique_ptr<AudioDevice> audio;          // silent when none
-    int width = 540, height = 960;               // window pixels
+    std::filesystem::path dataDir;       // the game's folder; saves go in dataDir / "files"
+    std::filesystem::path contentDir;    // the game's content
+    std::unique_ptr<AudioDevice> audio;  // silent when none
+    int width = 540, height = 960;       // window pixels
     float density = 1;
 };
 

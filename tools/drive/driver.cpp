@@ -11,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
-#include "platform/window.h"
 #include "platform/log.h"
+#include "platform/window.h"
 #include "scenes/session.h"
 
 namespace zirra::drive {
@@ -129,8 +129,7 @@ void Driver::View(State& s, nlohmann::json& answer) {
 
 bool Driver::Shot(State& s, const std::string& file, std::string& error) {
     const Display& display = s.session.display();
-    if (!s.shotWindow || s.shotWindow->pixelWidth() != display.width ||
-        s.shotWindow->pixelHeight() != display.height) {
+    if (!s.shotWindow || s.shotWindow->pixelWidth() != display.width || s.shotWindow->pixelHeight() != display.height) {
         s.shotWindow.reset();
         s.shotWindow = Window::Open({.width = display.width, .height = display.height, .headless = true}, error);
         if (!s.shotWindow) return false;
@@ -145,15 +144,20 @@ Driver::Driver(const DriveOptions& options) {
     WallTime start = std::chrono::system_clock::now();
     if (!options.now.empty()) ParseUtc(options.now, start);
     state_ = std::make_unique<State>(options, start);
+    if (options.moreScenes) options.moreScenes(state_->session.world());
     state_->session.Boot(options.scene);
     state_->Step();
 }
 
 Driver::~Driver() = default;
 
-bool Driver::quit() const { return state_->session.quitRequested(); }
+bool Driver::quit() const {
+    return state_->session.quitRequested();
+}
 
-void Driver::Quit() { state_->session.Quit(); }
+void Driver::Quit() {
+    state_->session.Quit();
+}
 
 bool Driver::Run(const Command& command, nlohmann::json& answer, std::string& error) {
     State& s = *state_;

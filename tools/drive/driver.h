@@ -4,10 +4,13 @@
 // Every input goes through the same queue as the window's; nothing reaches into the scenes.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/world.h"
 
 #include "script.h"
 
@@ -19,6 +22,8 @@ struct DriveOptions {
     uint64_t seed = 1;
     int width = 540, height = 960;
     std::string scene;  // empty: start as the game does
+    // Scenes of a test's own, registered beside the game's before it boots.
+    std::function<void(World&)> moreScenes;
 };
 
 class Driver {

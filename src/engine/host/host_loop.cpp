@@ -3,9 +3,9 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/draw/frame_drawer.h"
 #include "engine/host/lifecycle.h"
 #include "engine/input/input_queue.h"
-#include "engine/draw/frame_drawer.h"
 #include "engine/world.h"
 #include "platform/texture_store.h"
 #include "platform/window.h"

@@ -16,7 +16,9 @@ void Lifecycle::SetPaused(bool paused) {
 bool Lifecycle::Apply(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
-        case Kind::Quit: Quit(); return true;
+        case Kind::Quit:
+            Quit();
+            return true;
         case Kind::Minimised:
             minimised_ = true;
             SetPaused(true);
@@ -27,12 +29,15 @@ bool Lifecycle::Apply(const InputEvent& event) {
             world_.SetNeedsRedraw();
             return true;
         case Kind::FocusGained:
-        case Kind::FocusLost: world_.SetFocused(event.kind == Kind::FocusGained); return true;
+        case Kind::FocusLost:
+            world_.SetFocused(event.kind == Kind::FocusGained);
+            return true;
         case Kind::Resize:
             display_.Resize(std::max(1, event.width), std::max(1, event.height));
             world_.SetNeedsRedraw();
             return false;  // the event system hears of it too
-        default: return false;
+        default:
+            return false;
     }
 }
 

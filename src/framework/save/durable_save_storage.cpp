@@ -10,9 +10,13 @@ namespace zirra {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> DurableSaveStorage::Read(const std::string& path) { return ReadWholeFile(path); }
+std::optional<std::string> DurableSaveStorage::Read(const std::string& path) {
+    return ReadWholeFile(path);
+}
 
-bool DurableSaveStorage::Exists(const std::string& path) const { return PathExists(path); }
+bool DurableSaveStorage::Exists(const std::string& path) const {
+    return PathExists(path);
+}
 
 bool DurableSaveStorage::Write(const std::string& path, std::string_view bytes) {
     const fs::path file(path);

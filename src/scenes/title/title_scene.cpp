@@ -1,29 +1,29 @@
 #include "scenes/title/title_scene.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/world.h"
+#include "scenes/kit/widgets.h"
 
 namespace zirra {
-namespace {
-
-// A rectangle of one colour filling its node.
-class Backdrop final : public Graphic {
-public:
-    void Populate(Mesh& mesh) override { mesh.AddRect(node().rect(), {0, 0}, {1, 1}, color()); }
-};
-
-constexpr Color kViolet = Color::Hex(0x6B3FE0);
-
-}  // namespace
 
 void RegisterTitleScene(World& world) {
     world.RegisterScene(kTitleScene, [](Scene& scene) {
         Node& root = scene.AddRoot("title");
         root.Add<Canvas>();
-        Node& backdrop = root.AddChild("backdrop");
-        backdrop.Stretch();
-        backdrop.Add<Backdrop>().SetColor(kViolet);
+        kit::Background(root, "loading");
+        Node& logo = root.AddChild("logo");
+        logo.SetAnchors({0, 0.5f}, {1, 0.5f});
+        logo.SetOffsets({60, 60}, {-60, 300});
+        kit::Label(logo, "name", "Zirra Words", 150, kit::colors::White);
+        Node& tagline = root.AddChild("tagline");
+        tagline.SetAnchors({0, 0.5f}, {1, 0.5f});
+        tagline.SetOffsets({60, -40}, {-60, 40});
+        kit::Label(tagline, "text", "Find the words, feel the music", kit::sizes::Body, kit::colors::Paper);
+        Node& notes = root.AddChild("notes");
+        notes.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        notes.SetSize({420, 180});
+        notes.SetAnchoredPosition({0, 420});
+        kit::Glyph(notes, "glyph", "🎤🎶🎧", 150);
     });
 }
 
