@@ -27,8 +27,8 @@ public:
 
     explicit Crossword(const std::string& first);
 
-    // Places the word where it keeps the board smallest, then where it crosses the most, ties broken by `random`; false when
-    // it fits nowhere.
+    // Places the word where it keeps the board smallest, then where it crosses the most, ties broken by `random`; false
+    // when it fits nowhere.
     bool Add(const std::string& word, std::mt19937& random);
 
     // The placements moved so that the top-left cell is row 0, column 0.

@@ -133,9 +133,12 @@ int Run(int argc, char** argv) {
     std::filesystem::path content = "content", scowl = "/usr/share/dict/scowl";
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
-        if (option == "--seed") seed = unsigned(std::stoul(argv[i + 1]));
-        else if (option == "--content") content = argv[i + 1];
-        else if (option == "--scowl") scowl = argv[i + 1];
+        if (option == "--seed")
+            seed = unsigned(std::stoul(argv[i + 1]));
+        else if (option == "--content")
+            content = argv[i + 1];
+        else if (option == "--scowl")
+            scowl = argv[i + 1];
         else {
             LogError("zirra-connect-levels: unknown option {}", option);
             return 2;
@@ -169,7 +172,8 @@ int Run(int argc, char** argv) {
         for (const PoolWord& w : pool.Words())
             if (int(w.word.size()) == plan.letters && !usedKeys.contains(LetterKey(w.word))) bases.push_back(w);
         Shuffle(bases, random);
-        std::stable_sort(bases.begin(), bases.end(), [](const PoolWord& a, const PoolWord& b) { return a.size < b.size; });
+        std::stable_sort(bases.begin(), bases.end(),
+                         [](const PoolWord& a, const PoolWord& b) { return a.size < b.size; });
         std::optional<Level> level;
         for (const PoolWord& base : bases)
             if ((level = Build(pool, base.word, plan, random))) break;

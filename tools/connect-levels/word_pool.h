@@ -12,7 +12,7 @@ namespace zirra::connectlevels {
 
 struct PoolWord {
     std::string word;  // upper case
-    int size = 0;  // the smallest scowl size that lists it: the smaller, the more common
+    int size = 0;      // the smallest scowl size that lists it: the smaller, the more common
 };
 
 class WordPool {
