@@ -48,7 +48,8 @@ TEST(LevelOrder, NumbersLevelsOverTheGamePackAndCategory) {
 
 TEST(LevelOrder, LocksEveryLevelAfterTheNextOne) {
     PackList packs = MakePacks({{3, 3}, {2}});
-    const auto& empty = *MakePacks({{0}})[0]->categoryInfos[0];
+    PackList emptyPack = MakePacks({{0}});
+    const CategoryInfo& empty = *emptyPack[0]->categoryInfos[0];
     struct Case {
         int lastCompleted;
         int firstLocked;  // 0: none
@@ -70,7 +71,8 @@ TEST(LevelOrder, LocksEveryLevelAfterTheNextOne) {
     EXPECT_TRUE(IsPackCompleted(*packs[0], 6));
     EXPECT_FALSE(IsLastLevelInGameCompleted(packs, 7));
     EXPECT_TRUE(IsLastLevelInGameCompleted(packs, 8));
-    EXPECT_FALSE(IsPackCompleted(*MakePacks({{2, 0}})[0], 100));  // its last category is empty
+    PackList endsEmpty = MakePacks({{2, 0}});
+    EXPECT_FALSE(IsPackCompleted(*endsEmpty[0], 100));  // its last category is empty
 }
 
 TEST(LevelOrder, FindsLevelsByNumberAndWhatComesNext) {
