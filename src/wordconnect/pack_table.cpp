@@ -21,6 +21,12 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
+// A key that is missing or not text reads as empty text.
+std::string TextOf(const nlohmann::json& json, const char* key) {
+    auto it = json.find(key);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -58,10 +64,10 @@ bool ParsePackTable(std::string_view text, PackList& packs, std::string* error) 
         if (!item.is_object() || !item.value("name", nlohmann::json()).is_string())
             return Fail(error, fmt::format("pack {} has no name", read.size() + 1));
         pack->packName = item["name"].get<std::string>();
-        auto color = ColorOf(item.value("color", std::string()));
+        auto color = ColorOf(TextOf(item, "color"));
         if (!color) return Fail(error, fmt::format("the pack \"{}\" has no colour #RRGGBB", pack->packName));
         pack->color = *color;
-        pack->background = item.value("background", std::string());
+        pack->background = TextOf(item, "background");
         if (!item.contains("categories") || !item["categories"].is_array())
             return Fail(error, fmt::format("the pack \"{}\" has no list of categories", pack->packName));
         for (const auto& entry : item["categories"]) {
