@@ -235,6 +235,15 @@ TEST_F(SaveFiles, NumbersAreWrittenWholeAndFinite) {
     EXPECT_EQ(reloaded.TotalAdditionalDamageFromEnemyHealth, 8) << "written, never read back";
 }
 
+TEST_F(SaveFiles, ANameRoundTripsWhateverItHolds) {
+    Profile profile;
+    profile.PlayerNameStringValue = "Zoë \"the\" \\ \xff";
+    Manager(SaveArea::Profile).SaveFile(Bind(ProfileFields<Profile>(), profile));
+    Profile reloaded;
+    Load(SaveArea::Profile, ProfileFields<Profile>(), reloaded);
+    EXPECT_EQ(reloaded.PlayerNameStringValue, "Zoë \"the\" \\ \xef\xbf\xbd");
+}
+
 TEST_F(SaveFiles, AnUnreadableFileIsSetAsideAndNothingChanges) {
     store.files["DIR/filesWallet_Stats.text"] = R"({"_JSONGoldWalletValue":12)";
     Wallet wallet;

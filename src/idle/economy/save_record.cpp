@@ -26,7 +26,10 @@ public:
     }
     void Add(std::string& out, int value) const { out += fmt::format("{}", value); }
     void Add(std::string& out, bool value) const { out += value ? "true" : "false"; }
-    void Add(std::string& out, const std::string& value) const { out += json(value).dump(); }
+    // A name typed with broken UTF-8 is written with replacement characters rather than refused.
+    void Add(std::string& out, const std::string& value) const {
+        out += json(value).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
 
     template <class T>
     void AddList(std::string& out, const std::vector<T>& values, bool whole) const {
