@@ -88,7 +88,10 @@ TEST_F(VillageAway, TimeAwayIsCountedFromAReadableEarlierDate) {
 TEST_F(VillageAway, TimeTravelPaysOneHourOfEveryOwnedBuilding) {
     EXPECT_EQ(TimeTravelActivate(village, wallet), 700);
     EXPECT_EQ(wallet.GoldWalletValue, 700);
-    EXPECT_EQ(village.TotalTimeTravelEarningsCoinValue, 700);
+    // A second one before the pop-up's total is cleared pays its own hour only.
+    EXPECT_EQ(TimeTravelActivate(village, wallet), 700);
+    EXPECT_EQ(wallet.GoldWalletValue, 1400);
+    EXPECT_EQ(village.TotalTimeTravelEarningsCoinValue, 1400);
 }
 
 TEST_F(VillageAway, APrestigePutsEveryBuildingBack) {

@@ -4,6 +4,7 @@
 // A table is written once per area over the live component's type and bound to one live object when it is used,
 // so that the one reader and writer in save_record.cpp serves all eleven areas.
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <span>

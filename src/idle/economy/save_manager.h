@@ -50,6 +50,9 @@ inline constexpr std::array<SaveAreaInfo, kSaveAreaCount> kSaveAreas{{
     {"AccountProfile_Stats.text", "JSONGameplayAccountProfileManagerScript", true},
 }};
 
+// While the scene runs it saves every file this often, so that a crash costs seconds of play.
+inline constexpr float kAutosaveSeconds = 10;
+
 // Scene values of a manager. The desktop reads and writes under the persistent data folder only.
 struct SaveLocation {
     bool PCSave = false;      // under FolderPath

@@ -71,11 +71,13 @@ float TimeTravelActivate(Village& village, Wallet& wallet) {
         village.TimeTravelEarningsCoinValueCollection[b] =
             village.TimeTravelEarningsCountValueCollection[b] * village.MarketIncomeValueCollection[b];
     }
-    float& total = village.TotalTimeTravelEarningsCoinValue;
-    for (int b = 0; b < kBuildingCount; ++b) total = Capped(total + village.TimeTravelEarningsCoinValueCollection[b]);
-    wallet.GoldWalletValue += total;
+    float hour = 0;
+    for (int b = 0; b < kBuildingCount; ++b) hour = Capped(hour + village.TimeTravelEarningsCoinValueCollection[b]);
+    float& shown = village.TotalTimeTravelEarningsCoinValue;
+    shown = Capped(shown + hour);
+    wallet.GoldWalletValue += hour;
     RefreshWallet(wallet);
-    return total;
+    return hour;
 }
 
 void ResetPrestigeActivate(Village& village, Wallet& wallet, const VillageBonuses& bonuses) {

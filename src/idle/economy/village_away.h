@@ -26,7 +26,8 @@ float OfflineCollectButton(Village& village, Wallet& wallet);
 void DisableOfflineEarnings(Village& village, bool& offlineBoostOn);
 
 // Pays one hour of every owned building's income, fractions of cycles included, no bonus applied. Returns the
-// gold, also kept in TotalTimeTravelEarningsCoinValue until the scene clears it 0.1 s later.
+// gold paid. TotalTimeTravelEarningsCoinValue adds it up for the boost shop's pop-up until the scene clears it
+// 0.1 s later; a second time travel before then pays only its own hour.
 float TimeTravelActivate(Village& village, Wallet& wallet);
 
 // Every building back to its reset income and price, count 1 if owned, level 1 and stage 0; the wallet keeps its

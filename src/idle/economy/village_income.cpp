@@ -1,6 +1,7 @@
 #include "idle/economy/village_income.h"
 
 #include "idle/economy/large_value.h"
+#include "idle/economy/village_prices.h"
 
 namespace zirra::idle {
 namespace {
@@ -51,6 +52,12 @@ float MarketCheckUpdate(Village& village, float deltaSeconds, Wallet& wallet, co
             }
         }
     }
+    return paid;
+}
+
+float UpdateVillage(Village& village, float deltaSeconds, Wallet& wallet, const VillageBonuses& bonuses) {
+    float paid = MarketCheckUpdate(village, deltaSeconds, wallet, bonuses);
+    PurchaseCollection(village, village.PurchaseID, wallet.GoldWalletValue, bonuses);
     return paid;
 }
 

@@ -48,6 +48,7 @@ TimerLabel CycleTimer(const Village& village, int b) {
 }
 
 MarketStatus MarketStatusDisplayText(Village& village, int b, std::string_view name) {
+    village.MarketStatusID = b;
     float& price = village.MarketPurchaseCostCountValueCollection[b];
     float& income = village.MarketIncomeValueCollection[b];
     float& next = village.MarketNextIncomeStatus[b];

@@ -35,7 +35,7 @@ struct MarketStatus {
     std::string nextIncome;
     int picture = 0;  // the stage's map picture
 };
-// Fills the status panel for building `b`, capping its base price, income and next income at 1e15 in the village.
+// Shows building `b` in the status panel, capping its base price, income and next income at 1e15 in the village.
 MarketStatus MarketStatusDisplayText(Village& village, int b, std::string_view name);
 
 }  // namespace zirra::idle
