@@ -20,7 +20,7 @@ protected:
 
     void Own(int b, float count) {
         village.MarketPurchaseCountValueCollection[b] = count;
-        village.VillageUpgradeLevel[b] = int(count);
+        village.VillageUpgradeLevel[b] = int(std::min(count, 2e9f));
     }
     int Buy(int b, int mode) {
         PurchaseCollection(village, mode, wallet.GoldWalletValue, bonuses);

@@ -1,6 +1,7 @@
 #include "idle/economy/building_table.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
@@ -38,7 +39,7 @@ std::optional<std::vector<BuildingInfo>> ParseBuildingTable(std::string_view tex
         for (auto [key, target] : {std::pair{"price", &info.price}, {"income", &info.income}, {"cycle", &info.cycle}}) {
             auto found = entry.find(key);
             if (found == entry.end() || !found->is_number() || !(found->get<double>() > 0) ||
-                !std::isfinite(float(found->get<double>())))
+                !(found->get<double>() <= std::numeric_limits<float>::max()))
                 return fail(fmt::format("\"{}\" is not a positive number", key));
             *target = float(found->get<double>());
         }

@@ -58,8 +58,8 @@ std::optional<T> ValueOf(const json& value) {
         if (value.is_string()) return value.get<std::string>();
     } else if constexpr (std::is_same_v<T, float>) {
         if (value.is_number()) {
-            float f = float(value.get<double>());
-            if (std::isfinite(f)) return f;
+            double d = value.get<double>();
+            if (std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max()) return float(d);
         }
     } else if constexpr (std::is_same_v<T, int>) {
         if (value.is_number()) {
