@@ -176,6 +176,13 @@ TEST_F(SaveFiles, TheVillageComesBackAsItWasSavedWithItsKeysInOrder) {
     EXPECT_EQ(after.VillageUpgradeLevel[3], 30);
     EXPECT_EQ(after.UpgradeCurrentLevel[28], 2);
     EXPECT_EQ(after.OfflineTotalCoinEarningsValue, 1234.5f);
+
+    // A stage its building does not have is not taken.
+    std::string& stored = store.files["DIR/filesVillage_Stats.text"];
+    stored.replace(stored.find("\"_JSONVillageMonsterZooUpgradeCurrentLevel\":2"), 45,
+                   "\"_JSONVillageMonsterZooUpgradeCurrentLevel\":3");
+    Load(SaveArea::Village, VillageFields(), after);
+    EXPECT_EQ(after.UpgradeCurrentLevel[28], 2);
 }
 
 TEST_F(SaveFiles, StoredValuesAreFittedToTheSceneTables) {
