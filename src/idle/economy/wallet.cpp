@@ -1,0 +1,26 @@
+#include "idle/economy/wallet.h"
+
+#include "idle/economy/large_value.h"
+
+namespace zirra::idle {
+
+WalletLabels RefreshWallet(Wallet& wallet) {
+    wallet.DPSWalletValue = wallet.MainHeroTotalDPS + wallet.SubHeroTotalDPS;
+    if (wallet.GoldWalletValue > kAmountCap) wallet.GoldWalletValue = kAmountCap;
+    if (wallet.GemWalletValue > kAmountCap) wallet.GemWalletValue = kAmountCap;
+    if (wallet.DPSWalletValue > kAmountCap) wallet.DPSWalletValue = kAmountCap;
+
+    WalletLabels labels;
+    labels.gold = FormatLargeValue(wallet.GoldWalletValue).value_or("");
+    // Few gems are counted exactly, fractions included.
+    labels.gems = wallet.GemWalletValue <= 999 ? GeneralNumber(wallet.GemWalletValue)
+                                               : FormatLargeValue(wallet.GemWalletValue).value_or("");
+    labels.dps = FormatLargeValue(wallet.DPSWalletValue).value_or("");
+    return labels;
+}
+
+void ResetPrestigeGold(Wallet& wallet) {
+    wallet.GoldWalletValue = wallet.GoldWalletValue * wallet.CoinPercentageReset;
+}
+
+}  // namespace zirra::idle
