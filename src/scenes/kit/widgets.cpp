@@ -167,19 +167,33 @@ PillParts Pill(Node& parent, std::string name, const std::string& emoji, std::st
     parts.node = &node;
     node.SetSize({260, 96});
     Shape(node, art::Capsule(96), color).SetRaycastTarget(false);
+    Node& text = node.AddChild("value");
+    if (emoji.empty()) {
+        text.Stretch({26, 0}, {26, 0});
+        parts.value = &Label(text, "label", std::move(value), sizes::Body, textColor);
+        return parts;
+    }
     Node& icon = node.AddChild("icon");
     icon.SetAnchors({0, 0}, {0, 1});
     icon.SetPivot({0, 0.5f});
     icon.SetOffsets({18, 12}, {18 + 72, -12});
     Glyph(icon, "glyph", emoji, 60);
-    Node& text = node.AddChild("value");
     text.Stretch({96, 0}, {26, 0});
     parts.value = &Label(text, "label", std::move(value), sizes::Body, textColor, HorizontalAlign::Left);
     return parts;
 }
 
 void BarParts::Set(float fraction, const std::string& text) {
-    if (fill) fill->SetFillAmount(std::clamp(fraction, 0.f, 1.f));
+    if (fill) {
+        // A capsule that grows from the left: never narrower than it is tall, so a little progress is a dot.
+        Node& bar = fill->node();
+        const float f = std::clamp(fraction, 0.f, 1.f);
+        bar.SetAnchors({0, 0}, {f, 1});
+        const float height = bar.parent() ? bar.parent()->size().y : 0;
+        const float width = bar.parent() ? bar.parent()->size().x * f : 0;
+        bar.SetOffsets({0, 0}, {std::max(0.f, height - width), 0});
+        fill->SetEnabled(f > 0);
+    }
     if (label) label->SetText(text);
 }
 
@@ -190,14 +204,12 @@ BarParts ProgressBar(Node& parent, std::string name, Color fill, Color track, Co
     node.SetSize({400, 48});
     Shape(node, art::Capsule(48), track).SetRaycastTarget(false);
     Node& bar = node.AddChild("fill");
-    bar.Stretch();
-    Image& image = bar.Add<Image>(art::Capsule(48), Image::Type::Filled);
-    image.SetFillMethod(FillMethod::Horizontal);
-    image.SetFillAmount(0);
-    image.SetColor(fill);
+    bar.SetPivot({0, 0.5f});
+    Image& image = Shape(bar, art::Capsule(48), fill);
     image.SetRaycastTarget(false);
     parts.fill = &image;
     parts.label = &Label(node, "label", "", sizes::Tiny, textColor);
+    parts.Set(0);
     return parts;
 }
 
