@@ -48,11 +48,13 @@ Session::Session(SessionSetup setup)
     if (!audio_) audio_ = SilentAudioDevice();
     display_.Resize(setup.width, setup.height);
     display_.density = setup.density;
-    atlas_ = std::make_unique<Atlas>(textures_);
+    // Pages of 1024: a first frame uploads little, and most screens still fit a page or two.
+    atlas_ = std::make_unique<Atlas>(textures_, 1024);
     art_ = std::make_unique<ArtLibrary>(*atlas_);
     fonts_ = std::make_unique<Fonts>(*atlas_);
     storage_ = std::make_unique<DurableSaveStorage>(dataFolder_.path);
-    if (!contentFolder_.path.empty()) art_->LoadSvgFolder(contentFolder_.path / "art" / "backgrounds");
+    // Backgrounds are soft gradients: made at half their size on screen and smoothed up.
+    if (!contentFolder_.path.empty()) art_->LoadSvgFolder(contentFolder_.path / "art" / "backgrounds", 0.5f);
 
     world_ = std::make_unique<World>(*setup.clock, random_);
     Services& services = world_->services();

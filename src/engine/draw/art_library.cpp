@@ -38,7 +38,8 @@ Sprite ArtLibrary::At(size_t index) const {
     return {};
 }
 
-Sprite ArtLibrary::LoadSvgFile(std::string name, const std::filesystem::path& file, std::array<float, 4> border) {
+Sprite ArtLibrary::LoadSvgFile(std::string name, const std::filesystem::path& file, std::array<float, 4> border,
+                               float detail) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         LogError("{}: cannot be read", file.string());
@@ -51,11 +52,16 @@ Sprite ArtLibrary::LoadSvgFile(std::string name, const std::filesystem::path& fi
         LogError("{}: not an SVG document with a size", file.string());
         return {};
     }
+    if (detail != 1) {
+        Art art = *sprite.art();
+        art.detail = detail;
+        sprite = Sprite(std::make_shared<const Art>(std::move(art)));
+    }
     Add(sprite);
     return sprite;
 }
 
-int ArtLibrary::LoadSvgFolder(const std::filesystem::path& folder) {
+int ArtLibrary::LoadSvgFolder(const std::filesystem::path& folder, float detail) {
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
@@ -68,7 +74,7 @@ int ArtLibrary::LoadSvgFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     int loaded = 0;
     for (const auto& file : files)
-        if (LoadSvgFile(file.stem().string(), file)) ++loaded;
+        if (LoadSvgFile(file.stem().string(), file, {0, 0, 0, 0}, detail)) ++loaded;
     return loaded;
 }
 
@@ -85,7 +91,7 @@ AtlasRegion ArtLibrary::Raster(const Sprite& sprite, float pixelsPerUnit) {
     const Art* art = sprite.art();
     if (!art) return {};
     const Vec2 size = art->size;
-    int step = ScaleStep(pixelsPerUnit);
+    int step = ScaleStep(pixelsPerUnit * art->detail);
     // No side beyond the largest raster, nor below one pixel.
     while (step > -64 && std::max(size.x, size.y) * StepScale(step) > kMaxPixels) --step;
     Rasters& rasters = rasters_[art];

@@ -29,9 +29,11 @@ public:
     size_t size() const { return order_.size(); }
 
     // Reads an SVG file into a sprite named `name` and registers it. Logged with the file when it fails.
-    Sprite LoadSvgFile(std::string name, const std::filesystem::path& file, std::array<float, 4> border = {0, 0, 0, 0});
+    Sprite LoadSvgFile(std::string name, const std::filesystem::path& file, std::array<float, 4> border = {0, 0, 0, 0},
+                       float detail = 1);
     // Every *.svg file of `folder`, each named after its file name without the extension. Returns how many loaded.
-    int LoadSvgFolder(const std::filesystem::path& folder);
+    // `detail` is the art's pixels made per pixel drawn (see Art).
+    int LoadSvgFolder(const std::filesystem::path& folder, float detail = 1);
 
     // The pixels of `sprite` at (at least) `pixelsPerUnit` pixels per unit of its native size.
     AtlasRegion Raster(const Sprite& sprite, float pixelsPerUnit);

@@ -25,6 +25,9 @@ struct Art {
     // One of the two sources: the document, or the painter.
     std::string svg;
     ArtPainter painter;
+    // Pixels made per pixel drawn. Soft art (gradients, blurred shapes) looks the same made smaller and smoothed
+    // up, and costs a fraction of the time and memory.
+    float detail = 1;
 };
 
 class Sprite {

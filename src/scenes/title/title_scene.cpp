@@ -19,11 +19,6 @@ void RegisterTitleScene(World& world) {
         tagline.SetAnchors({0, 0.5f}, {1, 0.5f});
         tagline.SetOffsets({60, -40}, {-60, 40});
         kit::Label(tagline, "text", "Find the words, feel the music", kit::sizes::Body, kit::colors::Paper);
-        Node& notes = root.AddChild("notes");
-        notes.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        notes.SetSize({420, 180});
-        notes.SetAnchoredPosition({0, 420});
-        kit::Glyph(notes, "glyph", "🎤🎶🎧", 150);
     });
 }
 
