@@ -30,6 +30,22 @@ struct TabsState final : Component {
     TabsParts parts;
 };
 
+// Tab `index` of `count`: an equal share of the width that selects itself when clicked.
+Node& AddTab(TabsState& state, int index, int count) {
+    Node& tab = state.node().AddChild("tab_" + std::to_string(index));
+    const float width = 1.f / float(std::max(1, count));
+    tab.SetAnchors({width * float(index), 0}, {width * float(index + 1), 1});
+    tab.SetOffsets({0, 0}, {0, 0});
+    tab.Add<Image>().SetColor(zirra::colors::Clear);  // the whole share takes the pointer
+    Button& button = tab.Add<Button>();
+    Ref<TabsState> owner = state;
+    button.onClick.Subscribe(state, [owner, index] {
+        if (owner) owner->parts.Select(index);
+    });
+    state.parts.buttons.push_back(&button);
+    return tab;
+}
+
 }  // namespace
 
 Text& Label(Node& parent, std::string name, std::string text, float size, Color color, HorizontalAlign align) {
@@ -236,21 +252,9 @@ TabsParts* Tabs(Node& parent, std::string name, const std::vector<std::string>& 
     marker.SetOffsets({10, 10}, {-10, -10});
     Shape(marker, art::Capsule(92), colors::White).SetRaycastTarget(false);
     parts.marker = &marker;
-    const float width = titles.empty() ? 1.f : 1.f / float(titles.size());
     for (size_t i = 0; i < titles.size(); ++i) {
-        Node& tab = node.AddChild("tab_" + std::to_string(i));
-        tab.SetAnchors({width * float(i), 0}, {width * float(i + 1), 1});
-        tab.SetOffsets({0, 0}, {0, 0});
-        Image& hit = tab.Add<Image>();
-        hit.SetColor(zirra::colors::Clear);
+        Node& tab = AddTab(state, int(i), int(titles.size()));
         parts.labels.push_back(&Label(tab, "label", titles[i], sizes::Body, colors::White));
-        Button& button = tab.Add<Button>();
-        Ref<TabsState> owner = state;
-        const int index = int(i);
-        button.onClick.Subscribe(state, [owner, index] {
-            if (owner) owner->parts.Select(index);
-        });
-        parts.buttons.push_back(&button);
     }
     // The selected title reads in violet on its white capsule.
     auto recolour = parts.onSelect;
@@ -281,13 +285,8 @@ TabsParts* NavBar(Node& parent, std::string name, const std::vector<NavItem>& it
     marker.SetOffsets({10, 0}, {-10, 24});
     Shape(marker, art::RoundedRect(30), colors::Violet).SetRaycastTarget(false);
     parts.marker = &marker;
-    const float width = items.empty() ? 1.f : 1.f / float(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        Node& tab = node.AddChild("tab_" + std::to_string(i));
-        tab.SetAnchors({width * float(i), 0}, {width * float(i + 1), 1});
-        tab.SetOffsets({0, 0}, {0, 0});
-        Image& hit = tab.Add<Image>();
-        hit.SetColor(zirra::colors::Clear);
+        Node& tab = AddTab(state, int(i), int(items.size()));
         Node& icon = tab.AddChild("icon");
         icon.SetAnchors({0, 0.4f}, {1, 1});
         icon.SetOffsets({0, 0}, {0, -14});
@@ -296,13 +295,6 @@ TabsParts* NavBar(Node& parent, std::string name, const std::vector<NavItem>& it
         title.SetAnchors({0, 0}, {1, 0.4f});
         title.SetOffsets({6, 18}, {-6, 0});
         parts.labels.push_back(&Label(title, "label", items[i].title, sizes::Tiny, colors::White));
-        Button& button = tab.Add<Button>();
-        Ref<TabsState> owner = state;
-        const int index = int(i);
-        button.onClick.Subscribe(state, [owner, index] {
-            if (owner) owner->parts.Select(index);
-        });
-        parts.buttons.push_back(&button);
     }
     parts.onSelect = std::move(onSelect);
     parts.Select(0, false);
