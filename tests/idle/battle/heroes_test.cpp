@@ -35,16 +35,19 @@ TEST_F(HeroesTest, ShownPriceIsChargedInEveryModeAfterARebuild) {
     int slot = Own(6, 100);
     ASSERT_EQ(slot, 0);
     for (int mode : {kBuyTen, kBuyHundred, kBuyMax}) {
-        wallet.GoldWalletValue = 1e9f;
+        wallet.GoldWalletValue = 1e6f;
         SelectBuyMode(battle, mode);
         ASSERT_TRUE(EvolveHero(battle, 6));  // rebuilds the roster
         float shown = battle.heroes.SubHeroLevelPurchaseCostTemp[6];
         int levelBefore = battle.heroes.SubHeroLevel[6];
         int expected = DetermineLevelsPurchased(battle, mode, 6);
+        ASSERT_GT(expected, 1);
+        // Exactly the shown price is enough, and all of it is taken, except in MAX, where the gold sets the count.
+        if (mode != kBuyMax) wallet.GoldWalletValue = shown;
         float goldBefore = wallet.GoldWalletValue;
         ASSERT_TRUE(CanLevelSlot(battle, slot));
         EXPECT_EQ(UpgradeHeroBaseDPS(battle, slot), expected) << mode;
-        EXPECT_EQ(goldBefore - wallet.GoldWalletValue, shown) << mode;
+        EXPECT_NEAR(goldBefore - wallet.GoldWalletValue, shown, shown * 1e-6f) << mode;
         EXPECT_EQ(battle.heroes.SubHeroLevel[6] - levelBefore, expected) << mode;
     }
 }
