@@ -45,9 +45,9 @@ struct Heroes {
     // Scene values.
     std::array<RarityGrowth, kRarityCount> rarity{};
     int DefaultSubHeroLevel = 1;
-    float DefaultSubHeroLevelPurchaseCost = 100;
+    float DefaultSubHeroLevelPurchaseCost = 150;
     float DefaultSubHeroLevelMilestoneTarget = 100;
-    float DefaultSubHeroDPSBaseLevel = 10;
+    float DefaultSubHeroDPSBaseLevel = 5;
 
     int SubHeroUpgradeID = 0;  // buy mode, shared with the main hero
     bool maxIsSelected = false;

@@ -119,7 +119,8 @@ TEST(EnemyHealthTextTest, Bands) {
         const char* left;
         const char* full;
     };
-    for (Row row : {Row{999, "999 ", " 999"}, {1000, "1000", " 1000"}, {1e7f, "10M", " 10M"}, {1e15f, "1000T", " 1000T"}}) {
+    for (Row row :
+         {Row{999, "999 ", " 999"}, {1000, "1000", " 1000"}, {1e7f, "10M", " 10M"}, {1e15f, "1000T", " 1000T"}}) {
         EXPECT_EQ(EnemyHealthText(row.health), row.left) << row.health;
         EXPECT_EQ(EnemyMaxHealthText(row.health), row.full) << row.health;
     }

@@ -54,6 +54,8 @@ TEST_F(HeroesTest, ShownPriceIsChargedInEveryModeAfterARebuild) {
 
 TEST_F(HeroesTest, TenLevelsGrowCostAndDamageTogether) {
     int slot = Own(6);
+    battle.heroes.SubHeroLevelPurchaseCost[6] = 100;
+    battle.heroes.SubHeroDPSBaseLevel[6] = 10;
     SelectBuyMode(battle, kBuyTen);
     wallet.GoldWalletValue = 5000;
     UpgradeHeroBaseDPS(battle, slot);
@@ -67,7 +69,7 @@ TEST_F(HeroesTest, MaxWithTooLittleGoldIsDisabledAndBuysNothing) {
     int slot = Own(6);
     wallet.GoldWalletValue = 50;
     SelectBuyMode(battle, kBuyMax);
-    EXPECT_EQ(battle.heroes.SubHeroLevelPurchaseCostTemp[6], 100);
+    EXPECT_EQ(battle.heroes.SubHeroLevelPurchaseCostTemp[6], battle.heroes.DefaultSubHeroLevelPurchaseCost);
     EXPECT_EQ(battle.heroes.FinalTempMaxPurchaseGroupValue[6], 0);
     EXPECT_FALSE(CanLevelSlot(battle, slot));
     EXPECT_EQ(UpgradeHeroBaseDPS(battle, slot), 0);
