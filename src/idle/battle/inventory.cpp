@@ -135,8 +135,11 @@ std::string ItemStatText(const Inventory& inv, int item) {
     static constexpr std::array<std::string_view, 6> prefixes{
         "INCREASE DPS: ",   "BOSS GOLD DROP: ",         "ATTACK SPEED: ", "CRITICAL DAMAGE INCREASE: ",
         "SPELL COOLDOWN: ", "VILLAGE INCOME INCREASE: "};
-    return std::string(prefixes[size_t(inv.ItemClassification[item])]) +
-           GeneralNumber(inv.ItemPercentageIncrease[item]) + "%";
+    ItemClass itemClass = inv.ItemClassification[item];
+    float value = inv.ItemPercentageIncrease[item];
+    // These two multiply by (1 + value), so their value is a fraction and reads as its percentage.
+    if (itemClass == ItemClass::BOSSGOLDDROP || itemClass == ItemClass::VILLAGEINCOMEINCREASE) value *= 100;
+    return std::string(prefixes[size_t(itemClass)]) + GeneralNumber(value) + "%";
 }
 
 std::string ItemFragmentText(const Inventory& inv, int item) {

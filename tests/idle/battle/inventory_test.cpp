@@ -70,7 +70,8 @@ TEST_F(InventoryTest, SlotNumbersPutChestBeforeHead) {
 TEST_F(InventoryTest, Texts) {
     AddFragment(inv, gold);
     EXPECT_EQ(ItemFragmentText(inv, gold), fmt::format("1/{}", FragmentsNeeded(inv, gold)));
-    EXPECT_EQ(ItemStatText(inv, gold).rfind("BOSS GOLD DROP: ", 0), 0u);
+    inv.ItemPercentageIncrease[gold] = 0.05f;
+    EXPECT_EQ(ItemStatText(inv, gold), "BOSS GOLD DROP: 5%");  // a kill pays 1.05 times as much
 }
 
 }  // namespace
