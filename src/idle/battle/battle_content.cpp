@@ -86,6 +86,7 @@ bool ReadHeroes(std::string_view text, BattleContent& content) {
     for (size_t i = 0; i < list->size(); ++i) {
         reader.At(i);
         const json& entry = (*list)[i];
+        if (!entry.is_object()) return reader.Fail("is not an object");
         HeroInfo hero;
         if (!reader.Text(entry, "name", hero.name) || !reader.Text(entry, "flavour", hero.flavour) ||
             !reader.Text(entry, "attack", hero.attack) || !reader.Text(entry, "emoji", hero.emoji) ||
@@ -100,6 +101,7 @@ bool ReadHeroes(std::string_view text, BattleContent& content) {
     for (size_t r = 0; r < kRarityCount; ++r) {
         reader.At(r);
         const json& entry = (*rarity)[r];
+        if (!entry.is_object()) return reader.Fail("is not an object");
         for (auto [key, out] : {std::pair{"dps", &content.rarity[r].dps}, {"cards", &content.rarity[r].cards}}) {
             auto found = entry.find(key);
             if (found == entry.end() || !found->is_array() || found->size() != kStarLevels)
@@ -123,6 +125,7 @@ bool ReadBiomes(std::string_view text, BattleContent& content, size_t items) {
     for (size_t i = 0; i < list->size(); ++i) {
         reader.At(i);
         const json& entry = (*list)[i];
+        if (!entry.is_object()) return reader.Fail("is not an object");
         BiomeInfo biome;
         float first = 0, end = 0;
         if (!reader.Text(entry, "name", biome.name) || !reader.Text(entry, "top", biome.top) ||
@@ -147,6 +150,7 @@ bool ReadEnemies(std::string_view text, BattleContent& content) {
     for (size_t i = 0; i < list->size(); ++i) {
         reader.At(i);
         const json& entry = (*list)[i];
+        if (!entry.is_object()) return reader.Fail("is not an object");
         EnemyInfo enemy;
         if (!reader.Text(entry, "name", enemy.name)) return false;
         auto pictures = entry.find("pictures");
@@ -171,6 +175,7 @@ bool ReadItems(std::string_view text, BattleContent& content) {
     for (size_t i = 0; i < list->size(); ++i) {
         reader.At(i);
         const json& entry = (*list)[i];
+        if (!entry.is_object()) return reader.Fail("is not an object");
         ItemInfo item;
         if (!reader.Text(entry, "name", item.name) || !reader.Text(entry, "description", item.description) ||
             !reader.Text(entry, "emoji", item.emoji) || !reader.Word(entry, "class", kClassWords, item.itemClass) ||
@@ -191,11 +196,14 @@ bool ReadTalents(std::string_view text, BattleContent& content) {
     for (size_t i = 0; i < list->size(); ++i) {
         reader.At(i);
         const json& entry = (*list)[i];
+        if (!entry.is_object()) return reader.Fail("is not an object");
         TalentPageInfo page;
         if (!reader.Text(entry, "name", page.name) || !reader.Text(entry, "description", page.description) ||
             !reader.Text(entry, "emoji", page.emoji))
             return false;
-        page.unlocked = entry.value("unlocked", false);
+        auto unlocked = entry.find("unlocked");
+        if (unlocked != entry.end() && !unlocked->is_boolean()) return reader.Fail("\"unlocked\" is not true or false");
+        page.unlocked = unlocked != entry.end() && unlocked->get<bool>();
         auto unlocks = entry.find("unlocks");
         if (unlocks != entry.end()) {
             if (!unlocks->is_array()) return reader.Fail("\"unlocks\" is not a list");
@@ -219,6 +227,7 @@ bool ReadArtifacts(std::string_view text, BattleContent& content) {
     for (size_t i = 0; i < list->size(); ++i) {
         reader.At(i);
         const json& entry = (*list)[i];
+        if (!entry.is_object()) return reader.Fail("is not an object");
         ArtifactInfo artifact;
         if (!reader.Text(entry, "name", artifact.name) || !reader.Text(entry, "description", artifact.description) ||
             !reader.Text(entry, "emoji", artifact.emoji) || !reader.Number(entry, "skill", artifact.skill, 0) ||
