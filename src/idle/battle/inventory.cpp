@@ -7,6 +7,9 @@ namespace zirra::idle {
 namespace {
 
 constexpr std::array<int, kEquipSlotCount> kSlotNumbers{0, 2, 1, 3, 4, 5};  // by ItemSlot
+constexpr std::array<int Inventory::*, kEquipSlotCount> kSlotIds{
+    &Inventory::WeaponEquipID,    &Inventory::HeadEquipID, &Inventory::ChestEquipID,
+    &Inventory::AccessoryEquipID, &Inventory::LegsEquipID, &Inventory::ShoesEquipID};  // by ItemSlot
 
 // The pair of fields an item class writes; both none for the spell cooldown, which nothing reads.
 std::pair<float*, float*> ClassFields(Battle& battle, ItemClass itemClass) {
@@ -68,24 +71,11 @@ bool UpgradeItem(Battle& battle, int item) {
 }
 
 int& SlotItem(Inventory& inv, ItemSlot type) {
-    switch (type) {
-        case ItemSlot::WEAPON:
-            return inv.WeaponEquipID;
-        case ItemSlot::HEAD:
-            return inv.HeadEquipID;
-        case ItemSlot::CHEST:
-            return inv.ChestEquipID;
-        case ItemSlot::ACCESSORY:
-            return inv.AccessoryEquipID;
-        case ItemSlot::LEGS:
-            return inv.LegsEquipID;
-        default:
-            return inv.ShoesEquipID;
-    }
+    return inv.*kSlotIds[size_t(type)];
 }
 
 int SlotItem(const Inventory& inv, ItemSlot type) {
-    return SlotItem(const_cast<Inventory&>(inv), type);
+    return inv.*kSlotIds[size_t(type)];
 }
 
 int SlotNumber(ItemSlot type) {

@@ -43,7 +43,8 @@ TEST(BattleContentTest, BrokenTablesAreRefused) {
         return [=](std::string& text) { text.replace(text.find(from), from.size(), to); };
     };
     std::vector<Row> rows{
-        {"a fifty-first hero", "heroes.json", replace("{\"name\": \"Mira the Seer\"", "7, {\"name\": \"Mira the Seer\"")},
+        {"a fifty-first hero", "heroes.json",
+         replace("{\"name\": \"Mira the Seer\"", "7, {\"name\": \"Mira the Seer\"")},
         {"an unknown rarity", "heroes.json", replace("\"rarity\": \"Rare\"", "\"rarity\": \"Mythic\"")},
         {"an item range beyond the items", "biomes.json", replace("\"endItem\": 8", "\"endItem\": 800")},
         {"two pictures", "enemies.json", replace("[\"🟢\", \"🫧\", \"🦠\"]", "[\"🟢\", \"🫧\"]")},

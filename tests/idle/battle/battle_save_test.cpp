@@ -5,9 +5,11 @@
 #include "battle_fixture.h"
 #include "idle/battle/artifacts.h"
 #include "idle/battle/enemy_waves.h"
+#include "idle/battle/field_attack.h"
 #include "idle/battle/heroes.h"
 #include "idle/battle/inventory.h"
 #include "idle/battle/main_hero.h"
+#include "idle/battle/skills.h"
 #include "idle/battle/talents.h"
 #include "idle/economy/save_manager.h"
 #include "idle/memory_store.h"
@@ -65,6 +67,16 @@ TEST(BattleSaveTest, APlayIsFoundAsItWasAfterARestart) {
             b.enemies.EnemyHealthValue = 0;
             EnemyHealthCheckReduction(b);
         }
+        EnemyWaveDecrease(b);  // a lost wave
+        for (int use = 0; use < 2; ++use)
+            for (int skill = 0; skill < kSkillCount; ++skill) {
+                b.skills.CurrentTimerCountdownValueCollection[skill] = -1;
+                ASSERT_TRUE(SkillActivate(b, skill));
+                EndSkillEffect(b, Skill(skill));
+            }
+        b.enemies.WavePointsCount = kKillsPerBiome - 1;
+        b.enemies.EnemyHealthValue = 0;
+        ASSERT_TRUE(EnemyHealthCheckReduction(b).biomeChanged);
         item = 3;
         for (int k = 0; k < FragmentsNeeded(b.inventory, item); ++k) AddFragment(b.inventory, item);
         ASSERT_TRUE(UpgradeItem(b, item));
@@ -84,6 +96,8 @@ TEST(BattleSaveTest, APlayIsFoundAsItWasAfterARestart) {
         EXPECT_EQ(r.talents.TalentPointValue, 1);
         EXPECT_TRUE(r.artifacts.ArtifactActiveCollection[8]);
         EXPECT_EQ(r.enemies.WaveMinCountValue, 6);
+        EXPECT_EQ(r.enemies.ImageBackgroundIDCount, 1);
+        EXPECT_EQ(r.enemies.TempPointsCount, 1);
         EXPECT_EQ(r.enemies.EnemyHealthValue, r.enemies.EnemyMaxHealthValue);
         EXPECT_TRUE(r.inventory.ItemEquipList[item]);
         EXPECT_EQ(r.inventory.InventoryFragmentCollectionList[item], 0);
