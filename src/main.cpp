@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) return Refuse("no data folder: set HOME or XDG_DATA_HOME, or pass --data DIR");
     std::error_code error;
     dataDir = fs::absolute(dataDir, error).lexically_normal();
+    // Nothing is made in the data folder until the game can show itself.
+    if (std::string why; !DisplayAvailable(why)) return Refuse(why);
     if (std::string why = PrepareDataFolder(dataDir); !why.empty())
         return Refuse("cannot use " + dataDir.string() + " as the data folder: " + why);
     DataFolderLock lock(dataDir);
@@ -105,7 +107,6 @@ int main(int argc, char** argv) {
     std::string why;
     auto window = Window::Open({}, why);
     if (!window) return Refuse(why);
-    auto audio = OpenAudioDevice();
 
     SystemClock clock;
     SessionSetup setup;

@@ -2,7 +2,9 @@
 
 // The wall clock and the random source, handed to the world so that a test or a recorded run can set them.
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -57,7 +59,8 @@ public:
     // A float in [min, max].
     float Range(float min, float max) {
         if (max <= min) return min;
-        return std::uniform_real_distribution<float>(min, max)(engine_);
+        // Both ends included: the distribution's upper end is open, so it is moved one step past `max`.
+        return std::min(max, std::uniform_real_distribution<float>(min, std::nextafter(max, INFINITY))(engine_));
     }
     // A float in [0, 1].
     float Value() { return Range(0.f, 1.f); }

@@ -94,6 +94,8 @@ void World::KeepAcrossScenes(Node& node) {
     std::unique_ptr<Node> owned = node.DetachFromParent();
     node.SetSceneRecursive(*persistent_);
     persistent_->roots_.push_back(std::move(owned));
+    // Kept while its scene is still being built, it wakes now: the persistent scene is always active.
+    node.UpdateActiveInHierarchy(persistent_->active_);
 }
 
 void World::ChangeScene() {

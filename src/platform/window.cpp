@@ -47,6 +47,25 @@ Window::Impl::~Impl() {
     // and what they still hold would then read as a leak of unknown origin.
 }
 
+bool DisplayAvailable(std::string& why) {
+    // Without a display SDL would fall back to drawing nowhere; that is only wanted when asked for by name.
+    const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverNamed && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        why = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!driverNamed && (driver == "offscreen" || driver == "dummy")) {
+        why = "no display to open a window on";
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     auto impl = std::make_unique<Impl>();
     if (options.headless) {
@@ -68,22 +87,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A word game left alone on a still screen should let the screen sleep.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // Without a display SDL would fall back to drawing nowhere; that is only wanted when asked for by name.
-    const bool driverNamed = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!driverNamed && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        return nullptr;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return nullptr;
-    }
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!driverNamed && (driver == "offscreen" || driver == "dummy")) {
-        error = "no display to open a window on";
-        return nullptr;
-    }
-    LogInfo("video driver {}", driver);
+    if (!DisplayAvailable(error)) return nullptr;
+    LogInfo("video driver {}", SDL_GetCurrentVideoDriver());
     int width = options.width, height = options.height;
     FitToScreen(width, height);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

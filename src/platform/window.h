@@ -22,6 +22,9 @@ struct WindowOptions {
     bool headless = false;          // draw into memory at width x height pixels; no display needed
 };
 
+// Whether a window can be opened here; the one-line reason in `why` when not. Opens nothing.
+bool DisplayAvailable(std::string& why);
+
 class Window {
 public:
     // The window, or nullptr with a one-line reason in `error`.

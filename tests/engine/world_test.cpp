@@ -87,5 +87,22 @@ TEST_F(WorldFixture, RoutinesWaitNestAndEndWithTheirOwner) {
     EXPECT_EQ(world.routines().alive(), 0u);
 }
 
+TEST_F(WorldFixture, ANodeKeptAcrossScenesWhileItsSceneIsBuiltWakesAndStays) {
+    world.RegisterScene("a", [&](Scene& scene) {
+        Node& keeper = scene.AddRoot("keeper");
+        keeper.SetTag("keeper");
+        keeper.Add<Recorder>(&log, "keeper");
+        scene.world().KeepAcrossScenes(keeper);
+    });
+    world.RegisterScene("b", [](Scene& scene) { scene.AddRoot("other"); });
+    world.Boot("a");
+    world.Frame(1 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"keeper.Awake", "keeper.OnEnable", "keeper.Start"}));
+    world.LoadScene("b");
+    world.Frame(1 / 60.0);
+    EXPECT_NE(world.FindWithTag("keeper"), nullptr);
+    EXPECT_EQ(log.size(), 3u);  // not destroyed with its first scene
+}
+
 }  // namespace
 }  // namespace zirra

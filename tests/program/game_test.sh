@@ -68,7 +68,8 @@ case "$case_name" in
         ;;
     unwritable_data)
         touch "$work/file"
-        run "$zirra" --data "$work/file/data"
+        # The display is looked at first; a named driver stands in for one, so the folder's turn comes.
+        run env SDL_VIDEODRIVER=dummy "$zirra" --data "$work/file/data"
         expect_refusal "cannot use .* as the data folder"
         ;;
     second_copy)
@@ -76,12 +77,13 @@ case "$case_name" in
         # This shell holds the folder as a running copy would.
         exec {lock}>"$work/data/lock"
         flock -n "$lock" || fail "cannot hold the lock"
-        run "$zirra" --data "$work/data"
+        run env SDL_VIDEODRIVER=dummy "$zirra" --data "$work/data"
         expect_refusal "another copy of the game is already using"
         ;;
     no_display)
         run env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zirra" --data "$work/data"
         expect_refusal "no display"
+        [ ! -e "$work/data" ] || fail "the data folder was made"
         ;;
     missing_content)
         cp "$zirra" "$work/zirra"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 #include "engine/clock.h"
 #include "engine/input/event_system.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
+#include "framework/work/worker.h"
 #include "platform/log.h"
 #include "platform/window.h"
 #include "scenes/session.h"
@@ -33,8 +35,12 @@ bool ParseUtc(const std::string& text, std::chrono::system_clock::time_point& ou
         return false;
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
+    const std::tm given = tm;
     const std::time_t t = timegm(&tm);
-    if (t == -1) return false;
+    // A date that the calendar had to move (the 45th day of a 13th month) is not a date.
+    if (t == -1 || tm.tm_year != given.tm_year || tm.tm_mon != given.tm_mon || tm.tm_mday != given.tm_mday ||
+        tm.tm_hour != given.tm_hour || tm.tm_min != given.tm_min || tm.tm_sec != given.tm_sec)
+        return false;
     out = std::chrono::system_clock::from_time_t(t);
     return true;
 }
@@ -59,6 +65,10 @@ struct Driver::State {
 
     void Step() {
         clock.Advance(std::chrono::duration<double>(kFrame));
+        // A minimised game runs no frames; its wall clock goes on.
+        if (session.lifecycle().minimised()) return;
+        // Background jobs finish before the frame that could take their results, so a run repeats exactly.
+        while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
         session.Frame(kFrame);
     }
     void Steps(int frames) {
@@ -94,6 +104,15 @@ bool Tappable(World& world, const Node& node) {
     return hit.node == target || hit.node->IsDescendantOf(*target);
 }
 
+// Whether any of the node's rectangle is inside the window and every mask above it.
+bool Seen(const Node& node, const Display& display) {
+    Rect shown = node.WorldRect().Intersect({0, 0, float(display.width), float(display.height)});
+    for (const Node* n = node.parent(); n && shown.width > 0 && shown.height > 0; n = n->parent())
+        for (auto* mask : n->GetAll<RectMask>())
+            if (mask->isActiveAndEnabled()) shown = shown.Intersect(mask->ClipRect());
+    return shown.width > 0 && shown.height > 0;
+}
+
 void ListNodes(World& world, const Node& node, float alpha, int windowHeight, nlohmann::json& out) {
     if (!node.activeInHierarchy()) return;
     for (auto* group : node.GetAll<CanvasGroup>())
@@ -103,7 +122,8 @@ void ListNodes(World& world, const Node& node, float alpha, int windowHeight, nl
     auto* graphic = node.Get<Graphic>();
     auto* control = node.Get<Selectable>();
     const bool pointerArea = graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled();
-    if ((text && !text->text().empty()) || control || pointerArea) {
+    const Display* display = world.services().Get<Display>();
+    if (((text && !text->text().empty()) || control || pointerArea) && (!display || Seen(node, *display))) {
         nlohmann::json item = {{"path", node.Path()}, {"rect", WindowRect(node, windowHeight)}};
         if (text) item["text"] = text->text();
         item["tappable"] = Tappable(world, node);
@@ -145,6 +165,8 @@ Driver::Driver(const DriveOptions& options) {
     if (!options.now.empty()) ParseUtc(options.now, start);
     state_ = std::make_unique<State>(options, start);
     if (options.moreScenes) options.moreScenes(state_->session.world());
+    if (!options.scene.empty() && !state_->session.world().HasScene(options.scene))
+        throw std::invalid_argument("there is no scene named " + options.scene);
     state_->session.Boot(options.scene);
     state_->Step();
 }

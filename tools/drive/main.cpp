@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "driver.h"
@@ -55,7 +57,13 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty()) return Fail(std::string("--data is required\n") + kUsage);
 
     LogCapture log;
-    drive::Driver driver(options);
+    std::unique_ptr<drive::Driver> made;
+    try {
+        made = std::make_unique<drive::Driver>(options);
+    } catch (const std::invalid_argument& refused) {
+        return Fail(refused.what());
+    }
+    drive::Driver& driver = *made;
     auto answer = [&](nlohmann::json reply) {
         nlohmann::json entries = nlohmann::json::array();
         for (const LogEntry& e : log.Take(LogLevel::Warning))
