@@ -99,11 +99,12 @@ bool GameState::AddHint(const std::string& hintId, int amount) {
     return true;
 }
 
-ExtraWordReward GameState::ExtraWordFound(const std::string& word, int& coins) {
+ExtraWordReward GameState::ExtraWordFound(const std::string& word, int& coins, const std::function<void()>& counted) {
     ExtraWordReward reward{false, 0, coins, coins};
     if (ActiveLevelSaveData) ActiveLevelSaveData->foundExtraWords.insert(word);
     NumExtraWordLettersFound += int(word.size());
     reward.lettersCounted = NumExtraWordLettersFound;
+    if (counted) counted();
     if (extraWordsAmount <= 0 || NumExtraWordLettersFound < extraWordsAmount) return reward;
     NumExtraWordLettersFound %= extraWordsAmount;
     coins += extraWordsReward;

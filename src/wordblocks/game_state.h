@@ -80,8 +80,9 @@ public:
     bool AddHint(const std::string& hintId, int amount);
 
     // Counts an extra word found in the active level and pays a reward each time `extraWordsAmount` letters
-    // are counted (one per word, whatever the surplus).
-    ExtraWordReward ExtraWordFound(const std::string& word, int& coins);
+    // are counted (one per word, whatever the surplus). `counted` is called once the word's letters are counted
+    // and before a reward takes them off, so that listeners see the full count.
+    ExtraWordReward ExtraWordFound(const std::string& word, int& coins, const std::function<void()>& counted = {});
     // Records the completion of the active level. True exactly for the next level in order. `hosted`: another
     // game hosts this one and records the completion itself; nothing changes here.
     bool LevelCompleted(int levelNumber, bool hosted = false);
