@@ -1,5 +1,6 @@
 #include "wordblocks/extra_words.h"
 
+#include "framework/word_lines.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -8,14 +9,10 @@ namespace zirra::wordblocks {
 WordSet ParseExtraWords(std::string_view text) {
     WordSet words;
     words.reserve(text.size() / 8);
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string word = CleanLine(text.substr(start, end - start));
+    for (std::string word : WordLines(text)) {
         for (char& c : word)
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         if (!word.empty()) words.insert(std::move(word));
-        start = end + 1;
     }
     return words;
 }

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/word_lines.h"
 #include "platform/log.h"
 
 namespace zirra::wordblocks {
-
-std::string CleanLine(std::string_view line) {
-    std::string text;
-    for (char c : line)
-        if (c != '\r') text.push_back(c);
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\n'; };
-    size_t first = 0, last = text.size();
-    while (first < last && blank(text[first])) ++first;
-    while (last > first && blank(text[last - 1])) --last;
-    return text.substr(first, last - first);
-}
 
 LevelData::LevelData(std::string name, std::string text, int levelNumber)
     : name_(std::move(name)), text_(std::move(text)), levelNumber_(levelNumber) {}
@@ -23,25 +13,17 @@ LevelData::LevelData(std::string name, std::string text, int levelNumber)
 void LevelData::Parse() const {
     if (isLevelFileLoaded_) return;
     isLevelFileLoaded_ = true;
-    std::string_view text = text_;
-    bool first = true;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string line = CleanLine(text.substr(start, end - start));
-        start = end + 1;
-        if (first) {
-            hint_ = std::move(line);
-            first = false;
-            continue;
-        }
+    const std::vector<std::string> lines = WordLines(text_);
+    hint_ = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (line.empty()) continue;
         if (std::find(words_.begin(), words_.end(), line) != words_.end()) {
             LogWarning("[LevelData] The word \"{}\" is duplicated in level \"{}\", removing one of the duplicates.",
                        line, name_);
             continue;
         }
-        words_.push_back(std::move(line));
+        words_.push_back(line);
     }
     // Stable, so that words of one length keep the file's order.
     std::stable_sort(words_.begin(), words_.end(), [](auto& a, auto& b) { return a.size() < b.size(); });

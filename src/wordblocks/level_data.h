@@ -37,7 +37,4 @@ private:
     mutable std::vector<std::string> words_;
 };
 
-// One line of a text file without its carriage returns and surrounding white space.
-std::string CleanLine(std::string_view line);
-
 }  // namespace zirra::wordblocks
