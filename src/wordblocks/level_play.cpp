@@ -61,6 +61,12 @@ SelectionOutcome LevelPlay::WordSelected(std::string_view word, const std::vecto
                                          const WordSet& extraWords) {
     SelectionOutcome outcome;
     if (!AcceptsInput() || word.empty()) return outcome;
+    // The grid and the record's board must agree; a word taken from cells that do not hold it would empty the
+    // wrong tiles.
+    if (LettersAt(*record_->boardData, positions) != word || positions.size() != word.size()) {
+        LogError("[GameController] The selected word {} is not on the board where it was selected", word);
+        return outcome;
+    }
     const std::string text(word);
     const bool foundBefore = record_->foundLevelWords.contains(text) || record_->foundExtraWords.contains(text);
     if (level_->IsWordInLevel(word)) {

@@ -116,17 +116,35 @@ TEST_F(Play, ALevelLeftDuringAReDealIsReDealtWhenOpenedAgain) {
 TEST_F(Play, SelectionsAreJudgedInDragOrder) {
     LevelPlay play = Level("CAT\nOX", {"OX.", "TAC"});
     ASSERT_FALSE(play.Start());
-    record->foundExtraWords = {"TAO"};
-    const std::vector<std::pair<std::string, WordVerdict>> cases = {
-        {"TAC", WordVerdict::Invalid},    // CAT dragged from the wrong end
-        {"ACT", WordVerdict::ExtraWord},  // the manager records it
-        {"TAO", WordVerdict::ExtraAlreadyFound}, {"CAT", WordVerdict::LevelWord}, {"CAT", WordVerdict::AlreadyFound},
+    record->foundExtraWords = {"TA"};
+    record->foundLevelWords = {"OX"};  // as if found before: only the twist and the sound
+    EXPECT_EQ(play.WordSelected("OX", {{1, 0}, {1, 1}}, extra).verdict, WordVerdict::AlreadyFound);
+    record->foundLevelWords.clear();
+    const WordSet twoLetters = {"TA", "AC"};
+    const std::vector<CellPos> rightward = {{0, 0}, {0, 1}, {0, 2}};
+    const std::vector<CellPos> leftward = {{0, 2}, {0, 1}, {0, 0}};
+    struct Case {
+        const char* word;
+        std::vector<CellPos> cells;
+        WordVerdict verdict;
     };
-    for (const auto& [word, verdict] : cases) {
-        const std::vector<CellPos> cells = {{0, 2}, {0, 1}, {0, 0}};
-        EXPECT_EQ(play.WordSelected(word, cells, extra).verdict, verdict) << word;
-    }
+    const std::vector<Case> cases = {
+        {"TAC", rightward, WordVerdict::Invalid},          // CAT dragged from the wrong end
+        {"AC", {{0, 1}, {0, 2}}, WordVerdict::ExtraWord},  // the manager records it
+        {"TA", {{0, 0}, {0, 1}}, WordVerdict::ExtraAlreadyFound},
+        {"CAT", leftward, WordVerdict::LevelWord},
+    };
+    for (const Case& c : cases) EXPECT_EQ(play.WordSelected(c.word, c.cells, twoLetters).verdict, c.verdict) << c.word;
+    EXPECT_EQ(play.WordSelected("OX", {{1, 0}, {1, 1}}, twoLetters).verdict, WordVerdict::Ignored)
+        << "the tiles have fallen";
+    log.Take(LogLevel::Error);
     EXPECT_EQ(*record->boardData, Board({"...", "OX."}));
+
+    // Cells that do not hold the word change nothing.
+    EXPECT_EQ(play.WordSelected("OX", {{0, 1}, {0, 0}}, extra).verdict, WordVerdict::Ignored);
+    EXPECT_EQ(play.WordSelected("OX", {{0, 0}, {0, 1}, {0, 2}}, extra).verdict, WordVerdict::Ignored);
+    EXPECT_EQ(log.Take(LogLevel::Error).size(), 2u);
+    EXPECT_EQ(play.WordSelected("OX", {{0, 0}, {0, 1}}, extra).levelComplete, true);
 }
 
 }  // namespace
