@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/word_lines.h"
 #include "platform/log.h"
 #include "wordconnect/level.h"
 
@@ -11,19 +12,7 @@ namespace zirra::wordconnect {
 WordSet ParseExtraWords(std::string_view text) {
     WordSet words;
     words.reserve(text.size() / 8);
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string word;
-        for (char c : text.substr(start, end - start))
-            if (c != '\r') word.push_back(c);
-        size_t first = 0, last = word.size();
-        while (first < last && blank(word[first])) ++first;
-        while (last > first && blank(word[last - 1])) --last;
-        words.insert(ToLower(std::string_view(word).substr(first, last - first)));
-        start = end + 1;
-    }
+    for (const std::string& line : WordLines(text)) words.insert(ToLower(line));
     words.erase(std::string());  // from empty lines; no one forms the empty word
     return words;
 }
