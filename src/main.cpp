@@ -14,6 +14,7 @@
 #include "build_info.h"
 #include "engine/data/folders.h"
 #include "engine/host/host_loop.h"
+#include "engine/host/window_cursor.h"
 #include "platform/audio_device.h"
 #include "platform/data_folder_lock.h"
 #include "platform/window.h"
@@ -121,10 +122,13 @@ int main(int argc, char** argv) {
     Session session(std::move(setup));
     World& world = session.world();
     world.services().Provide(window.get());
+    WindowCursor cursor(*window);
+    world.services().Provide<CursorService>(&cursor);
 
     HostLoop host(world, *window, session.input(), session.textures(), session.lifecycle());
     session.Boot();
     host.Run(stopRequested);
+    world.services().Provide<CursorService>(nullptr);
     world.services().Provide<Window>(nullptr);
     return 0;
 }
