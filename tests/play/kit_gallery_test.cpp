@@ -6,9 +6,12 @@
 #include <filesystem>
 
 #include "drive/driver.h"
+#include "engine/anim/particle_burst.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "framework/ui/popup.h"
+#include "framework/ui/popup_manager.h"
 #include "platform/log.h"
 #include "scenes/kit/widgets.h"
 
@@ -19,6 +22,8 @@ using nlohmann::json;
 
 struct Gallery {
     int tab = 0, nav = 0, hints = 0;
+    std::vector<std::string> closed;
+    Ref<Popup> popup;
     kit::TabsParts* tabs = nullptr;
 };
 
@@ -101,7 +106,14 @@ void BuildGallery(Scene& scene, Gallery& seen) {
     }
 
     auto hint = kit::ChunkyButton(
-        root, "hint", "Word x50", kit::Tone::Gold, [&seen] { ++seen.hints; }, "💡");
+        root, "hint", "Word x50", kit::Tone::Gold,
+        [&seen] {
+            ++seen.hints;
+            PopupManager::Instance()->Show("level_complete", {}, [&seen](bool cancelled, const PopupData& out) {
+                seen.closed.push_back(cancelled ? "cancelled" : PopupAction(out));
+            });
+        },
+        "💡");
     hint.node->SetAnchors({0.5f, 0}, {0.5f, 0});
     hint.node->SetSize({460, 150});
     hint.node->SetAnchoredPosition({0, 300});
@@ -110,6 +122,42 @@ void BuildGallery(Scene& scene, Gallery& seen) {
         root, "nav", {{"🎵", "Themes"}, {"⚡", "Challenge"}, {"🗺️", "Journey"}, {"📅", "Daily"}, {"🏆", "Records"}},
         [&seen](int i) { seen.nav = i; });
     (void)nav;
+
+    // A popup as the level-complete one will look: ribbon, trophy, reward and two buttons, over confetti.
+    auto frame = kit::PopupFrame(root, "level_complete", "Level complete!", kit::Tone::Pink, {760, 820});
+    auto& popup = frame.node->Add<Popup>();
+    popup.animType = Popup::AnimType::Zoom;
+    popup.animContainer = frame.card;
+    popup.animCurve = Curve::EaseInOut(0, 0, 1, 1);
+    Node& trophy = frame.body->AddChild("trophy");
+    trophy.SetAnchors({0, 0.55f}, {1, 1});
+    kit::Glyph(trophy, "glyph", "🏆", 260);
+    auto reward = kit::Pill(*frame.body, "reward", "🪙", "x 8", kit::colors::Paper, kit::colors::Ink);
+    reward.node->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    reward.node->SetSize({240, 96});
+    reward.node->SetAnchoredPosition({0, -10});
+    Ref<Popup> shown = popup;
+    seen.popup = popup;
+    auto twice = kit::ChunkyButton(
+        *frame.body, "claim_2x", "Claim 2x", kit::Tone::Gold,
+        [shown] {
+            if (shown) shown->HideWithAction("claim-2x");
+        },
+        "🎬");
+    twice.node->SetAnchors({0, 0}, {1, 0});
+    twice.node->SetOffsets({40, 170}, {-40, 310});
+    auto claim = kit::ChunkyButton(*frame.body, "claim", "Claim", kit::Tone::Green, [shown] {
+        if (shown) shown->HideWithAction("claim");
+    });
+    claim.node->SetAnchors({0, 0}, {1, 0});
+    claim.node->SetOffsets({40, 10}, {-40, 150});
+    Node& confetti = frame.node->AddChild("confetti");
+    confetti.Stretch();
+    auto& burst = confetti.Add<ParticleBurst>();
+    Node& managers = scene.AddRoot("managers");
+    auto& popups = managers.Add<PopupManager>();
+    popups.popupInfos = {{"level_complete", &popup}};
+    (void)burst;
 }
 
 struct Play {
@@ -159,6 +207,14 @@ TEST(KitGallery, TabsNavigationAndButtonsAnswerTapsAndDrags) {
     EXPECT_EQ(seen.nav, 3);
     play.Tap("Word x50");
     EXPECT_EQ(seen.hints, 1);
+    play.Do("wait 0.5");
+    EXPECT_EQ(play.Do("view")["popups"], json::array({"level_complete"}));
+    const auto popupShot = std::filesystem::path(ZIRRA_BUILD_DIR) / "kit_gallery_popup.png";
+    play.Do("shot " + popupShot.string());
+    play.Tap("Claim");
+    EXPECT_EQ(seen.closed, std::vector<std::string>{"claim"});
+    play.Do("wait 0.5");
+    EXPECT_EQ(play.Do("view")["popups"], json::array());
     // A press dragged off the button and released elsewhere is no click.
     auto [x, y] = play.Find("Word x50");
     play.Do("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +

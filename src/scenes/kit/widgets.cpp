@@ -199,6 +199,37 @@ PillParts Pill(Node& parent, std::string name, const std::string& emoji, std::st
     return parts;
 }
 
+PopupParts PopupFrame(Node& parent, std::string name, std::string title, Tone ribbon, Vec2 size) {
+    PopupParts parts;
+    Node& node = parent.AddChild(std::move(name));
+    node.Stretch();
+    parts.node = &node;
+    Node& veil = node.AddChild("veil");
+    veil.Stretch();  // the canvas covers the whole window, whatever its shape
+    veil.Add<Image>().SetColor(colors::Veil);
+    Node& card = Card(node, "card", 56);
+    card.SetSize(size);
+    card.SetAnchoredPosition({0, -40});
+    parts.card = &card;
+    Node& band = card.AddChild("ribbon");
+    band.SetAnchors({0, 1}, {1, 1});
+    band.SetOffsets({-40, -70}, {40, 70});
+    const ToneColors c = Colors(ribbon);
+    Node& lip = band.AddChild("lip");
+    lip.Stretch();
+    Shape(lip, art::RoundedRect(32), c.lip).SetRaycastTarget(false);
+    Node& face = band.AddChild("face");
+    face.Stretch({0, sizes::Lip}, {0, 0});
+    Shape(face, art::RoundedRect(32), c.face).SetRaycastTarget(false);
+    Node& text = face.AddChild("title");
+    text.Stretch({30, 0}, {30, 0});
+    parts.title = &Label(text, "label", std::move(title), sizes::Heading, c.text);
+    Node& body = card.AddChild("body");
+    body.Stretch({40, 40}, {40, 110});
+    parts.body = &body;
+    return parts;
+}
+
 void BarParts::Set(float fraction, const std::string& text) {
     if (fill) {
         // A capsule that grows from the left: never narrower than it is tall, so a little progress is a dot.

@@ -77,6 +77,16 @@ struct TabsParts {
 TabsParts* Tabs(Node& parent, std::string name, const std::vector<std::string>& titles,
                 std::function<void(int)> onSelect);
 
+struct PopupParts {
+    Node* node = nullptr;  // the whole popup: put the Popup component here
+    Node* card = nullptr;  // the white card, which a zoom scales
+    Node* body = nullptr;  // the content, below the title ribbon
+    Text* title = nullptr;
+};
+// A popup's frame over the whole screen: a veil that takes every press, a white card of `size` in the middle and a
+// ribbon with the title across its top.
+PopupParts PopupFrame(Node& parent, std::string name, std::string title, Tone ribbon, Vec2 size = {820, 900});
+
 struct NavItem {
     std::string emoji, title;
 };
