@@ -158,6 +158,66 @@ void Window::Impl::Upload(const TextureStore& textures, int id) {
     page.version = source.version;
 }
 
+namespace {
+
+// The software renderer drops a triangle with any corner outside its target instead of cutting it, so for it the
+// triangles that cross an edge are cut here: each becomes the polygon inside the target, as a fan.
+void CutToTarget(const SDL_Vertex* vertices, const int* indices, int count, float w, float h,
+                 std::vector<SDL_Vertex>& outVertices, std::vector<int>& outIndices) {
+    outVertices.clear();
+    outIndices.clear();
+    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        SDL_Vertex v;
+        v.position = {a.position.x + (b.position.x - a.position.x) * t,
+                      a.position.y + (b.position.y - a.position.y) * t};
+        v.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                       a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
+        auto channel = [t](Uint8 x, Uint8 y) { return Uint8(std::lround(x + (float(y) - float(x)) * t)); };
+        v.color = {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+                   channel(a.color.a, b.color.a)};
+        return v;
+    };
+    std::vector<SDL_Vertex> polygon, next;
+    for (int i = 0; i + 2 < count; i += 3) {
+        polygon = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        // Against x >= 0, x <= w, y >= 0, y <= h in turn.
+        for (int edge = 0; edge < 4 && !polygon.empty(); ++edge) {
+            auto inside = [&](const SDL_Vertex& v) {
+                switch (edge) {
+                    case 0:
+                        return v.position.x >= 0;
+                    case 1:
+                        return v.position.x <= w;
+                    case 2:
+                        return v.position.y >= 0;
+                    default:
+                        return v.position.y <= h;
+                }
+            };
+            auto cross = [&](const SDL_Vertex& a, const SDL_Vertex& b) {
+                const float limit = edge == 1 ? w : edge == 3 ? h : 0;
+                const float pa = edge < 2 ? a.position.x : a.position.y, pb = edge < 2 ? b.position.x : b.position.y;
+                return lerp(a, b, (limit - pa) / (pb - pa));
+            };
+            next.clear();
+            for (size_t k = 0; k < polygon.size(); ++k) {
+                const SDL_Vertex& a = polygon[k];
+                const SDL_Vertex& b = polygon[(k + 1) % polygon.size()];
+                if (inside(a)) next.push_back(a);
+                if (inside(a) != inside(b)) next.push_back(cross(a, b));
+            }
+            polygon.swap(next);
+        }
+        if (polygon.size() < 3) continue;
+        const int first = int(outVertices.size());
+        outVertices.insert(outVertices.end(), polygon.begin(), polygon.end());
+        for (int k = 1; k + 1 < int(polygon.size()); ++k)
+            outIndices.insert(outIndices.end(), {first, first + k, first + k + 1});
+    }
+}
+
+}  // namespace
+
 void Window::Impl::Draw(const DrawList& list, const TextureStore& textures) {
     SDL_SetRenderDrawColor(renderer, list.clearR, list.clearG, list.clearB, 255);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -176,6 +236,14 @@ void Window::Impl::Draw(const DrawList& list, const TextureStore& textures) {
             SDL_RenderSetClipRect(renderer, &clip);
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        if (surface) {
+            CutToTarget(vertices, list.indices.data() + batch.firstIndex, int(batch.indexCount), float(surface->w),
+                        float(surface->h), cutVertices, cutIndices);
+            if (!cutIndices.empty())
+                SDL_RenderGeometry(renderer, texture, cutVertices.data(), int(cutVertices.size()), cutIndices.data(),
+                                   int(cutIndices.size()));
+            continue;
         }
         SDL_RenderGeometry(renderer, texture, vertices, vertexCount, list.indices.data() + batch.firstIndex,
                            int(batch.indexCount));

@@ -17,6 +17,9 @@ namespace zirra {
 struct Window::Impl {
     SDL_Window* window = nullptr;    // none when headless
     SDL_Surface* surface = nullptr;  // the headless drawing surface
+    // The headless renderer's triangles, cut to its surface (see CutToTarget).
+    std::vector<SDL_Vertex> cutVertices;
+    std::vector<int> cutIndices;
     SDL_Renderer* renderer = nullptr;
     SDL_Cursor* cursor = nullptr;
     bool minimised = false;
