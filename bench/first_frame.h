@@ -5,8 +5,9 @@
 
 namespace zirra::bench {
 
-// Runs in the child: "bare" opens the window and shows an empty frame; "game" boots the whole game first.
-// Prints "ms=<first frame> kb=<peak memory>" and returns 0, or 1 when there is no display.
+// Runs in the child: "bare" opens the window and shows an empty frame; "game" boots the whole game first; "still"
+// leaves the game's first screen alone and measures its share of a core. Prints "kb=<peak memory>" ("kb=" with
+// the share in hundredths of a percent for "still") and returns 0, or 1 when there is no display.
 int FirstFrameChild(const char* what);
 
 }  // namespace zirra::bench

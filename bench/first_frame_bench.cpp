@@ -6,13 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/clock.h"
+#include "engine/host/host_loop.h"
 #include "platform/window.h"
 #include "scenes/session.h"
 
@@ -93,6 +97,20 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The game's first screen left alone for a few seconds: the share of one core it takes.
+void StillScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        const Sample still = Spawn("still");
+        if (!still.ok) {
+            state.SkipWithError("no display: run under xvfb-run");
+            return;
+        }
+        // The child reports its share of a core, in hundredths of a percent, where the others report memory.
+        state.counters["core_%"] = double(still.kb) / 100;
+    }
+}
+BENCHMARK(StillScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int FirstFrameChild(const char* what) {
@@ -107,6 +125,44 @@ int FirstFrameChild(const char* what) {
     std::unique_ptr<Session> session;
     const fs::path data = fs::temp_directory_path() / ("zirra-bench-" + std::to_string(getpid()));
     SystemClock clock;
+    if (std::strcmp(what, "still") == 0) {
+        SessionSetup setup;
+        setup.clock = &clock;
+        setup.dataDir = data;
+        setup.contentDir = FindContent();
+        setup.width = window->pixelWidth();
+        setup.height = window->pixelHeight();
+        Session game(std::move(setup));
+        HostLoop host(game.world(), *window, game.input(), game.textures(), game.lifecycle());
+        game.Boot();
+        std::atomic<bool> stop{false};
+        // A second to settle, then three seconds measured.
+        std::thread timer([&stop] {
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+            stop = true;
+        });
+        rusage before{};
+        std::chrono::steady_clock::time_point from;
+        std::thread marker([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            getrusage(RUSAGE_SELF, &before);
+            from = std::chrono::steady_clock::now();
+        });
+        host.Run(stop);
+        timer.join();
+        marker.join();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        auto seconds = [](const rusage& u) {
+            return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                   double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+        };
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        std::printf("kb=%ld\n", long(std::lround(10000 * (seconds(after) - seconds(before)) / wall)));
+        std::fflush(stdout);
+        fs::remove_all(data);
+        return 0;
+    }
     if (std::strcmp(what, "game") == 0) {
         SessionSetup setup;
         setup.clock = &clock;
