@@ -38,6 +38,8 @@ void Component::RefreshLiveness() {
     }
 }
 
+void Component::WatchRect() { world().WatchRect(*this); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!live_) return {};  // an inactive component starts nothing, as its routines would end at once
     return world().routines().Start(std::move(routine), this, true);

@@ -49,6 +49,10 @@ protected:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
+    // After the frame's layout, when the node's rectangle has changed its size; only once WatchRect was called.
+    virtual void OnRectChanged() {}
+    // Asks for OnRectChanged from now on, for as long as the component lives.
+    void WatchRect();
 
 private:
     friend class Node;

@@ -14,6 +14,8 @@ struct Time {
     float timeScale = 1;
     float maximumDeltaTime = 1.f / 3;  // a longer frame (a stall, a minimised window) counts as this long
     int targetFrameRate = 60;
+    // Frames wait for the screen's refresh when 1 or more; 0 draws as soon as a frame is ready.
+    int vSyncCount = 1;
     uint64_t frameCount = 0;
 };
 

@@ -266,6 +266,7 @@ void World::Frame(double realDeltaSeconds) {
 
     for (size_t i = 0; i < hooks_.size(); ++i)
         if (hooks_[i].phase == FramePhase::Layout) hooks_[i].fn();
+    ReportRectChanges();
 
     routines_.TickEndOfFrame(time_.frameCount);
     FlushDestroyed();
@@ -282,6 +283,25 @@ void World::Frame(double realDeltaSeconds) {
         }
     }
     if (!pendingScene_.empty()) ChangeScene();
+}
+
+void World::WatchRect(Component& component) {
+    for (const RectWatch& watch : rectWatches_)
+        if (watch.component == &component) return;
+    rectWatches_.push_back({Ref<Component>(component), component.node().size()});
+}
+
+void World::ReportRectChanges() {
+    std::erase_if(rectWatches_, [](const RectWatch& w) { return !w.component; });
+    // By index: a report may start another watch.
+    for (size_t i = 0; i < rectWatches_.size(); ++i) {
+        Component* c = rectWatches_[i].component.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        const Vec2 size = c->node().size();
+        if (size == rectWatches_[i].size) continue;
+        rectWatches_[i].size = size;
+        c->OnRectChanged();
+    }
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void()> hook) {

@@ -128,6 +128,8 @@ public:
     // Marks that something moves every frame (a tween, an animator), so the host keeps drawing.
     void KeepAwake() { awakeUntilFrame_ = time_.frameCount + 2; }
     size_t nodesAlive() const { return nodesAlive_; }
+    // Components told after each frame's layout when their node's rectangle changed its size.
+    void WatchRect(Component& component);
 
 private:
     friend class Node;
@@ -143,6 +145,7 @@ private:
     template <class F>
     void ForEachLive(F&& f);
     void CompactUpdateList();
+    void ReportRectChanges();
 
     const Clock& clock_;
     Random& random_;
@@ -173,6 +176,11 @@ private:
     bool booted_ = false;
     uint64_t awakeUntilFrame_ = 0;
     size_t nodesAlive_ = 0;
+    struct RectWatch {
+        Ref<Component> component;
+        Vec2 size;
+    };
+    std::vector<RectWatch> rectWatches_;
 };
 
 template <class T>

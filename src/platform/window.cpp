@@ -288,6 +288,10 @@ void Window::SetCursorImage(const uint32_t* rgba, int width, int height, int pit
     impl_->cursor = cursor;
 }
 
+void Window::SetVSync(bool on) {
+    if (impl_->window && impl_->renderer) SDL_RenderSetVSync(impl_->renderer, on ? 1 : 0);
+}
+
 void Window::SetSystemCursor() {
     if (!impl_->window) return;
     SDL_SetCursor(SDL_GetDefaultCursor());

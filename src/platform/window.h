@@ -51,6 +51,8 @@ public:
     // A cursor from an RGBA picture (rows from the top, `pitch` pixels apart) whose hotspot is at (hotX, hotY).
     void SetCursorImage(const uint32_t* rgba, int width, int height, int pitch, int hotX, int hotY);
     void SetSystemCursor();
+    // Waits for the screen's refresh before showing a frame, or not.
+    void SetVSync(bool on);
     // Whether typed text arrives as Text events (a text field has the focus).
     void SetTextInput(bool on);
 

@@ -51,6 +51,10 @@ void HostLoop::Run(const std::atomic<bool>& stop) {
         lastFrame = now;
         // The event system takes its events in the frame's input phase; what it left is stale by now.
         input_.events.clear();
+        if (const bool vSync = world_.time().vSyncCount > 0; vSync != vSync_) {
+            vSync_ = vSync;
+            window_.SetVSync(vSync);
+        }
         if (world_.TakeNeedsRedraw() || world_.IdleFor() == 0) {
             DrawFrame(world_, drawList_);
             window_.Present(drawList_, textures_);

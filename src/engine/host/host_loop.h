@@ -33,6 +33,7 @@ private:
     TextureStore& textures_;
     Lifecycle& lifecycle_;
     DrawList drawList_;
+    bool vSync_ = true;  // the window starts in step with the screen
 };
 
 }  // namespace zirra
