@@ -181,10 +181,11 @@ protected:
     std::unique_ptr<ObjectPool> listItemPool_;
     std::vector<Ref<Node>> listItemPlaceholders_;
     int topItemIndex_ = 0, bottomItemIndex_ = 0;
+    // Watched by the callbacks and routines that may outlive the handler.
+    std::shared_ptr<const void> life_ = std::make_shared<char>(0);
 
 private:
     SubscriptionId scrolled_ = 0;
-    std::shared_ptr<const void> life_ = std::make_shared<char>(0);
 };
 
 }  // namespace zirra

@@ -81,7 +81,7 @@ protected:
         row->Index = index;
         if (OnListItemClicked) {
             row->Data = *item;
-            std::weak_ptr<const void> life = lifeToken_;
+            std::weak_ptr<const void> life = this->life_;
             row->OnListItemClicked = [this, life](int i, const std::any& data) {
                 if (!life.expired()) OnItemClicked(i, data);
             };
@@ -106,8 +106,6 @@ private:
         for (size_t i = n; i < placeholders.size(); ++i)
             if (placeholders[i]) placeholders[i]->SetActive(false);
     }
-
-    std::shared_ptr<const void> lifeToken_ = std::make_shared<char>(0);
 };
 
 }  // namespace zirra
