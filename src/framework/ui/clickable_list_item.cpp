@@ -18,7 +18,7 @@ void ClickableListItem::Start() {
     if (Button* button = UIButton())
         button->onClick.Subscribe(Bind(*this, &ClickableListItem::OnButtonClicked));
     else
-        LogError("[ClickableListItem] There is no Button component on this GameObject.");
+        LogError("[ClickableListItem] There is no Button component on this node.");
 }
 
 void ClickableListItem::OnButtonClicked() {
