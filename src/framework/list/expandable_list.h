@@ -9,7 +9,6 @@
 #include "engine/component.h"
 #include "framework/list/list_rows.h"
 #include "framework/routine_starter.h"
-#include "framework/ui/ui_animation.h"
 
 namespace zirra {
 
@@ -108,8 +107,13 @@ public:
         ScrollToMiddle(*placeholder, height, index, true);
         expandedItemIndex_ = index;
         expandedHeight_ = height;
+        this->Show(*placeholder);  // its tween runs only while it is active
         UIAnimation& grow = UIAnimation::Height(*placeholder, placeholder->size().y, height, expandAnimDuration);
         grow.ClearFinishedCallbacks();
+        std::weak_ptr<const void> life = this->life_;
+        grow.AddFinishedCallback([this, life](Node& grown) {
+            if (!life.expired()) this->Park(grown);
+        });
         LockScroll();
         grow.AddFinishedCallback(Unlocker());
         PlayAnimation(grow);
@@ -122,12 +126,16 @@ public:
         Node* placeholder = this->Placeholder(index);
         if (isExpandingOrCollapsing_ || index != expandedItemIndex_ || !placeholder) return;
         isExpandingOrCollapsing_ = true;
+        this->Show(*placeholder);
         UIAnimation& shrink = UIAnimation::Height(*placeholder, placeholder->size().y, RowHeight(), expandAnimDuration);
         shrink.ClearFinishedCallbacks();
         Ref<Node> held(*placeholder);
-        shrink.AddFinishedCallback([held](Node&) {
-            if (held && held->childCount() == 1)
+        std::weak_ptr<const void> life = this->life_;
+        shrink.AddFinishedCallback([this, life, held](Node&) {
+            if (!held) return;
+            if (held->childCount() == 1)
                 if (Row* row = held->child(0).template Get<Row>()) row->Collapsed();
+            if (!life.expired()) this->Park(*held);
         });
         if (!isExpandingNewItem) {
             ScrollToMiddle(*placeholder, RowHeight(), index, true);
@@ -179,7 +187,7 @@ protected:
 
     void AddListItem(int index, Node& placeholder, bool addingOnTop) override {
         bool created = false;
-        Node& object = this->listItemPool_->GetObject(placeholder, &created);
+        Node& object = this->TakeRow(placeholder, &created);
         SetPlaceholderSize(index, placeholder, addingOnTop);
         object.SetAnchors({0, 0}, {1, 1});
         object.SetOffsets({0, 0}, {0, 0});
@@ -205,9 +213,10 @@ private:
     // A row bound above the visible ones moves the content by its change of height, so those do not jump.
     void SetPlaceholderSize(int index, Node& placeholder, bool addingOnTop) {
         const float height = index == expandedItemIndex_ ? expandedHeight_ : RowHeight();
+        if (height == placeholder.size().y) return;
         if (addingOnTop) this->SetScrollOffset(this->ScrollOffset() + height - placeholder.size().y);
         placeholder.SetHeight(height);
-        if (this->listContainer_) LayoutSystem::MarkDirty(*this->listContainer_);
+        this->RebuildLayout();
     }
 
     void LockScroll() {
@@ -233,12 +242,13 @@ private:
         if (this->listContainer_)
             RoutineStarter::StartRoutine(this->listContainer_->world(), WhileAnimating(this->life_));
     }
-    // Rows are recycled and bound once a frame while placeholders change height and the content scrolls.
+    // Rows are restacked, recycled and bound once a frame while placeholders change height and the content
+    // scrolls.
     Routine WhileAnimating(std::weak_ptr<const void> life) {
         while (!life.expired() && isExpandingOrCollapsing_) {
-            if (this->listContainer_) LayoutSystem::MarkDirty(*this->listContainer_);
             co_await EndOfFrame();
             if (life.expired()) co_return;
+            this->RebuildLayout();
             this->UpdateList(false);
         }
     }

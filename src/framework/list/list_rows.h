@@ -1,13 +1,19 @@
 #pragma once
 
-// What the recycling and the expandable lists share: one empty placeholder per item stacked by the content's
-// vertical layout, so that the content has its full height, and a pool of real rows that are put into the
-// placeholders inside the viewport and taken back as soon as they leave it.
+// What the recycling and the expandable lists share: one empty placeholder per item, stacked from the content's
+// top so that the content has its full height, and a pool of real rows that are put into the placeholders inside
+// the viewport and taken back as soon as they leave it.
+//
+// The list stacks its placeholders itself, with `margins`, and keeps under the content only those that hold a row
+// (or are changing height); the others wait, with their places, under an inactive sibling of the content. Each
+// frame the engine walks the content's children, and a layout group would hash them all, so a list of ten
+// thousand would otherwise cost a hundred times one of a hundred. The content should carry no layout group.
 //
 // Coordinates: C is the content's anchored y, the scroll offset (0 at the top, growing as the list scrolls down);
 // a placeholder's anchored y is minus the depth of its centre below the content's top; h is its height and V the
 // viewport's height. Placeholders are anchored at the top with their pivot at their vertical centre.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,15 +21,22 @@
 #include "engine/event.h"
 #include "engine/node.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/layout/layout_system.h"
 #include "engine/world.h"
 #include "framework/pool/object_pool.h"
+#include "framework/ui/ui_animation.h"
 
 namespace zirra {
+
+// Canvas units around and between the placeholders.
+struct ListMargins {
+    float top = 0, bottom = 0, spacing = 0;
+};
 
 template <class T, class Row>
 class ListRows {
 public:
+    ListMargins margins;
+
     ListRows(const ListRows&) = delete;
     ListRows& operator=(const ListRows&) = delete;
     virtual ~ListRows() {
@@ -65,6 +78,9 @@ protected:
           listContainer_(&content),
           listScrollRect_(&scrollView) {
         Node& poolContainer = ObjectPool::CreatePoolContainer(content);
+        Node* parent = content.parent();
+        placeholderStore_ = parent ? &parent->AddChild("list_placeholders") : &poolContainer;
+        placeholderStore_->SetActive(false);
         listItemPool_ = std::make_unique<ObjectPool>(content.world(), std::move(rowTemplate), 0, &poolContainer,
                                                      PoolBehaviour::ObjectActive, "list_row");
     }
@@ -92,7 +108,7 @@ protected:
     }
 
     Node& NewPlaceholder() {
-        Node& placeholder = listContainer_->AddChild("list_item");
+        Node& placeholder = placeholderStore_->AddChild("list_item");
         placeholder.SetAnchors({0.5f, 1}, {0.5f, 1});
         placeholder.SetSize(listItemSize_);
         listItemPlaceholders_.push_back(Ref<Node>(placeholder));
@@ -109,8 +125,19 @@ protected:
         Node* viewport = listScrollRect_->viewport ? listScrollRect_->viewport.get() : &listScrollRect_->node();
         return viewport->size().y;
     }
+    // Stacks the placeholders in use from the top and gives the content their height.
     void RebuildLayout() {
-        if (listContainer_) LayoutSystem::ForceRebuild(*listContainer_);
+        if (!listContainer_) return;
+        float depth = margins.top;
+        const int n = std::min(Count(), int(listItemPlaceholders_.size()));
+        for (int i = 0; i < n; ++i) {
+            Node* placeholder = listItemPlaceholders_[size_t(i)].get();
+            if (!placeholder) continue;
+            const float h = placeholder->size().y;
+            placeholder->SetAnchoredPosition({0, -(depth + h / 2)});
+            depth += h + (i + 1 < n ? margins.spacing : 0);
+        }
+        listContainer_->SetHeight(depth + margins.bottom);
     }
     Node* Placeholder(int index) const {
         return index >= 0 && size_t(index) < listItemPlaceholders_.size() ? listItemPlaceholders_[size_t(index)].get()
@@ -162,12 +189,29 @@ protected:
             }
     }
 
+    // A row from the pool, in the placeholder, which is shown while it holds it.
+    Node& TakeRow(Node& placeholder, bool* created) {
+        Show(placeholder);
+        return listItemPool_->GetObject(placeholder, created);
+    }
+    // Under the content, keeping its place there.
+    void Show(Node& placeholder) {
+        if (listContainer_ && placeholder.parent() != listContainer_.get()) placeholder.SetParent(listContainer_.get());
+    }
     // Gives the row in the placeholder back to the pool.
     void RemoveListItem(Node& placeholder) {
         if (placeholder.childCount() != 1) return;
         Node& row = placeholder.child(0);
         ObjectPool::ReturnObjectToPool(row);
+        Park(placeholder);
         if (Row* item = row.Get<Row>()) Removed(*item);
+    }
+    // Puts an empty placeholder away, unless its height is still animating, which needs it active.
+    void Park(Node& placeholder) {
+        if (placeholder.childCount() != 0 || !placeholderStore_) return;
+        for (UIAnimation* tween : placeholder.GetAll<UIAnimation>())
+            if (tween->IsPlaying()) return;
+        placeholder.SetParent(placeholderStore_.get());
     }
     void RemoveAllListItems() {
         for (auto& placeholder : listItemPlaceholders_)
@@ -180,6 +224,7 @@ protected:
     Ref<ScrollView> listScrollRect_;
     std::unique_ptr<ObjectPool> listItemPool_;
     std::vector<Ref<Node>> listItemPlaceholders_;
+    Ref<Node> placeholderStore_;
     int topItemIndex_ = 0, bottomItemIndex_ = 0;
     // Watched by the callbacks and routines that may outlive the handler.
     std::shared_ptr<const void> life_ = std::make_shared<char>(0);

@@ -30,7 +30,7 @@ class RecyclableListHandler : public ListRows<T, RecyclableListItem<T>> {
 
 public:
     // `rowTemplate` builds a node with a RecyclableListItem<T> of `rowSize`; `content` is the scroll view's
-    // content, whose vertical layout stacks the placeholders.
+    // content.
     RecyclableListHandler(std::shared_ptr<const std::vector<T>> items, PoolTemplate rowTemplate, Vec2 rowSize,
                           Node& content, ScrollView& scrollView)
         : Base(std::move(items), std::move(rowTemplate), rowSize, content, scrollView) {}
@@ -74,7 +74,7 @@ protected:
 
     void AddListItem(int index, Node& placeholder, bool) override {
         bool created = false;
-        Node& object = this->listItemPool_->GetObject(placeholder, &created);
+        Node& object = this->TakeRow(placeholder, &created);
         auto* row = object.Get<RecyclableListItem<T>>();
         const T* item = this->Item(index);
         if (!row || !item) return;
@@ -96,15 +96,9 @@ protected:
     void Removed(RecyclableListItem<T>& row) override { row.Removed(); }
 
 private:
+    // Surplus placeholders stay, out of the stack, for a longer list later.
     void SyncPlaceholdersObjects() {
-        const size_t n = this->Items().size();
-        auto& placeholders = this->listItemPlaceholders_;
-        for (size_t i = 0; i < std::min(n, placeholders.size()); ++i)
-            if (placeholders[i]) placeholders[i]->SetActive(true);
-        while (placeholders.size() < n) this->NewPlaceholder();
-        // Surplus placeholders drop out of the layout and wait for a longer list.
-        for (size_t i = n; i < placeholders.size(); ++i)
-            if (placeholders[i]) placeholders[i]->SetActive(false);
+        while (this->listItemPlaceholders_.size() < this->Items().size()) this->NewPlaceholder();
     }
 };
 

@@ -8,8 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/display.h"
-#include "engine/ui/layout/box_layout.h"
-#include "engine/ui/layout/content_size_fitter.h"
 #include "engine/world.h"
 
 namespace zirra {
@@ -41,11 +39,6 @@ struct ListFixture : ::testing::Test {
             content->SetAnchors({0, 1}, {1, 1});
             content->SetPivot({0.5f, 1});
             content->SetSizeDelta({0, 0});
-            auto& layout = content->Add<VerticalLayout>();
-            layout.SetControlChildSize(false, false);
-            layout.SetChildForceExpand(false, false);
-            content->Add<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
-                                                     ContentSizeFitter::Fit::PreferredSize);
             scroll->content = content;
             if (build) build(scene, *content, *scroll);
         });

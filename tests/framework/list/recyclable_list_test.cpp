@@ -92,9 +92,9 @@ TEST_F(RecyclableListTest, NewItemsGoBackToTheTopAndClicksReportTheNewList) {
     EXPECT_EQ(content->anchoredPosition().y, 0);
     EXPECT_EQ(Shown(), (std::vector<int>{500, 501}));
     EXPECT_EQ(content->size().y, 2 * kRowHeight);  // surplus placeholders left the layout
-    int active = 0;
-    for (auto& p : list->listItemPlaceholders()) active += p->activeSelf();
-    EXPECT_EQ(active, 2);
+    int shown = 0;
+    for (auto& p : list->listItemPlaceholders()) shown += p->activeInHierarchy();
+    EXPECT_EQ(shown, 2);
     list->RowAt(1)->OnButtonClicked();
     EXPECT_EQ(clicked, (std::vector<int>{501}));
 }
