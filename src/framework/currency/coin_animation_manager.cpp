@@ -21,15 +21,14 @@ void CoinAnimationManager::SetCoinsText(int amount) {
     coinsText.Show(std::to_string(amount));
 }
 
-void CoinAnimationManager::AnimateCoins(int fromAmount, int toAmount, const Node& source, float burstForce,
+void CoinAnimationManager::AnimateCoins(int fromAmount, int toAmount, Node& source, float burstForce,
                                         float startDelay) {
     // A second award while coins fly goes on from the amount shown so far.
     if (numCoinsAnimating_ == 0) animCoinsAmount_ = fromAmount;
     const int n = int(std::ceil(float(toAmount - fromAmount) / float(std::max(1, amountPerCoin))));
     if (n > 0) {
         numCoinsAnimating_ += n;
-        for (int i = 0; i < n; ++i)
-            StartRoutine(AnimateCoin(Ref<Node>(const_cast<Node&>(source)), startDelay, burstForce));
+        for (int i = 0; i < n; ++i) StartRoutine(AnimateCoin(Ref<Node>(source), startDelay, burstForce));
     }
     if (SoundManager* sounds = SoundManager::Exists() ? SoundManager::Instance() : nullptr)
         sounds->Play("coins-awarded", false, startDelay);

@@ -40,7 +40,7 @@ public:
 
     void SetCoinsText(int amount);
     // Flies the difference from `source`, after `startDelay` seconds of game time.
-    void AnimateCoins(int fromAmount, int toAmount, const Node& source, float burstForce, float startDelay);
+    void AnimateCoins(int fromAmount, int toAmount, Node& source, float burstForce, float startDelay);
     void AnimateExtraWordsCoins(int fromAmount, int toAmount);
 
 protected:
