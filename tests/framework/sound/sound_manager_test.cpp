@@ -4,6 +4,7 @@
 
 #include "../fixture.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/controls/button.h"
 #include "framework/save/save_manager.h"
 #include "platform/files.h"
 
@@ -97,6 +98,15 @@ TEST_F(Sounds, TheMusicSwitchStopsAndRestartsItsLoopsAndLeavesEffectsAlone) {
     sounds.SetSoundTypeOnOff(SoundType::SoundEffect, false);  // stops the effect still playing
     sounds.Play("pop");
     EXPECT_TRUE(sounds.playingAudioSources.empty());
+}
+
+TEST_F(Sounds, AButtonPlaysItsSoundWhenClicked) {
+    SoundManager& sounds = Start();
+    Node& node = world->activeScene().AddRoot("button");
+    auto& button = node.Add<Button>();
+    node.Add<ButtonSound>().soundId = "pop";
+    button.onClick.Invoke();
+    EXPECT_EQ(Children(sounds), (std::vector<std::string>{"sound_theme", "sound_pop"}));
 }
 
 TEST_F(Sounds, ASwitchOfTheWrongTypeReadsAsOn) {
