@@ -18,6 +18,7 @@
 #include "framework/list/expandable_list.h"
 #include "framework/list/recyclable_list.h"
 #include "framework/save/save_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/ui/toggle_slider.h"
 #include "platform/log.h"
 #include "scenes/kit/widgets.h"
@@ -88,6 +89,7 @@ void BuildScene(Scene& s) {
     Node& managers = s.AddRoot("managers");
     managers.Add<SaveManager>();
     auto& currency = managers.Add<CurrencyManager>();
+    managers.Add<SoundManager>();
 
     Node& canvas = s.AddRoot("canvas");
     canvas.Add<Canvas>();
@@ -199,9 +201,9 @@ void BuildScene(Scene& s) {
 
 struct WidgetsPlay : ::testing::Test {
     // One folder per test: the tests may run side by side.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (std::string("zirra-widgets-") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string("zirra-widgets-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     WidgetsScene widgets;
     std::unique_ptr<drive::Driver> driver;
     LogCapture log;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/data/folders.h"
 #include "engine/ui/controls/button.h"
 
 namespace zirra {
@@ -13,6 +14,10 @@ SoundManager::SoundManager(std::vector<SoundInfo> infos, std::string id) : sound
 
 void SoundManager::Awake() {
     SaveableManager::Awake();
+    // Without a table of its own, a scene plays the game's shipped sounds.
+    if (soundInfos.empty())
+        if (auto* content = world().services().Get<ContentFolder>(); content && !content->path.empty())
+            soundInfos = LoadSoundTable(content->path / kSoundTablePath);
     playingAudioSources.clear();
     loopingAudioSources.clear();
     InitSave();

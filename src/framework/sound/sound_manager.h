@@ -23,6 +23,7 @@ public:
         Ref<AudioSource> audioSource;
     };
 
+    // Without `infos`, the table in the content folder.
     explicit SoundManager(std::vector<SoundInfo> infos = {}, std::string saveId = kDefaultSaveId);
 
     std::vector<SoundInfo> soundInfos;

@@ -4,9 +4,9 @@
 
 #include "../fixture.h"
 #include "engine/audio/audio_source.h"
+#include "engine/data/folders.h"
 #include "engine/ui/controls/button.h"
 #include "framework/save/save_manager.h"
-#include "platform/files.h"
 
 namespace zirra {
 namespace {
@@ -130,12 +130,14 @@ TEST(SoundTable, BadEntriesAreReportedAndLeftOutWhileTheRestStay) {
     EXPECT_NE(errors[1].text.find("\"c\""), std::string::npos);
 }
 
-TEST(SoundTable, EverySoundThatTheGamesPlayIsInTheShippedTable) {
-    LogCapture log;
-    auto infos = LoadSoundTable(std::filesystem::path(ZIRRA_CONTENT_DIR) / kSoundTablePath);
-    EXPECT_TRUE(log.Take(LogLevel::Warning).empty());
+TEST_F(Sounds, WithoutATableOfItsOwnItPlaysEverySoundThatTheGamesPlayFromTheShippedTable) {
+    ContentFolder content{ZIRRA_CONTENT_DIR};
+    world->services().Provide(&content);
+    infos.clear();
+    SoundManager& sounds = Start();
+    EXPECT_TRUE(Texts().empty());
     std::set<std::string> ids;
-    for (auto& info : infos) {
+    for (auto& info : sounds.soundInfos) {
         ids.insert(info.id);
         EXPECT_FALSE(info.audioClip->samples.empty()) << info.id;
     }
