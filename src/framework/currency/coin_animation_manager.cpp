@@ -51,7 +51,7 @@ Routine CoinAnimationManager::AnimateCoin(Ref<Node> source, float startDelay, fl
         coin->SetAnchoredPosition(Utilities::SwitchToRectTransform(*source, *animationContainer));
         coin->SetSize(source->size());
     }
-    co_await ExplodeCoinOut(coin, burstForce);
+    if (coin) co_await ExplodeCoinOut(*coin, burstForce);
 
     Random& random = world().random();
     const float d = animationDuration + random.Range(-0.1f, 0.1f);
@@ -69,8 +69,9 @@ Routine CoinAnimationManager::AnimateCoin(Ref<Node> source, float startDelay, fl
     IncCoinTextForAnimation();
 }
 
-Routine CoinAnimationManager::ExplodeCoinOut(Ref<Node> coin, float burstForce) {
-    if (!coin) co_return;
+// It starts at once, while the node stands, and holds its own handle from there.
+Routine CoinAnimationManager::ExplodeCoinOut(Node& coinNode, float burstForce) {
+    const Ref<Node> coin(coinNode);
     Random& random = world().random();
     Vec2 direction{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
     const float length = std::hypot(direction.x, direction.y);
@@ -85,9 +86,13 @@ Routine CoinAnimationManager::ExplodeCoinOut(Ref<Node> coin, float burstForce) {
         tween->style = UIAnimation::Style::EaseOut;
         tween->Play();
     }
-    // The flight's x tween takes over from a burst x tween that is still going.
-    Ref<UIAnimation> yTween = &y;
-    co_await WaitWhile([yTween] { return yTween && yTween->IsPlaying(); });
+    // The flight's x tween takes over from a burst x tween that is still going. Polled here rather than through
+    // WaitWhile: a condition that holds a handle is released twice by this compiler once the wait ends.
+    auto bursting = [&] {
+        UIAnimation* burst = coin ? UIAnimation::GetAnimation(*coin, UIAnimation::Type::PositionY) : nullptr;
+        return burst && burst->IsPlaying();
+    };
+    while (bursting()) co_await NextFrame();
 }
 
 UIAnimation& CoinAnimationManager::PlayAnimation(UIAnimation& tween) {

@@ -48,7 +48,7 @@ protected:
 
 private:
     Routine AnimateCoin(Ref<Node> source, float startDelay, float burstForce);
-    Routine ExplodeCoinOut(Ref<Node> coin, float burstForce);
+    Routine ExplodeCoinOut(Node& coin, float burstForce);
     UIAnimation& PlayAnimation(UIAnimation& tween);
     void IncCoinTextForAnimation();
     int StoredCoins() const;
