@@ -1,6 +1,6 @@
 #pragma once
 
-// A scroll view over a vertically stacked content, as a screen lays out a list: a viewport `rows` rows high, rows
+// A scroll view with an empty content, as a screen hands it to a list: a viewport `rows` rows high, rows
 // 100 units tall, and rows that count how often they were made, bound and given back.
 
 #include <gtest/gtest.h>

@@ -66,6 +66,19 @@ TEST_F(RecyclableListTest, BindsOnlyTheVisibleRowsAndReusesThoseThatLeave) {
     EXPECT_EQ(list->bottomItemIndex(), 4);
 }
 
+TEST_F(RecyclableListTest, MarginsAndSpacingShapeTheStack) {
+    items = Numbers(10);
+    build = [this](Scene&, Node& c, ScrollView& s) {
+        list = std::make_unique<RecyclableListHandler<int>>(items, RowTemplate(), Vec2{600, kRowHeight}, c, s);
+        list->margins = {30, 50, 20};
+    };
+    Boot(3);
+    list->Setup();
+    EXPECT_EQ(content->size().y, 30 + 10 * kRowHeight + 9 * 20 + 50);
+    EXPECT_EQ(list->listItemPlaceholders()[1]->anchoredPosition().y, -(30 + kRowHeight + 20 + kRowHeight / 2));
+    EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2}));  // row 2 starts at 270, inside the 300 of the viewport
+}
+
 TEST_F(RecyclableListTest, AnEdgeThatOnlyTouchesTheViewportGetsNoRow) {
     Start();
     ScrollTo(kRowHeight);  // row 0's bottom edge is the viewport's top, row 4's top its bottom
