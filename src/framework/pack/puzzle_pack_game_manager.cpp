@@ -138,9 +138,17 @@ void PuzzlePackGameManager::LoadSaveData(bool exists, const JsonValue& saveData)
     PlayerLevel = 1;
     PlayerXp = 0;
     if (!exists) return;
-    for (const JsonValue& entry : saveData["lastCompletedLevels"].Items())
-        if (entry["key"].IsString() && entry["value"].IsNumber())
-            LastPackCategoryLevelsCompleted.emplace_back(entry["key"].AsString(), entry["value"].AsInt());
+    for (const JsonValue& entry : saveData["lastCompletedLevels"].Items()) {
+        if (!entry["key"].IsString() || !entry["value"].IsNumber()) continue;
+        // A key written twice keeps its later value, as a map would.
+        const std::string key = entry["key"].AsString();
+        auto known = std::find_if(LastPackCategoryLevelsCompleted.begin(), LastPackCategoryLevelsCompleted.end(),
+                                  [&](auto& e) { return e.first == key; });
+        if (known != LastPackCategoryLevelsCompleted.end())
+            known->second = entry["value"].AsInt();
+        else
+            LastPackCategoryLevelsCompleted.emplace_back(key, entry["value"].AsInt());
+    }
     if (saveData["playerLevel"].IsNumber()) PlayerLevel = std::max(1, saveData["playerLevel"].AsInt());
     if (saveData["playerXp"].IsNumber()) PlayerXp = std::max(0, saveData["playerXp"].AsInt());
 }

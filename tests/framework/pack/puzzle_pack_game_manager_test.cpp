@@ -150,6 +150,15 @@ TEST_F(PackHub, ProgressIsSavedAndReadBack) {
     EXPECT_EQ(hub->PlayerLevel, 3);
     EXPECT_EQ(hub->PlayerXp, 7);
     EXPECT_TRUE(hub->LastPackCategoryLevelsCompleted.empty());
+
+    // Entries of the wrong type are skipped; a key written twice keeps its later value.
+    storage.files[file] = R"({"lastCompletedLevels":[{"key":"0_0","value":2},{"key":5,"value":1},)"
+                          R"({"key":"0_0","value":4}],"playerLevel":"x"})";
+    world = NewWorld();
+    Start();
+    EXPECT_EQ(hub->GetLastCompletedCategoryLevelIndex(0, 0), 4);
+    EXPECT_EQ(hub->LastPackCategoryLevelsCompleted.size(), 1u);
+    EXPECT_EQ(hub->PlayerLevel, 1);
 }
 
 }  // namespace
