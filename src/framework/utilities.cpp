@@ -109,7 +109,8 @@ bool Utilities::MouseUp(const World& world) {
 
 bool Utilities::MouseNone(const World& world) {
     EventSystem* events = EventSystem::Of(world);
-    if (!events || !events->touches().empty()) return !events;
+    if (!events) return true;
+    if (!events->touches().empty()) return false;
     const PointerInfo* mouse = events->pointer(0);
     return !mouse || !mouse->pressed;
 }
