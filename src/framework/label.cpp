@@ -1,10 +1,19 @@
 #include "framework/label.h"
 
+#include "engine/node.h"
+#include "engine/ui/text.h"
+
 namespace zirra {
 namespace {
 
+// The engine's text component unless the program says otherwise.
+Label FindText(Node& node) {
+    Text* text = node.Get<Text>();
+    return text ? Label::Of(*text) : Label();
+}
+
 std::function<Label(Node&)>& Finder() {
-    static std::function<Label(Node&)> finder;
+    static std::function<Label(Node&)> finder = FindText;
     return finder;
 }
 
@@ -15,7 +24,7 @@ Label Label::On(Node& node) {
 }
 
 void Label::SetFinder(std::function<Label(Node&)> finder) {
-    Finder() = std::move(finder);
+    Finder() = finder ? std::move(finder) : FindText;
 }
 
 }  // namespace zirra

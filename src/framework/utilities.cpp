@@ -2,6 +2,7 @@
 
 #include <md5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -9,13 +10,18 @@
 
 #include "engine/clock.h"
 #include "engine/data/texts.h"
+#include "engine/input/event_system.h"
 #include "engine/node.h"
+#include "engine/scene2d/camera.h"
+#include "engine/scene2d/world_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout/grid_layout.h"
 #include "engine/world.h"
 #include "framework/singleton_component.h"
 #include "platform/log.h"
+#include "platform/rgba_image.h"
 
 namespace zirra {
 
@@ -46,6 +52,91 @@ int Utilities::GCD(int a, int b) {
 
 Canvas* Utilities::GetCanvas(const Node& node) {
     return node.GetInParent<Canvas>();
+}
+
+Camera* Utilities::GetCanvasCamera(const Node&) {
+    return nullptr;
+}
+
+Vec2 Utilities::ScreenToLocal(const Node& rect, Vec2 screenPoint, const Camera* camera) {
+    const Vec2 world = camera ? camera->ScreenToWorld(screenPoint) : screenPoint;
+    return Apply(rect.WorldToLocal(), world);
+}
+
+namespace {
+
+const Camera* MainCamera(const World& world) {
+    const Camera* main = nullptr;
+    for (const Camera* camera : world.FindObjectsOfType<Camera>())
+        if (!main || camera->depth() < main->depth()) main = camera;
+    return main;
+}
+
+const PointerInfo* PrimaryPointer(const World& world) {
+    EventSystem* events = EventSystem::Of(world);
+    if (!events) return nullptr;
+    auto touches = events->touches();
+    if (!touches.empty()) return events->pointer(touches.front().id);
+    return events->pointer(0);
+}
+
+}  // namespace
+
+float Utilities::WorldHeight(const World& world) {
+    const Camera* camera = MainCamera(world);
+    return camera ? 2 * camera->orthographicSize() : 0;
+}
+
+float Utilities::WorldWidth(const World& world) {
+    const Camera* camera = MainCamera(world);
+    return camera ? 2 * camera->orthographicSize() * camera->aspect() : 0;
+}
+
+Vec2 Utilities::MousePosition(const World& world) {
+    const PointerInfo* pointer = PrimaryPointer(world);
+    return pointer ? pointer->position : Vec2{0, 0};
+}
+
+bool Utilities::MouseDown(const World& world) {
+    const PointerInfo* pointer = PrimaryPointer(world);
+    return pointer && pointer->pressedThisFrame;
+}
+
+bool Utilities::MouseUp(const World& world) {
+    const PointerInfo* pointer = PrimaryPointer(world);
+    return pointer && pointer->releasedThisFrame;
+}
+
+bool Utilities::MouseNone(const World& world) {
+    EventSystem* events = EventSystem::Of(world);
+    if (!events) return true;
+    if (!events->touches().empty()) return false;
+    const PointerInfo* mouse = events->pointer(0);
+    return !mouse || !mouse->pressed;
+}
+
+void Utilities::SetGridCellSize(GridLayout& grid) {
+    const int n = std::max(1, grid.constraintCount());
+    const Vec2 size = grid.node().size();
+    const Padding& pad = grid.padding();
+    const float cell = grid.constraint() == GridLayout::Constraint::FixedColumnCount
+                           ? (size.x - (pad.horizontal() + grid.spacing().x * float(n - 1))) / float(n)
+                           : (size.y - (pad.vertical() + grid.spacing().y * float(n - 1))) / float(n);
+    grid.SetCellSize({cell, cell});
+}
+
+void Utilities::SetLayer(Node& node, int layer, bool applyToChildren) {
+    for (WorldRenderer* renderer : node.GetAll<WorldRenderer>()) renderer->SetLayer(layer);
+    if (applyToChildren)
+        for (auto& child : node.children()) SetLayer(*child, layer, true);
+}
+
+RgbaImage Utilities::CreateTexture(int width, int height, zirra::Color color) {
+    RgbaImage image(std::max(0, width), std::max(0, height));
+    auto channel = [](float c) { return uint8_t(std::lround(std::clamp(c, 0.f, 1.f) * 255)); };
+    std::fill(image.pixels.begin(), image.pixels.end(),
+              RgbaImage::Pack(channel(color.r), channel(color.g), channel(color.b), channel(color.a)));
+    return image;
 }
 
 void Utilities::CallExternalAndroid(std::string_view methodName) {

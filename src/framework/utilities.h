@@ -19,11 +19,14 @@
 
 namespace zirra {
 
+class Camera;
 class Canvas;
 class Clock;
 class Graphic;
+class GridLayout;
 class Node;
 class World;
+struct RgbaImage;
 
 template <class T, class R>
 using MapFunc = std::function<R(const T&)>;
@@ -38,9 +41,20 @@ struct Utilities {
     // Window size over the canvas design size.
     static float XScale(const World& world);
     static float YScale(const World& world);
+    // The view of the main camera (the first by depth) in world units; 0 without a camera.
+    static float WorldWidth(const World& world);
+    static float WorldHeight(const World& world);
 
     static float EaseIn(float t) { return t * t * t; }
     static float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
+
+    // The first finger's position, else the mouse's, in window pixels with y upwards; (0, 0) without either.
+    static Vec2 MousePosition(const World& world);
+    // The primary button or the first finger went down, or up, during this frame's input.
+    static bool MouseDown(const World& world);
+    static bool MouseUp(const World& world);
+    // Nothing presses: no button held and no finger down.
+    static bool MouseNone(const World& world);
 
     // Only 'A' to 'Z' change.
     static char CharToLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
@@ -49,6 +63,17 @@ struct Utilities {
 
     // The canvas on the node or the nearest one above it.
     static Canvas* GetCanvas(const Node& node);
+    // The camera a node's canvas is drawn through: always none, since every canvas draws over the window.
+    static Camera* GetCanvasCamera(const Node& node);
+    // A point in window pixels (y upwards) in the local rectangle space of `rect`, seen through `camera` when
+    // there is one.
+    static Vec2 ScreenToLocal(const Node& rect, Vec2 screenPoint, const Camera* camera);
+    // Makes the grid's cells square, so that its fixed number of columns fills its width (or of rows its height).
+    static void SetGridCellSize(GridLayout& grid);
+    // The layer of the node's world renderers, and with `applyToChildren` of those below it too.
+    static void SetLayer(Node& node, int layer, bool applyToChildren);
+    // A picture of `width` x `height` pixels, every one `color`; drawn without smoothing when scaled.
+    static RgbaImage CreateTexture(int width, int height, zirra::Color color);
 
     // There is no Android activity on this platform: logs so and does nothing.
     static void CallExternalAndroid(std::string_view methodName);

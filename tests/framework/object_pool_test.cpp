@@ -73,5 +73,24 @@ TEST_F(Pools, ASpawnerSpawnsOnItsFirstFrameAndThenAtItsRate) {
     EXPECT_EQ(spawned, 2);
 }
 
+TEST_F(Pools, ASpriteFadesInAndFadingOutGoesBackToItsPool) {
+    int spawned = 0;
+    auto& spawner =
+        world->activeScene().AddRoot("spawner").Add<ObjectSpawner>([&](Node& n) { n.Add<Bubble>(&spawned); }, 100.f);
+    Frames(1);
+    Node& sprite = spawner.node().child(0);
+    auto* bubble = sprite.Get<Bubble>();
+    bubble->FadeIn(0.5f);
+    Frames(15);
+    const float halfway = sprite.Get<CanvasGroup>()->alpha;
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1);
+    Frames(20);
+    EXPECT_FLOAT_EQ(sprite.Get<CanvasGroup>()->alpha, 1);
+    bubble->FadeOut(0.5f);
+    Frames(35);
+    EXPECT_TRUE(sprite.Get<PoolObject>()->isInPool);
+}
+
 }  // namespace
 }  // namespace zirra

@@ -1,8 +1,13 @@
 #include "framework/utilities.h"
 
+#include "engine/scene2d/sprite_renderer.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/text.h"
 #include "fixture.h"
+#include "framework/label.h"
 #include "framework/routine_starter.h"
 #include "framework/save/save_manager.h"
+#include "platform/rgba_image.h"
 
 namespace zirra {
 namespace {
@@ -76,6 +81,53 @@ TEST_F(RoutineStarters, TheRoutineOutlivesItsStarterOnANodeThatGoesWithIt) {
     Frames(3);
     EXPECT_FALSE(world->Find("routine"));
     EXPECT_EQ(Texts(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(FrameworkFixture, GridCellsAreMadeSquareToFillTheConstrainedAxis) {
+    Node& node = world->activeScene().AddRoot("grid");
+    node.SetSize({1000, 698});
+    auto& grid = node.Add<GridLayout>();
+    grid.SetPadding({20, 30, 0, 0});
+    grid.SetSpacing({10, 20});
+    grid.SetConstraint(GridLayout::Constraint::FixedColumnCount, 5);
+    Utilities::SetGridCellSize(grid);
+    EXPECT_EQ(grid.cellSize(), (Vec2{182, 182}));  // (1000 - 50 - 4 x 10) / 5
+    grid.SetPadding({0, 0, 40, 60});
+    grid.SetConstraint(GridLayout::Constraint::FixedRowCount, 3);
+    Utilities::SetGridCellSize(grid);
+    EXPECT_EQ(grid.cellSize(), (Vec2{186, 186}));  // (698 - 100 - 2 x 20) / 3
+}
+
+TEST_F(FrameworkFixture, LayersReachTheRenderersBelowOnlyWhenAsked) {
+    Node& root = world->activeScene().AddRoot("tree");
+    auto& top = root.Add<SpriteRenderer>();
+    auto& below = root.AddChild("leaf").Add<SpriteRenderer>();
+    Utilities::SetLayer(root, 3, false);
+    EXPECT_EQ(top.layer(), 3);
+    EXPECT_EQ(below.layer(), 0);
+    Utilities::SetLayer(root, 5, true);
+    EXPECT_EQ(below.layer(), 5);
+}
+
+TEST(Utilities, APlainTextureAndAPointerlessWorld) {
+    const RgbaImage image = Utilities::CreateTexture(3, 2, Color{1, 0, 0, 0.5f});
+    ASSERT_EQ(image.pixels.size(), 6u);
+    for (uint32_t pixel : image.pixels) EXPECT_EQ(pixel, RgbaImage::Pack(255, 0, 0, 128));
+    ManualClock clock{WallTime{}};
+    Random random;
+    World world(clock, random);
+    EXPECT_EQ(Utilities::MousePosition(world), (Vec2{0, 0}));
+    EXPECT_FALSE(Utilities::MouseDown(world));
+    EXPECT_TRUE(Utilities::MouseNone(world));
+    EXPECT_EQ(Utilities::WorldHeight(world), 0);
+}
+
+TEST_F(FrameworkFixture, ALabelFindsTheEnginesTextByItself) {
+    Node& node = world->activeScene().AddRoot("label");
+    auto& text = node.Add<Text>();
+    Label::On(node).Show("42");
+    EXPECT_EQ(text.text(), "42");
+    EXPECT_FALSE(Label::On(world->activeScene().AddRoot("empty")));
 }
 
 }  // namespace

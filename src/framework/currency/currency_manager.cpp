@@ -95,7 +95,7 @@ int CurrencyManager::ChangeCurrency(const std::string& currencyId, int64_t amoun
     if (CurrencyInfo* info = GetCurrencyInfo(currencyId))
         if (info->settings.autoUpdateCurrencyText || forceUpdateCurrencyText)
             info->settings.currencyText.Show(std::to_string(now));
-    OnCurrencyChanged(currencyId);
+    OnCurrencyChanged.Invoke(currencyId);
     return now;
 }
 

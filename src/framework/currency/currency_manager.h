@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/event.h"
 #include "framework/label.h"
-#include "framework/multicast.h"
 #include "framework/save/saveable_manager.h"
 
 namespace zirra {
@@ -35,7 +35,7 @@ public:
 
     std::vector<CurrencyInfo> currencyInfos;
     // Raised with the currency's id after every change.
-    Multicast<const std::string&> OnCurrencyChanged;
+    Event<const std::string&> OnCurrencyChanged;
 
     bool CheckCurrencyExists(const std::string& currencyId) const;
     CurrencyInfo* GetCurrencyInfo(const std::string& currencyId);

@@ -1,37 +1,23 @@
 #include "framework/pool/object_spawner.h"
 
-#include <algorithm>
-
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
+#include "framework/ui/ui_animation.h"
 
 namespace zirra {
 
 void SpawnObject::FadeIn(float duration) {
-    StopAllRoutines();
-    StartRoutine(Fade(0, 1, duration, false));
+    UIAnimation& fade = UIAnimation::Alpha(CG(), 0, 1, duration);
+    fade.ClearFinishedCallbacks();
+    fade.Play();
 }
 
 void SpawnObject::FadeOut(float duration) {
-    StopAllRoutines();
-    StartRoutine(Fade(1, 0, duration, true));
-}
-
-Routine SpawnObject::Fade(float from, float to, float duration, bool thenDie) {
-    CanvasGroup* group = node().Get<CanvasGroup>();
-    if (!group) group = &node().Add<CanvasGroup>();
-    Ref<CanvasGroup> fading(group);
-    group->SetAlpha(from);
-    for (float elapsed = 0; elapsed < duration;) {
-        co_await NextFrame();
-        elapsed += time().deltaTime;
-        if (!fading) co_return;
-        fading->SetAlpha(from + (to - from) * std::min(1.f, elapsed / duration));
-        world().KeepAwake();
-    }
-    if (fading) fading->SetAlpha(to);
-    if (thenDie) Die();
+    UIAnimation& fade = UIAnimation::Alpha(CG(), 1, 0, duration);
+    fade.ClearFinishedCallbacks();
+    fade.AddFinishedCallback([](Node& sprite) { ObjectPool::ReturnObjectToPool(sprite); });
+    fade.Play();
 }
 
 void ObjectSpawner::Start() {

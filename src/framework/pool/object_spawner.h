@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "engine/component.h"
 #include "framework/pool/object_pool.h"
+#include "framework/ui/ui_component_base.h"
 
 namespace zirra {
 
-class SpawnObject : public Component {
+class SpawnObject : public UIComponentBase {
 public:
     // The parent's rectangle, inside which a sprite places itself.
     Node* ParentRectT() const { return node().parent(); }
@@ -21,12 +21,9 @@ public:
     void FadeIn(float duration);
     // Fades it out over `duration` seconds, then gives it back to the pool.
     void FadeOut(float duration);
-
-private:
-    Routine Fade(float from, float to, float duration, bool thenDie);
 };
 
-class ObjectSpawner : public Component {
+class ObjectSpawner : public UIComponentBase {
 public:
     // `spawnObjectTemplate` builds a node with a `SpawnObject`; `spawnRate` is seconds between spawns.
     ObjectSpawner(PoolTemplate spawnObjectTemplate, float spawnRate)
