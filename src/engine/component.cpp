@@ -38,7 +38,9 @@ void Component::RefreshLiveness() {
     }
 }
 
-void Component::WatchRect() { world().WatchRect(*this); }
+void Component::WatchRect() {
+    world().WatchRect(*this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!live_) return {};  // an inactive component starts nothing, as its routines would end at once

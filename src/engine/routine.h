@@ -4,7 +4,8 @@
 //
 //     Routine Popup::Pop() {
 //         co_await Seconds(0.25f);        // scaled game time
-//         co_await WaitUntil([&] { return ready; });
+//         auto ready = WaitUntil([&] { return done; });  // a condition is built first, then awaited
+//         co_await ready;
 //         co_await other.Fade();          // runs another routine to its end
 //     }
 //

@@ -83,7 +83,7 @@ void WordBlocksGameManager::UseHint(const std::string& hintId) {
     switch (state.UseHint(hintId, coins, apply, settings_.freeHints)) {
         case HintUse::Used:
             if (coins != before) AddCoins(coins - before);
-            OnHintAmountUpdated(hintId);
+            OnHintAmountUpdated.Invoke(hintId);
             if (playSound) playSound("hint_used");
             break;
         case HintUse::NotEnoughCoins:
@@ -95,12 +95,12 @@ void WordBlocksGameManager::UseHint(const std::string& hintId) {
 }
 
 void WordBlocksGameManager::AddHint(const std::string& hintId, int amount) {
-    if (state.AddHint(hintId, amount)) OnHintAmountUpdated(hintId);
+    if (state.AddHint(hintId, amount)) OnHintAmountUpdated.Invoke(hintId);
 }
 
 void WordBlocksGameManager::ExtraWordFound(const std::string& word) {
     int coins = Coins();
-    const ExtraWordReward reward = state.ExtraWordFound(word, coins, [this] { OnExtraWordFound(); });
+    const ExtraWordReward reward = state.ExtraWordFound(word, coins, [this] { OnExtraWordFound.Invoke(); });
     if (reward.paid) AddCoins(reward.coinsAfter - reward.coinsBefore);
 }
 

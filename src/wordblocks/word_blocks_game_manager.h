@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/multicast.h"
+#include "engine/event.h"
 #include "framework/save/saveable_manager.h"
 #include "wordblocks/game_state.h"
 
@@ -48,8 +48,8 @@ public:
     std::function<void(const std::string&)> playSound;
 
     GameState state;
-    Multicast<const std::string&> OnHintAmountUpdated;
-    Multicast<> OnExtraWordFound;
+    Event<const std::string&> OnHintAmountUpdated;
+    Event<> OnExtraWordFound;
     // Set only while another game hosts this one: it records the completion (game, pack, level index).
     std::function<void(int, int, int)> OnPackLevelComplete;
     std::function<void()> OnPackLevelStarted;

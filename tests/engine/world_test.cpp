@@ -87,6 +87,32 @@ TEST_F(WorldFixture, RoutinesWaitNestAndEndWithTheirOwner) {
     EXPECT_EQ(world.routines().alive(), 0u);
 }
 
+struct Watcher : Component {
+    Ref<Node> watched;
+    bool done = false;
+    Routine WaitForIt() {
+        Ref<Node> target = watched;
+        auto gone = WaitUntil([target] { return !target || !target->activeSelf(); });
+        co_await gone;
+        done = true;
+    }
+};
+
+TEST_F(WorldFixture, AWaitWhoseConditionHoldsAHandleEndsCleanly) {
+    Node& root = world.activeScene().AddRoot("r");
+    Node& other = world.activeScene().AddRoot("other");
+    auto& w = root.Add<Watcher>();
+    w.watched = other;
+    w.StartRoutine(w.WaitForIt());
+    world.Frame(1 / 60.0);
+    EXPECT_FALSE(w.done);
+    other.SetActive(false);
+    world.Frame(1 / 60.0);
+    EXPECT_TRUE(w.done);
+    world.Destroy(other);
+    world.Frame(1 / 60.0);
+}
+
 TEST_F(WorldFixture, ANodeKeptAcrossScenesWhileItsSceneIsBuiltWakesAndStays) {
     world.RegisterScene("a", [&](Scene& scene) {
         Node& keeper = scene.AddRoot("keeper");
