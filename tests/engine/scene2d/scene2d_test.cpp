@@ -5,9 +5,12 @@
 #include "engine/scene2d/line_renderer.h"
 #include "engine/scene2d/physics2d.h"
 #include "engine/scene2d/sprite_renderer.h"
+#include "engine/scene2d/text_mesh.h"
 #include "engine/scene2d/world_drawer.h"
 #include "engine/ui/display.h"
 #include "engine/world.h"
+#include "platform/atlas.h"
+#include "platform/fonts.h"
 
 namespace zirra {
 namespace {
@@ -85,6 +88,37 @@ TEST_F(WorldFixture2D, DrawsWhatItSeesByOrderIntoWindowPixels) {
     EXPECT_NEAR(bottomLeft.y, 480 + 96, 1e-3f);
     EXPECT_EQ(bottomLeft.r, 255);
     EXPECT_EQ(bottomLeft.g, 0);
+}
+
+TEST_F(WorldFixture2D, TextInTheWorldIsDrawnAtItsSizeOnScreen) {
+    TextureStore textures;
+    Atlas atlas(textures);
+    Fonts fonts(atlas);
+    world.services().Provide<GlyphSource>(&fonts);
+    Node& label = world.activeScene().AddRoot("damage");
+    label.SetAnchoredPosition({10, 20});
+    auto& text = label.Add<TextMesh>();
+    text.SetText("312");
+    TextSettings settings = text.settings();
+    settings.fontSize = 1;  // a tenth of the view's height: 96 pixels
+    text.SetSettings(settings);
+    DrawList list;
+    list.width = display.width;
+    list.height = display.height;
+    DrawWorld(world, list);
+    // The background quad, then a quad a digit, centred on the node.
+    ASSERT_EQ(list.vertices.size(), 4u + 12u);
+    float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+    for (size_t i = 4; i < list.vertices.size(); ++i) {
+        top = std::min(top, list.vertices[i].y);
+        bottom = std::max(bottom, list.vertices[i].y);
+        left = std::min(left, list.vertices[i].x);
+        right = std::max(right, list.vertices[i].x);
+    }
+    EXPECT_GT(bottom - top, 50);
+    EXPECT_LT(bottom - top, 96);
+    EXPECT_NEAR((left + right) / 2, 270, 12);
+    world.services().Provide<GlyphSource>(nullptr);
 }
 
 struct Toucher : Component, TriggerListener {
