@@ -17,10 +17,10 @@ struct Recorder : Component {
 };
 
 struct WorldFixture : ::testing::Test {
+    std::vector<std::string> log;  // outlives the world, whose last hooks still write to it
     ManualClock clock{WallTime{}};
     Random random{1};
     World world{clock, random};
-    std::vector<std::string> log;
 };
 
 TEST_F(WorldFixture, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
@@ -111,6 +111,39 @@ TEST_F(WorldFixture, AWaitWhoseConditionHoldsAHandleEndsCleanly) {
     EXPECT_TRUE(w.done);
     world.Destroy(other);
     world.Frame(1 / 60.0);
+}
+
+TEST_F(WorldFixture, TasksStopWhenCancelledAndScaledTimeFollowsTheScale) {
+    Node& root = world.activeScene().AddRoot("r");
+    auto& w = root.Add<Waiter>(&log);
+    CancelSource cancel;
+    w.Detach(w.Outer(), cancel.token());
+    world.time().timeScale = 0;  // scaled waits stand still
+    for (int i = 0; i < 60; ++i) world.Frame(1 / 60.0);
+    EXPECT_EQ(log, std::vector<std::string>{"begin"});
+    cancel.Cancel();
+    world.time().timeScale = 1;
+    for (int i = 0; i < 60; ++i) world.Frame(1 / 60.0);
+    EXPECT_EQ(log, std::vector<std::string>{"begin"});
+    EXPECT_EQ(world.routines().alive(), 0u);
+}
+
+TEST_F(WorldFixture, AnAsynchronousLoadWaitsToBeLetIn) {
+    int builds = 0;
+    world.RegisterScene("next", [&](Scene& scene) {
+        ++builds;
+        scene.AddRoot("here");
+    });
+    auto load = world.LoadSceneAsync("next");
+    load->allowActivation = false;
+    for (int i = 0; i < 10; ++i) world.Frame(1 / 60.0);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(builds, 0);
+    load->allowActivation = true;
+    world.Frame(1 / 60.0);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(world.activeScene().name(), "next");
+    EXPECT_NE(world.Find("here"), nullptr);
 }
 
 TEST_F(WorldFixture, ANodeKeptAcrossScenesWhileItsSceneIsBuiltWakesAndStays) {

@@ -167,8 +167,13 @@ Driver::Driver(const DriveOptions& options) {
     if (options.moreScenes) options.moreScenes(state_->session.world());
     if (!options.scene.empty() && !state_->session.world().HasScene(options.scene))
         throw std::invalid_argument("there is no scene named " + options.scene);
-    state_->session.Boot(options.scene);
+    // As the game starts; then the scene asked for, as a change of scene.
+    state_->session.Boot();
     state_->Step();
+    if (!options.scene.empty() && options.scene != state_->session.world().activeScene().name()) {
+        state_->session.world().LoadScene(options.scene);
+        state_->Step();
+    }
 }
 
 Driver::~Driver() = default;
