@@ -48,7 +48,10 @@ void IntroManager::Update() {
 }
 
 void IntroManager::SetImageColor(float brightness) {
-    if (Graphic* image = introImageUI.get()) image->SetColor(Color{brightness, brightness, brightness, 1});
+    Graphic* image = introImageUI.get();
+    if (!image) return;
+    image->SetColor(Color{brightness, brightness, brightness, 1});
+    if (onImageColor) onImageColor(brightness);
 }
 
 void IntroManager::ShowImage(const IntroScene& slide) {

@@ -30,6 +30,8 @@ public:
     Ref<Graphic> introImageUI;
     // Puts the slide's picture in the image.
     std::function<void(const std::string& image)> showPicture;
+    // Hears the image's brightness, 1 white to 0 black, for whatever fades with it.
+    std::function<void(float brightness)> onImageColor;
     Label mainTextUI, subTextUI, dialogueUI;
     float imageDisplayTime = 1.5f;     // seconds
     float fadeDuration = 1;            // seconds
