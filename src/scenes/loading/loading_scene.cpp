@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/overlays/dialog.h"
 
 namespace zirra {
 
@@ -52,7 +53,7 @@ IntroManager& BuildIntro(Node& root) {
     Image& panel = kit::Panel(stage, "picture", kit::colors::White, 60);
     panel.SetRaycastTarget(false);
     Node& art = Place(stage, "art", {0, 110}, {700, 380});
-    Text& glyph = kit::Glyph(art, "glyph", kSlides[0].picture, 260);
+    Text& glyph = kit::Glyph(art, "glyph", kSlides[0].picture, 150);
     CanvasGroup& artFade = art.Add<CanvasGroup>();
 
     IntroManager& intro = root.Add<IntroManager>();
@@ -84,7 +85,7 @@ IntroManager& BuildIntro(Node& root) {
 void BuildConsentPopup(Node& root, const std::string& privacyPolicy) {
     Node& popup = root.AddChild("consent");
     popup.Stretch();
-    kit::Panel(popup, "veil", kit::colors::Veil, 0);
+    overlays::Veil(popup);
     Node& card = Place(popup, "card", {0, 0}, {920, privacyPolicy.empty() ? 900.f : 1060.f});
     kit::Card(card, "frame").Stretch();
     GDPR& consent = popup.Add<GDPR>();
@@ -131,18 +132,16 @@ void BuildLoading(Scene& scene) {
     IntroManager& intro = BuildIntro(root);
 
     Node& progress = Place(root, "progress", {0, -520}, {800, 60});
-    kit::BarParts bar = kit::ProgressBar(progress, "bar", kit::colors::Pink);
-    bar.node->Stretch();
+    const overlays::Meter bar = overlays::MakeMeter(progress, kit::colors::Pink);
     Node& progressLabel = Place(root, "progress label", {0, -440}, {800, 60});
     Text& progressText = kit::Label(progressLabel, "text", "", kit::sizes::Small, kit::colors::White);
 
     LoadingController& loading = root.Add<LoadingController>();
     loading.introManager = intro;
-    Ref<Image> fill = *bar.fill;
     Ref<Text> percent = progressText;
     Ref<LoadingController> controller = loading;
-    loading.loadingSlider = [bar, fill, percent, controller](float value) mutable {
-        if (fill) bar.Set(value);
+    loading.loadingSlider = [bar, percent, controller](float value) {
+        bar.Set(value);
         if (Text* text = percent.get(); text && controller)
             text->SetText(kit::Tr(*controller, "Loading_Progress_ID") + " " + std::to_string(int(std::lround(value * 100))) + "%");
     };

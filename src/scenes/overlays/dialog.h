@@ -7,6 +7,7 @@
 
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/object.h"
 
 namespace zirra::overlays {
 
@@ -15,7 +16,17 @@ struct Dialog {
     Node* card = nullptr;  // the card's content
 };
 
+// The dimmed world behind a dialog, a press target over the whole screen and a little past it.
+Node& Veil(Node& parent);
 Dialog OpenDialog(Node& layer, std::string name, Vec2 cardSize);
+// A bar that fills from the left: a capsule track and a capsule of `fill` over the part done.
+struct Meter {
+    Ref<Node> fill;
+    // 0 to 1; a sliver too thin to keep its round ends is not drawn.
+    void Set(float fraction) const;
+};
+Meter MakeMeter(Node& parent, Color fill);
+
 // A child of `card` centred across it, `top` units below its top edge, of `size`.
 Node& Row(Node& card, std::string name, float top, Vec2 size);
 

@@ -41,7 +41,7 @@ void ServiceOverlays::PresentVideo(std::function<void(bool)> finished) {
     Node& root = node().AddChild("video");
     root.Stretch();
     kit::Background(root, "loading");
-    kit::Panel(root, "shield", kit::colors::Veil, 0);
+    overlays::Veil(root);
     Node& card = kit::Card(root, "card");
     card.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     card.SetSize({900, 1180});
@@ -63,8 +63,7 @@ void ServiceOverlays::PresentVideo(std::function<void(bool)> finished) {
         return WithNumber(text, int(std::ceil(videoLeft_)));
     });
     Node& barRow = overlays::Row(card, "bar", 830, {760, 48});
-    kit::BarParts bar = kit::ProgressBar(barRow, "progress", kit::colors::Pink);
-    bar.node->Stretch();
+    const overlays::Meter bar = overlays::MakeMeter(barRow, kit::colors::Pink);
     Node& close = overlays::Row(card, "close", 940, {420, kit::sizes::Button});
     kit::ButtonParts closeButton = kit::ChunkyButton(close, "button", "", kit::Tone::Grey, [self = Ref<ServiceOverlays>(this)] {
         if (ServiceOverlays* layer = self.get()) layer->EndVideo(false);
@@ -74,16 +73,15 @@ void ServiceOverlays::PresentVideo(std::function<void(bool)> finished) {
     video_ = root;
 
     Ref<kit::Localized> label = countdownLabel;
-    Ref<Image> fill = *bar.fill;
-    Detach([](ServiceOverlays& self, Ref<kit::Localized> label, kit::BarParts bar, Ref<Image> fill) -> Routine {
+    Detach([](ServiceOverlays& self, Ref<kit::Localized> label, overlays::Meter bar) -> Routine {
         while (self.videoFinished_ && self.videoLeft_ > 0) {
             co_await NextFrame();
             self.videoLeft_ = std::max(0.f, self.videoLeft_ - self.time().unscaledDeltaTime);
             if (label) label->Refresh();
-            if (fill) bar.Set(1 - self.videoLeft_ / Ads::kVideoSeconds);
+            bar.Set(1 - self.videoLeft_ / Ads::kVideoSeconds);
         }
         if (self.videoFinished_) self.EndVideo(true);
-    }(*this, label, bar, fill));
+    }(*this, label, bar));
 }
 
 void ServiceOverlays::EndVideo(bool completed) {
