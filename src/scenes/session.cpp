@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/service_singleton.h"
 #include "build_info.h"
 #include "engine/draw/art_library.h"
 #include "engine/draw/canvas_system.h"
@@ -12,7 +13,6 @@
 #include "framework/save/durable_save_storage.h"
 #include "platform/atlas.h"
 #include "platform/fonts.h"
-#include "app/service_singleton.h"
 #include "scenes/session_services.h"
 
 namespace zirra {

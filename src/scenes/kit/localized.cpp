@@ -14,7 +14,7 @@ std::string Tr(const Component& from, const std::string& key) {
 
 void Localized::Refresh() {
     Text* text = node().Get<Text>();
-    if (!text) return;
+    if (!text || key.empty()) return;  // not told its key yet
     const std::string found = Tr(*this, key);
     text->SetText(compose ? compose(found) : found);
 }
@@ -28,7 +28,8 @@ void Localized::OnEnable() {
 }
 
 void Localized::OnDisable() {
-    if (Localization* texts = world().services().Get<Localization>(); texts && listener_) texts->RemoveListener(listener_);
+    if (Localization* texts = world().services().Get<Localization>(); texts && listener_)
+        texts->RemoveListener(listener_);
     listener_ = 0;
 }
 

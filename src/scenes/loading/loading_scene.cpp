@@ -39,7 +39,8 @@ Node& Place(Node& parent, std::string name, Vec2 center, Vec2 size) {
     return node;
 }
 
-kit::ButtonParts Button(Node& parent, std::string name, const char* key, kit::Tone tone, std::function<void()> onClick) {
+kit::ButtonParts Button(Node& parent, std::string name, const char* key, kit::Tone tone,
+                        std::function<void()> onClick) {
     kit::ButtonParts parts = kit::ChunkyButton(parent, "button", "", tone, std::move(onClick));
     parts.node->Stretch();
     kit::Localize(*parts.label, key);
@@ -143,7 +144,8 @@ void BuildLoading(Scene& scene) {
     loading.loadingSlider = [bar, percent, controller](float value) {
         bar.Set(value);
         if (Text* text = percent.get(); text && controller)
-            text->SetText(kit::Tr(*controller, "Loading_Progress_ID") + " " + std::to_string(int(std::lround(value * 100))) + "%");
+            text->SetText(kit::Tr(*controller, "Loading_Progress_ID") + " " +
+                          std::to_string(int(std::lround(value * 100))) + "%");
     };
 
     Node& start = Place(root, "start", {0, -720}, {560, 170});

@@ -86,7 +86,8 @@ void ServiceOverlays::PresentDailyReward() {
         kit::Localize(kit::Label(name, "text", "", kit::sizes::Tiny, kit::colors::Ink), "Daily_Day_ID",
                       [day](const std::string& text) {
                           std::string out = text;
-                          if (auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(day + 1));
+                          if (auto at = out.find("{0}"); at != std::string::npos)
+                              out.replace(at, 3, std::to_string(day + 1));
                           return out;
                       });
         Node& picture = tile.AddChild("picture");
@@ -97,14 +98,16 @@ void ServiceOverlays::PresentDailyReward() {
         amount.SetAnchors({0, 0}, {1, 0});
         amount.SetPivot({0.5f, 0});
         amount.SetOffsets({8, 14}, {-8, 74});
-        kit::Label(amount, "text", std::to_string(DailyRewardCalendar::kCoins[day]), kit::sizes::Small, kit::colors::Ink);
+        kit::Label(amount, "text", std::to_string(DailyRewardCalendar::kCoins[day]), kit::sizes::Small,
+                   kit::colors::Ink);
     }
 
     Node& timer = overlays::Row(*dialog.card, "timer", 880, {860, 70});
     Text& timerText = kit::Label(timer, "text", "", kit::sizes::Body, kit::colors::Violet);
     kit::Localized& timerLabel = kit::Localize(timerText, "Daily_Next_ID", [calendar](const std::string& text) {
         std::string out = text;
-        if (auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, ClockText(calendar->RemainingTime()));
+        if (auto at = out.find("{0}"); at != std::string::npos)
+            out.replace(at, 3, ClockText(calendar->RemainingTime()));
         return out;
     });
 

@@ -11,8 +11,9 @@ Node& Veil(Node& parent) {
     // Rounded like every panel, its corners lie off screen; a sharp corner would make slices under a pixel.
     Node& veil = parent.AddChild("veil");
     veil.Stretch();
-    kit::Panel(veil, "shade", kit::colors::Veil).node().Stretch({-kit::sizes::Radius, -kit::sizes::Radius},
-                                                               {-kit::sizes::Radius, -kit::sizes::Radius});
+    kit::Panel(veil, "shade", kit::colors::Veil)
+        .node()
+        .Stretch({-kit::sizes::Radius, -kit::sizes::Radius}, {-kit::sizes::Radius, -kit::sizes::Radius});
     return veil;
 }
 

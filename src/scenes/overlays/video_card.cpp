@@ -59,15 +59,16 @@ void ServiceOverlays::PresentVideo(std::function<void(bool)> finished) {
     });
     Node& countdown = overlays::Row(card, "countdown", 730, {800, 80});
     Text& countdownText = kit::Label(countdown, "text", "", kit::sizes::Body, kit::colors::Ink);
-    kit::Localized& countdownLabel = kit::Localize(countdownText, "Video_Countdown_ID", [this](const std::string& text) {
-        return WithNumber(text, int(std::ceil(videoLeft_)));
-    });
+    kit::Localized& countdownLabel =
+        kit::Localize(countdownText, "Video_Countdown_ID",
+                      [this](const std::string& text) { return WithNumber(text, int(std::ceil(videoLeft_))); });
     Node& barRow = overlays::Row(card, "bar", 830, {760, 48});
     const overlays::Meter bar = overlays::MakeMeter(barRow, kit::colors::Pink);
     Node& close = overlays::Row(card, "close", 940, {420, kit::sizes::Button});
-    kit::ButtonParts closeButton = kit::ChunkyButton(close, "button", "", kit::Tone::Grey, [self = Ref<ServiceOverlays>(this)] {
-        if (ServiceOverlays* layer = self.get()) layer->EndVideo(false);
-    });
+    kit::ButtonParts closeButton =
+        kit::ChunkyButton(close, "button", "", kit::Tone::Grey, [self = Ref<ServiceOverlays>(this)] {
+            if (ServiceOverlays* layer = self.get()) layer->EndVideo(false);
+        });
     closeButton.node->Stretch();
     kit::Localize(*closeButton.label, "Button_CLOSE_ID");
     video_ = root;

@@ -20,7 +20,6 @@ P& Frame(Node& canvas, std::string name, Vec2 size, Node*& card) {
     Node& root = canvas.AddChild(std::move(name));
     root.Stretch();
     P& popup = root.Add<P>();
-    popup.animType = Popup::AnimType::Zoom;
     overlays::Veil(root);
     Node& body = kit::Card(root, "card");
     body.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -99,9 +98,8 @@ RewardAdGrantedPopup& BuildRewardGrantedPopup(Node& canvas) {
 RewardAdButton& BuildRewardAdButton(Node& parent, int coins, std::string placement) {
     auto parts = kit::ChunkyButton(parent, "free coins", "", kit::Tone::Green, {}, "");
     parts.node->Stretch();
-    kit::Localize(*parts.label, "Button_FREE_COINS_ID", [coins](const std::string& text) {
-        return fmt::format("🎬 {} +{}", text, coins);
-    });
+    kit::Localize(*parts.label, "Button_FREE_COINS_ID",
+                  [coins](const std::string& text) { return fmt::format("🎬 {} +{}", text, coins); });
     RewardAdButton& button = parts.node->Add<RewardAdButton>();
     button.coinsToReward = coins;
     button.placementToReward = std::move(placement);
