@@ -22,7 +22,8 @@ struct Intro : AppFixture {
         intro = &root.Add<IntroManager>();
         intro->introImageUI = image;
         intro->mainTextUI = Label::Of(*main);
-        for (int i = 1; i <= slides; ++i) intro->introScenes.push_back({"art", "slide " + std::to_string(i), "", "", "", ""});
+        for (int i = 1; i <= slides; ++i)
+            intro->introScenes.push_back({"art", "slide " + std::to_string(i), "", "", "", ""});
     }
 };
 
@@ -37,10 +38,8 @@ TEST_F(Intro, EachSlideShowsFadesToBlackThenShowsItsTexts) {
         const char* text;
     };
     const Moment kTimeline[] = {
-        {1.0, IntroManager::State::ShowImage, 0, 1, ""},
-        {2.0, IntroManager::State::FadeOut, 0, 0.5f, ""},
-        {2.6, IntroManager::State::Wait, 0, 0, "slide 1"},
-        {4.3, IntroManager::State::ShowImage, 1, 1, ""},
+        {1.0, IntroManager::State::ShowImage, 0, 1, ""},   {2.0, IntroManager::State::FadeOut, 0, 0.5f, ""},
+        {2.6, IntroManager::State::Wait, 0, 0, "slide 1"}, {4.3, IntroManager::State::ShowImage, 1, 1, ""},
         {7.5, IntroManager::State::Wait, 1, 0, "slide 2"},
     };
     double now = 0;
