@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "app/ads_manager.h"
 #include "app/game_manager.h"
 #include "app/reward_ad_button.h"
 #include "app/store_popup.h"
+#include "engine/data/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
@@ -13,6 +15,8 @@
 #include "player.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/popups/coin_popups.h"
+#include "services/ads.h"
+#include "services/daily_reward_calendar.h"
 
 namespace zirra {
 namespace {
@@ -162,6 +166,56 @@ TEST_F(Shop, AWatchedVideoPaysItsCoinsAndAClosedOneNothing) {
                                                              {"amount", 50.0},
                                                              {"itemType", "Coins"},
                                                              {"itemId", "RewardAd_Coins"}}));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+TEST_F(Shop, TheDailyCalendarPaysTodaysCoinsAndDaySevenThroughTheRewardIndices) {
+    const int coins = Amount("coins");
+    auto& calendar = *player.world->services().Get<DailyRewardCalendar>();
+    calendar.Show();
+    player.Wait(0.5);
+    EXPECT_EQ(player.Find("service overlays/daily reward/card/timer/text").value()["text"], "Your reward is ready!");
+    player.Tap("service overlays/daily reward/card/claim/button");
+    EXPECT_EQ(Amount("coins"), coins + 20);
+    EXPECT_FALSE(player.Shows("service overlays/daily reward/card/claim/button"));
+
+    calendar.Show();  // claimed: the timer runs and the claim waits
+    player.Wait(0.5);
+    EXPECT_EQ(player.Find("service overlays/daily reward/card/timer/text").value()["text"], "Next reward in 24:00:00");
+    player.Tap("service overlays/daily reward/card/claim/button");
+    EXPECT_EQ(Amount("coins"), coins + 20);
+    player.Tap("service overlays/daily reward/card/close/button");
+
+    // The seventh day: the first week's reward 7, and the larger reward 8 from the second week on.
+    auto& preferences = *player.world->services().Get<Preferences>();
+    for (int reward : {100, 200}) {
+        preferences.SetInt("daily_reward_day", 6);
+        const auto dayAgo = player.world->clock().NowMilliseconds() - 25 * 3600 * 1000LL;
+        preferences.SetString("daily_reward_last_claim", std::to_string(dayAgo));
+        const int before = Amount("coins");
+        calendar.Show();
+        player.Wait(0.5);
+        player.Tap("service overlays/daily reward/card/claim/button");
+        EXPECT_EQ(Amount("coins"), before + reward);
+    }
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+TEST_F(Shop, ThePrivacyFormAndTheRatePromptAnswerByTaps) {
+    TVM_AdsManager::Instance()->ShowPrivacySettings();
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Shows("service overlays/privacy form/card/policy/button"));  // no address is set
+    player.Tap("service overlays/privacy form/card/allow/button");
+    auto& ads = *player.world->services().Get<Ads>();
+    EXPECT_TRUE(ads.userConsent());
+    EXPECT_TRUE(ads.doNotSell());
+    EXPECT_FALSE(player.Shows("service overlays/privacy form/card/allow/button"));
+
+    GameManager::Instance()->ForceShowRateGamePopup(1);
+    player.Wait(1.2);
+    player.Tap("service overlays/rate prompt/card/later/button");
+    EXPECT_FALSE(player.Shows("service overlays/rate prompt/card/later/button"));
+    EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("RateUsPopup"), 1);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
