@@ -12,6 +12,7 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/popups/coin_popups.h"
 #include "services/ads.h"
+#include "services/localization.h"
 
 namespace zirra {
 namespace {
@@ -57,6 +58,11 @@ TEST(LoadingScreen, AColdStartAsksForConsentOnceThenStartsAndASecondLaunchMaySki
     again.Wait(Ads::kSlowStartSeconds);
     EXPECT_TRUE(again.Shows(kStart));
     EXPECT_FALSE(again.Shows(kSkip));
+    // Every label follows a change of language at once.
+    again.world->services().Get<Localization>()->SetCurrent(Language::Spanish);
+    again.Wait(0.1);
+    EXPECT_EQ(again.Find("loading/start/button/face/label").value()["text"], "EMPEZAR");
+    EXPECT_EQ(again.Find("loading/tagline/text").value()["text"], "Encuentra las palabras, siente la música");
     EXPECT_THAT(again.Problems(), IsEmpty());
 }
 
