@@ -50,10 +50,6 @@ void GameManager::Awake() {
     world().time().targetFrameRate = 60;
 }
 
-void GameManager::OnEnable() {
-    // The hub's tasks are detached: they end with the hub, not with a disable, so no token is needed here.
-}
-
 void GameManager::Start() {
     Initialized();
     if (auto* analytics = Service<GameAnalytics>())

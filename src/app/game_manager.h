@@ -288,7 +288,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnPause(bool paused) override;

@@ -134,6 +134,8 @@ TEST_F(Shop, AWatchedVideoPaysItsCoinsAndAClosedOneNothing) {
     ASSERT_TRUE(player.Shows(kVideoCountdown));
     EXPECT_EQ(player.Find(kVideoCountdown).value()["text"], "Reward in 5 s");
     EXPECT_FALSE(player.Find(kFreeCoins).value()["tappable"].get<bool>());  // the card takes every press
+    player.Do("back");                                                      // and the back key
+    EXPECT_TRUE(player.Shows(kVideoCountdown));
     player.Wait(4.5);
     EXPECT_EQ(player.Find(kVideoCountdown).value()["text"], "Reward in 1 s");
     EXPECT_EQ(Amount("coins"), coins);

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/input/event_system.h"
 #include "engine/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -72,6 +73,8 @@ void ServiceOverlays::PresentVideo(std::function<void(bool)> finished) {
     closeButton.node->Stretch();
     kit::Localize(*closeButton.label, "Button_CLOSE_ID");
     video_ = root;
+    // The back key is input too: while the card stands it is used up here, and nothing beneath goes back.
+    if (EventSystem* events = EventSystem::Of(world())) events->backHandlers().Add(root, [] { return true; });
 
     Ref<kit::Localized> label = countdownLabel;
     Detach([](ServiceOverlays& self, Ref<kit::Localized> label, overlays::Meter bar) -> Routine {
