@@ -52,9 +52,12 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     Initialized();
-    if (auto* analytics = Service<GameAnalytics>())
+    if (auto* analytics = Service<GameAnalytics>()) {
         remoteSubscription_ =
             analytics->onRemoteValuesUpdated.Subscribe(*this, [] { MyOnRemoteConfigsUpdateFunction(); });
+        // A hub that comes after the remote values arrived hears them now, as a first listener would have.
+        if (analytics->RemoteValuesReady()) MyOnRemoteConfigsUpdateFunction();
+    }
     if (auto* ads = Service<Ads>())
         initializedSubscription_ = ads->onFacadeInitialized.Subscribe(Bind(*this, &GameManager::OnInitialized));
 }

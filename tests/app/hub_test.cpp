@@ -80,6 +80,22 @@ TEST_F(Hub, TheRemoteValueIsStoredAndTagsProgressionsAndABadOneChangesNothing) {
     }
 }
 
+using LateHub = AppFixture;
+
+TEST_F(LateHub, AHubMadeAfterTheRemoteValuesArrivedStillAppliesThem) {
+    std::ofstream(dir / "remote.json") << R"({"ab_ads_time": "3"})";
+    GameAnalytics remote(analyticsLog, dir / "remote.json");
+    world->services().Provide(&remote);
+    remote.Initialize();
+    Frames(3);
+    remote.Tick();  // delivered to no one
+    GameManager& hub = *GameManager::Instance();
+    Frames(1);
+    EXPECT_EQ(preferences.GetInt("ab_ads_time"), 3);
+    EXPECT_EQ(hub.ab_CooldownTime_Ads, 900);
+    world->services().Provide(&gameAnalytics);
+}
+
 TEST_F(Hub, EventsReachTheFileWithTheirNamesAndFields) {
     hub.Event_Analytics_NewProgressionEvent_Start("Zirra_Boybands", 3, 12);  // dropped: analytics not asked yet
     hub.Record_Analytics_ad_rewarded_Show("RV_early");
