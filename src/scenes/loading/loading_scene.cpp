@@ -165,7 +165,7 @@ void BuildLoading(Scene& scene) {
     });
     loading.skipButton = skip;
 
-    Node& error = Place(root, "network error", {0, -250}, {900, 420});
+    Node& error = Place(root, "network error", {0, 120}, {900, 420});  // over the intro, which is over by then
     kit::Card(error, "frame").Stretch();
     Node& errorTitle = Place(error, "title", {0, 140}, {820, 80});
     kit::Localize(kit::Label(errorTitle, "text", "", kit::sizes::Heading, kit::colors::Pink), "Network_Error_Title_ID");
