@@ -63,6 +63,7 @@ TEST(LoadingScreen, AColdStartAsksForConsentOnceThenStartsAndASecondLaunchMaySki
     again.Wait(0.1);
     EXPECT_EQ(again.Find("loading/start/button/face/label").value()["text"], "EMPEZAR");
     EXPECT_EQ(again.Find("loading/tagline/text").value()["text"], "Encuentra las palabras, siente la música");
+    EXPECT_EQ(again.Find("loading/progress label/text").value()["text"], "Cargando 100%");
     EXPECT_THAT(again.Problems(), IsEmpty());
 }
 

@@ -14,9 +14,18 @@ std::string Tr(const Component& from, const std::string& key) {
 
 void Localized::Refresh() {
     Text* text = node().Get<Text>();
-    if (!text || key.empty()) return;  // not told its key yet
+    if (!text) return;
+    if (key.empty()) {
+        text->SetText("");
+        return;
+    }
     const std::string found = Tr(*this, key);
     text->SetText(compose ? compose(found) : found);
+}
+
+void Localized::SetText(std::string newKey) {
+    key = std::move(newKey);
+    Refresh();
 }
 
 void Localized::OnEnable() {

@@ -21,6 +21,9 @@ public:
     std::function<std::string(const std::string&)> compose;
 
     void Refresh();
+    // Shows the text of `newKey` from now on; an empty key shows nothing. So that the framework's labels can
+    // be handed keys.
+    void SetText(std::string newKey);
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "scenes/loading/loading_scene.h"
 
 #include <cmath>
+#include <memory>
 
 #include "app/app_settings.h"
 #include "app/consent.h"
@@ -64,9 +65,10 @@ IntroManager& BuildIntro(Node& root) {
     Text& mainText = kit::Label(main, "text", "", kit::sizes::Heading, kit::colors::White);
     Text& subText = kit::Label(sub, "text", "", kit::sizes::Body, kit::colors::Gold);
     Text& dialogueText = kit::Label(dialogue, "text", "", kit::sizes::Small, kit::colors::Paper);
-    intro.mainTextUI = Label::Of(mainText);
-    intro.subTextUI = Label::Of(subText);
-    intro.dialogueUI = Label::Of(dialogueText);
+    // The slides hold keys: their texts follow the language even while they show.
+    intro.mainTextUI = Label::Of(kit::Localize(mainText, ""));
+    intro.subTextUI = Label::Of(kit::Localize(subText, ""));
+    intro.dialogueUI = Label::Of(kit::Localize(dialogueText, ""));
     intro.introImageUI = panel;
     Ref<Text> glyphRef = glyph;
     Ref<CanvasGroup> fadeRef = artFade;
@@ -76,10 +78,8 @@ IntroManager& BuildIntro(Node& root) {
     intro.onImageColor = [fadeRef](float brightness) {
         if (CanvasGroup* group = fadeRef.get()) group->SetAlpha(brightness);
     };
-    // The slide texts are looked up when they show, so that they follow the language too.
     for (const Slide& slide : kSlides)
-        intro.introScenes.push_back({slide.picture, kit::Tr(intro, slide.main), kit::Tr(intro, slide.sub),
-                                     kit::Tr(intro, slide.dialogue), "", ""});
+        intro.introScenes.push_back({slide.picture, slide.main, slide.sub, slide.dialogue, "", ""});
     return intro;
 }
 
@@ -136,16 +136,18 @@ void BuildLoading(Scene& scene) {
     const overlays::Meter bar = overlays::MakeMeter(progress, kit::colors::Pink);
     Node& progressLabel = Place(root, "progress label", {0, -440}, {800, 60});
     Text& progressText = kit::Label(progressLabel, "text", "", kit::sizes::Small, kit::colors::White);
+    auto percent = std::make_shared<int>(0);
+    Ref<kit::Localized> progressWords =
+        kit::Localize(progressText, "Loading_Progress_ID",
+                      [percent](const std::string& text) { return text + " " + std::to_string(*percent) + "%"; });
 
     LoadingController& loading = root.Add<LoadingController>();
     loading.introManager = intro;
-    Ref<Text> percent = progressText;
     Ref<LoadingController> controller = loading;
-    loading.loadingSlider = [bar, percent, controller](float value) {
+    loading.loadingSlider = [bar, percent, progressWords](float value) {
         bar.Set(value);
-        if (Text* text = percent.get(); text && controller)
-            text->SetText(kit::Tr(*controller, "Loading_Progress_ID") + " " +
-                          std::to_string(int(std::lround(value * 100))) + "%");
+        *percent = int(std::lround(value * 100));
+        if (kit::Localized* words = progressWords.get()) words->Refresh();
     };
 
     Node& start = Place(root, "start", {0, -720}, {560, 170});
