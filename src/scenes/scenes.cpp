@@ -1,14 +1,24 @@
+#include <mutex>
+
+#include "app/boot_manager.h"
+#include "scenes/loading/loading_scene.h"
+#include "scenes/overlays/service_overlays.h"
 #include "scenes/session.h"
 #include "scenes/title/title_scene.h"
 
 namespace zirra {
 
 void RegisterScenes(World& world) {
+    // Before every world's first scene: the boot object, then the layer the services draw on.
+    TVM_GameManager::ForceInit();
+    static std::once_flag overlays;
+    std::call_once(overlays, [] { World::AddStartupHook(ServiceOverlays::Install); });
     RegisterTitleScene(world);
+    RegisterLoadingScene(world);
 }
 
 std::string_view FirstScene() {
-    return kTitleScene;
+    return kLoadingScene;
 }
 
 }  // namespace zirra

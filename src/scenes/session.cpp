@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/service_singleton.h"
 #include "build_info.h"
 #include "engine/draw/art_library.h"
 #include "engine/draw/canvas_system.h"
@@ -12,6 +13,7 @@
 #include "framework/save/durable_save_storage.h"
 #include "platform/atlas.h"
 #include "platform/fonts.h"
+#include "scenes/session_services.h"
 
 namespace zirra {
 
@@ -69,6 +71,13 @@ Session::Session(SessionSetup setup)
     services.Provide(&dataFolder_);
     services.Provide(&contentFolder_);
     services.Provide<SaveStorage>(storage_.get());
+    outside_ = std::make_unique<SessionServices>(*setup.clock, preferences_, dataDir_, contentFolder_.path);
+    outside_->ProvideTo(services);
+    // The ads service starts and game analytics delivers its remote values on the frame loop, in real time.
+    servicesHook_ = world_->AddFrameHook(FramePhase::Input, [this] {
+        outside_->ads.Tick(world_->time().unscaledDeltaTime);
+        outside_->gameAnalytics.Tick();
+    });
     lifecycle_ = std::make_unique<Lifecycle>(*world_, display_, preferences_);
     // The canvases are fitted before anything is laid out, and laid out before they are drawn.
     canvases_ = std::make_unique<CanvasSystem>(*world_);
@@ -84,7 +93,10 @@ Session::~Session() {
     events_.reset();
     canvases_.reset();
     lifecycle_.reset();
+    if (world_) world_->RemoveFrameHook(servicesHook_);
     world_.reset();
+    service_detail::SetWorld(nullptr);
+    outside_.reset();
 }
 
 void Session::Boot(std::string_view scene) {

@@ -22,6 +22,7 @@ namespace zirra {
 
 class Atlas;
 class ArtLibrary;
+struct SessionServices;
 class CanvasSystem;
 class EventSystem;
 class Fonts;
@@ -51,6 +52,8 @@ public:
     Preferences& preferences() { return preferences_; }
     Lifecycle& lifecycle() { return *lifecycle_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The outside services of this run: ads, analytics, notifications, daily reward, rating, texts and the rest.
+    SessionServices& outside() { return *outside_; }
 
     // Loads the first scene: `scene`, or the game's own first scene when empty.
     void Boot(std::string_view scene = {});
@@ -78,6 +81,8 @@ private:
     DataFolder dataFolder_;
     ContentFolder contentFolder_;
     std::unique_ptr<SaveStorage> storage_;
+    std::unique_ptr<SessionServices> outside_;
+    int servicesHook_ = 0;
     // The world goes before what it was handed, and what hooks into its frame goes before it.
     std::unique_ptr<World> world_;
     std::unique_ptr<Lifecycle> lifecycle_;

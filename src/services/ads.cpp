@@ -52,6 +52,7 @@ void Ads::ShowConsentForm(std::function<void(const std::string&)> done) {
 
 void Ads::Initialize(std::function<void()> done) {
     if (done) done();
+    onFacadeInitialized.Invoke();
 }
 
 bool Ads::IsRewardedVideoAvailable() const {
@@ -68,6 +69,7 @@ void Ads::ShowRewardedVideo(std::function<void(bool)> completed) {
     auto pending = std::make_shared<std::function<void(bool)>>(std::move(completed));
     presentVideo([this, pending](bool watched) {
         playing_ = false;
+        if (onImpression) onImpression("local", "rewarded_video", 0.0);
         if (auto done = std::exchange(*pending, nullptr)) done(watched);
     });
 }

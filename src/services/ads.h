@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/event.h"
+
 namespace zirra {
 
 enum class ConsentDialogState { Unknown, Applies, DoesNotApply };
@@ -46,6 +48,14 @@ public:
     // Shows a video; `completed` is called once, on the main thread, true only when it was watched to the end.
     void ShowRewardedVideo(std::function<void(bool completed)> completed);
     bool playing() const { return playing_; }
+    // Raised by every facade initialise; the hub listens for it.
+    Event<> onFacadeInitialized;
+    // Raised when the player taps the video card's advertiser link.
+    Event<> onRewardedVideoClicked;
+    // Each video that was shown, with its network, placement and revenue; game analytics forwards them.
+    std::function<void(const std::string& network, const std::string& placement, double revenue)> onImpression;
+    // The card's link was tapped.
+    void ClickVideo() { onRewardedVideoClicked.Invoke(); }
 
     // Advances the slow start; the scene calls it every frame with unscaled seconds.
     void Tick(float seconds);

@@ -1,5 +1,7 @@
 #include "services/analytics.h"
 
+#include <utility>
+
 #include <fstream>
 #include <sstream>
 
@@ -77,7 +79,13 @@ GameAnalytics::GameAnalytics(AnalyticsLog& log, const std::filesystem::path& rem
 void GameAnalytics::Initialize() {
     if (initialized_) return;
     initialized_ = true;
+    remoteDue_ = true;
     log_.Write("game", "initialize", {});
+}
+
+void GameAnalytics::Tick() {
+    if (!std::exchange(remoteDue_, false)) return;
+    onRemoteValuesUpdated.Invoke();
 }
 
 std::string GameAnalytics::RemoteValue(std::string_view key, std::string_view fallback) const {

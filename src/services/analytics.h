@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event.h"
 #include "services/analytics_log.h"
 
 namespace zirra {
@@ -36,6 +37,10 @@ public:
     bool RemoteValuesReady() const { return initialized_; }
     // The remote value of `key`, or `fallback` when there is none.
     std::string RemoteValue(std::string_view key, std::string_view fallback = {}) const;
+    // Raised when the remote values have arrived: on the first frame after the service was initialised.
+    Event<> onRemoteValuesUpdated;
+    // The session calls it every frame; it delivers the remote values that are due.
+    void Tick();
 
     void Progression(ProgressionStatus status, std::string_view p1, std::string_view p2, std::string_view p3,
                      std::optional<int> score = std::nullopt);
@@ -50,6 +55,7 @@ private:
     AnalyticsLog& log_;
     std::map<std::string, std::string, std::less<>> remote_;
     bool initialized_ = false;
+    bool remoteDue_ = false;
 };
 
 class CloudAnalytics {
