@@ -69,6 +69,12 @@ TEST_F(TweenFixture, CustomCurveOvershootsPositionsButNotColours) {
     Run(0.5);
     EXPECT_GT(node.anchoredPosition().x, 120);
     EXPECT_FLOAT_EQ(swatch.color().r, 1);
+
+    UIAnimation& keyless = UIAnimation::PositionY(node, 0, 100, 1);
+    keyless.style = UIAnimation::Style::Custom;  // no curve set: it runs straight, not stuck at its start
+    keyless.Play();
+    Run(0.5);
+    EXPECT_NEAR(node.anchoredPosition().y, 50, 2);
 }
 
 TEST_F(TweenFixture, ReversePingPongsAndStopLeavesTheDelayedStart) {
