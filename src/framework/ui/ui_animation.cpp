@@ -125,7 +125,8 @@ float UIAnimation::GetLerpT(float time) const {
         case Style::EaseOut:
             return 1 - (1 - u) * (1 - u) * (1 - u);
         case Style::Custom:
-            return animationCurve.Evaluate(u);
+            // A curve with no keys would hold everything at its start (a zoom popup at scale 0): it runs straight.
+            return animationCurve.empty() ? u : animationCurve.Evaluate(u);
     }
     return u;
 }
