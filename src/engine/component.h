@@ -6,7 +6,8 @@
 //   Start      once, before its first Update;
 //   Update, LateUpdate  every frame while enabled and active, LateUpdate after every Update and routine;
 //   OnDisable  each time it stops being enabled and active, and before OnDestroy;
-//   OnDestroy  once, when its node or it is destroyed (at the end of the frame);
+//   OnDestroy  once, when its node or it is destroyed (at the end of the frame; from the moment it is destroyed
+//              it gets no Start, Update or LateUpdate);
 //   OnPause, OnFocus, OnQuit  the application's state, for every enabled component.
 
 #include <string_view>

@@ -248,7 +248,7 @@ void World::Frame(double realDeltaSeconds) {
     while (!startQueue_.empty()) {
         auto queue = std::exchange(startQueue_, {});
         for (Component* c : queue) {
-            if (!c->live_ || c->started_) continue;
+            if (!c->live_ || c->started_ || c->IsDoomed()) continue;
             c->started_ = true;
             c->Start();
         }
@@ -256,13 +256,13 @@ void World::Frame(double realDeltaSeconds) {
 
     CompactUpdateList();
     for (size_t i = 0, n = updateList_.size(); i < n; ++i)
-        if (Component* c = updateList_[i]; c && c->started_) c->Update();
+        if (Component* c = updateList_[i]; c && c->started_ && !c->IsDoomed()) c->Update();
 
     routines_.Tick(time_.time, time_.unscaledTime, time_.frameCount);
 
     CompactUpdateList();
     for (size_t i = 0, n = updateList_.size(); i < n; ++i)
-        if (Component* c = updateList_[i]; c && c->started_) c->LateUpdate();
+        if (Component* c = updateList_[i]; c && c->started_ && !c->IsDoomed()) c->LateUpdate();
 
     for (size_t i = 0; i < hooks_.size(); ++i)
         if (hooks_[i].phase == FramePhase::Layout) hooks_[i].fn();

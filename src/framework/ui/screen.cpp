@@ -39,6 +39,12 @@ void Screen::SetVisibility(bool visible) {
 
 void Screen::Transition(bool show, bool back, bool immediate) {
     const TransitionInfo& info = show ? showTransition : hideTransition;
+    // A transition still running the other way (an immediate hide just before this show) would finish after this
+    // one and undo it: the screen's own tweens go first.
+    for (UIAnimation* running : node().GetAll<UIAnimation>())
+        if ((running->type == UIAnimation::Type::Alpha || running->type == UIAnimation::Type::PositionX) &&
+            !running->isDestroyed())
+            running->DestroyAnimation();
     if (!info.animate) {
         SetVisibility(show);
     } else {

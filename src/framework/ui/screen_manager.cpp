@@ -1,5 +1,6 @@
 #include "framework/ui/screen_manager.h"
 
+#include "engine/input/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
 #include "framework/seams.h"
@@ -23,6 +24,11 @@ void ScreenManager::CheckDailyReward() {
 }
 
 void ScreenManager::Start() {
+    // The back key comes here when nothing newer (a text field, the video card) takes it first.
+    if (EventSystem* events = EventSystem::Of(world())) {
+        Ref<ScreenManager> self = this;
+        events->backHandlers().Add(*this, [self] { return self && self->isActiveAndEnabled() && self->OnBackKey(); });
+    }
     backStack_.clear();
     for (Ref<Screen>& screen : screens) {
         if (!screen) continue;
