@@ -4,7 +4,6 @@
 #include "scenes/loading/loading_scene.h"
 #include "scenes/overlays/service_overlays.h"
 #include "scenes/session.h"
-#include "scenes/title/title_scene.h"
 
 namespace zirra {
 
@@ -13,7 +12,6 @@ void RegisterScenes(World& world) {
     TVM_GameManager::ForceInit();
     static std::once_flag overlays;
     std::call_once(overlays, [] { World::AddStartupHook(ServiceOverlays::Install); });
-    RegisterTitleScene(world);
     RegisterLoadingScene(world);
 }
 
