@@ -230,17 +230,35 @@ PopupParts PopupFrame(Node& parent, std::string name, std::string title, Tone ri
     return parts;
 }
 
-void BarParts::Set(float fraction, const std::string& text) {
-    if (fill) {
-        // A capsule that grows from the left: never narrower than it is tall, so a little progress is a dot.
+namespace {
+
+// Keeps a bar's fill a capsule that grows from the left, never narrower than it is tall (a little progress is a
+// dot), also when the bar is resized after its progress was set.
+struct BarFill final : Component {
+    float fraction = 0;
+    Ref<Image> fill;
+    void Apply() {
+        if (!fill) return;
         Node& bar = fill->node();
-        const float f = std::clamp(fraction, 0.f, 1.f);
-        bar.SetAnchors({0, 0}, {f, 1});
-        const float height = bar.parent() ? bar.parent()->size().y : 0;
-        const float width = bar.parent() ? bar.parent()->size().x * f : 0;
-        bar.SetOffsets({0, 0}, {std::max(0.f, height - width), 0});
-        fill->SetEnabled(f > 0);
+        const Vec2 track = node().size();
+        bar.SetAnchors({0, 0}, {fraction, 1});
+        bar.SetOffsets({0, 0}, {std::max(0.f, track.y - track.x * fraction), 0});
+        fill->SetEnabled(fraction > 0);
     }
+
+protected:
+    void Awake() override { WatchRect(); }
+    void OnRectChanged() override { Apply(); }
+};
+
+}  // namespace
+
+void BarParts::Set(float fraction, const std::string& text) {
+    if (fill)
+        if (auto* state = node->Get<BarFill>()) {
+            state->fraction = std::clamp(fraction, 0.f, 1.f);
+            state->Apply();
+        }
     if (label) label->SetText(text);
 }
 
@@ -255,6 +273,7 @@ BarParts ProgressBar(Node& parent, std::string name, Color fill, Color track, Co
     Image& image = Shape(bar, art::Capsule(48), fill);
     image.SetRaycastTarget(false);
     parts.fill = &image;
+    node.Add<BarFill>().fill = image;
     parts.label = &Label(node, "label", "", sizes::Tiny, textColor);
     parts.Set(0);
     return parts;
