@@ -90,10 +90,18 @@ struct Fonts::State {
         if (file.tried) return file;
         file.tried = true;
         for (const std::string& folder : folders) {
-            std::ifstream in(folder + "/" + kFileNames[slot], std::ios::binary);
+            std::ifstream in(folder + "/" + kFileNames[slot], std::ios::binary | std::ios::ate);
             if (!in) continue;
-            file.bytes.assign(std::istreambuf_iterator<char>(in), {});
-            if (!file.bytes.empty()) return file;
+            // In one read: the emoji font is eleven megabytes, which a byte at a time takes longer than a frame.
+            const std::streamoff size = in.tellg();
+            if (size <= 0) continue;
+            file.bytes.resize(size_t(size));
+            in.seekg(0);
+            if (!in.read(reinterpret_cast<char*>(file.bytes.data()), size)) {
+                file.bytes.clear();
+                continue;
+            }
+            return file;
         }
         // The fallback face is optional: without it, other scripts show the text face's placeholder.
         if (slot != kFallback) LogError("Fonts: {} is in none of the font folders", kFileNames[slot]);
