@@ -166,6 +166,12 @@ struct Game : FrameworkFixture {
         }
         return game->AllWords() != nullptr;
     }
+    // Waits, within a bound, for every job's thread to end.
+    static bool NoJobRunning() {
+        for (int i = 0; i < 5000 && Worker::RunningCount() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Worker::RunningCount() == 0;
+    }
     Board& board() { return static_cast<Board&>(*game->wordBoardGrid); }
     Wheel& wheel() { return static_cast<Wheel&>(*game->letterWheel); }
     int Coins() { return game->Coins(); }
@@ -205,10 +211,10 @@ TEST_F(Game, EachWordIsJudgedAndPlayedOnTheBoardTheStripAndTheCounter) {
 
 TEST_F(Game, AWordFormedBeforeTheDictionaryIsTakenOverOrWithoutAnExtraWordsViewIsWrong) {
     withExtraWords = false;
-    const int running = Worker::RunningCount();
+    ASSERT_TRUE(NoJobRunning());  // the jobs of earlier tests have ended
     Start();
     EXPECT_FALSE(game->LoadingExtraWords());
-    EXPECT_EQ(Worker::RunningCount(), running);
+    EXPECT_EQ(Worker::RunningCount(), 0);
     game->StartLevel(1);
     calls.Take();
     Frames(3);
@@ -222,9 +228,7 @@ TEST_F(Game, TheDictionaryIsDroppedCleanlyWhenTheManagerGoesWhileItLoads) {
     Start();
     EXPECT_TRUE(game->LoadingExtraWords());
     world.reset();
-    for (int i = 0; i < 5000 && Worker::RunningCount() > 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(Worker::RunningCount(), 0);
+    EXPECT_TRUE(NoJobRunning());
     EXPECT_TRUE(Texts().empty());
 }
 
@@ -320,6 +324,19 @@ TEST_F(Game, ALevelPaysOnceThenItsPopupOpensAndLeadsOn) {
     EXPECT_EQ(Value<int>(4), 0);
     EXPECT_EQ(Coins(), 131);
     EXPECT_EQ(game->GamePoints(), 3);
+}
+
+TEST_F(Game, AStartBeforeThePopupOpensDropsThePopupNotThePay) {
+    Start();
+    game->StartLevel(3);
+    Form({"NO"});
+    calls.Take();
+    game->StartLevel(4);
+    Frames(40);
+    EXPECT_TRUE(levelComplete->opened.empty());
+    EXPECT_EQ(game->LastCompletedLevelNumber(), 3);
+    EXPECT_EQ(game->CurrentActiveLevel()->levelData->Id(), "d");
+    EXPECT_EQ(calls.Take().front(), "coins 100");
 }
 
 TEST_F(Game, AfterTheLastLevelThePopupSaysSoAndPlayingOnGoesHome) {
