@@ -351,6 +351,15 @@ TEST_F(Game, AfterTheLastLevelThePopupSaysSoAndPlayingOnGoesHome) {
     levelComplete->HideWithAction("play_next");
     EXPECT_EQ(screens->CurrentScreenId(), "main");
     EXPECT_EQ(calls.Take(), (std::vector<std::string>{"show NO", "correct", "update ui"}));
+
+    // The back key closes the popup as cancelled: back one screen.
+    screens->Show("game");
+    game->StartLevel(4);
+    Form({"NO"});
+    Frames(40);
+    ASSERT_EQ(levelComplete->opened.size(), 2u);
+    levelComplete->Hide(true);
+    EXPECT_EQ(screens->CurrentScreenId(), "main");
 }
 
 TEST_F(Game, AnUnplayableLevelCannotStartAndPlayingOnPassesOverIt) {
