@@ -16,10 +16,6 @@ WordConnectGameManager::WordConnectGameManager(PackList packs, std::filesystem::
     saveId = std::move(id);
 }
 
-WordConnectGameManager::~WordConnectGameManager() {
-    if (loadExtraWordsWorker_) loadExtraWordsWorker_->Stop();
-}
-
 void WordConnectGameManager::Awake() {
     PackGameManager<WordConnectGameManager>::Awake();
     if (WordBoardView* board = wordBoardGrid.get()) {

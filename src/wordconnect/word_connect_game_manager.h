@@ -6,8 +6,8 @@
 // puzzle-pack shell hosts it, it offers the first pack's categories as the shell's and reports completions to
 // the shell instead of paying them.
 //
-// The extra-words dictionary loads on a thread of its own from the moment the manager is made; until it has
-// been taken over no word is an extra word.
+// With an extra-words view, the dictionary loads on a thread of its own from the moment the manager wakes; until
+// it has been taken over no word is an extra word.
 
 #include <filesystem>
 #include <memory>
@@ -40,7 +40,6 @@ public:
     // `wordFile`: the extra-words dictionary, one word a line; empty for none.
     explicit WordConnectGameManager(PackList packs, std::filesystem::path wordFile = {},
                                     std::string saveId = kDefaultSaveId);
-    ~WordConnectGameManager() override;
 
     // Scene references, set before the scene wakes. The extra-word feature is on exactly when `extraWords` is
     // set; the game's own scene is told from a host's by `coinController`.
