@@ -9,6 +9,7 @@
 #include "engine/ui/display.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/fixture.h"
+#include "framework/pack/puzzle_pack_game_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
@@ -392,38 +393,45 @@ TEST_F(Game, ProgressOfAnUnfinishedLevelOutlivesTheScene) {
     EXPECT_EQ(calls.Take(), (std::vector<std::string>{"board setup a", "extras 1", "wheel TEA", "new level"}));
 }
 
-TEST_F(Game, HostedByThePuzzlePackShellItOnlyReportsCompletions) {
+TEST_F(Game, HostedByThePuzzlePackShellItOffersTheFirstPackAndOnlyReportsCompletions) {
     Start();
+    game->coinController = nullptr;  // the shell's scene has no counter of ours
+    Node& shell = world->activeScene().AddRoot("shell");
+    shell.SetActive(false);
+    auto& hub = shell.Add<PuzzlePackGameManager>();
+    PackGameInfo connect;
+    connect.manager = &game->node();
+    connect.color = colors::Black;
+    hub.packGameInfos = {PackGameInfo{}, connect};
+    shell.SetActive(true);
+    log.Take();  // the empty first entry has no game
+
     std::vector<std::string> names;
     for (auto& category : game->GetPackCategories()) names.push_back(category.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Seeds", "Roots"}));
     EXPECT_EQ(game->GetPackCategoryLevels(0).size(), 2u);
     EXPECT_TRUE(game->GetPackCategoryLevels(2).empty());
 
-    PackGameInfo host;
-    host.color = colors::Black;
-    game->SetPackGameInfo(host);
-    game->SetPackGameIndex(1);
-    std::vector<PackLevelCompleteData> completed;
-    int started = 0;
-    game->SetOnPackLevelComplete([&](const PackLevelCompleteData& data) { completed.push_back(data); });
-    game->SetOnPackLevelStarted([&] { ++started; });
-    game->coinController = nullptr;  // the shell's scene has no counter of ours
-
-    game->BeginLevel(1, 0);
-    EXPECT_EQ(started, 1);
+    game->BeginLevel(0, 1);
     EXPECT_EQ(game->PackInfos()[0]->color, colors::Black);
-    EXPECT_EQ(calls.Take(), (std::vector<std::string>{"board setup c", "extras 0", "wheel NO"}));
-    Form({"NO"});
+    EXPECT_EQ(calls.Take(), (std::vector<std::string>{"board setup b", "extras 0", "wheel TEA"}));
+    Form({"AT", "EAT", "TEA"});
     Frames(40);
-    ASSERT_EQ(completed.size(), 1u);
-    EXPECT_EQ(completed[0].packGameIndex, 1);
-    EXPECT_EQ(completed[0].categoryIndex, 1);
-    EXPECT_EQ(completed[0].levelIndex, 0);
+    // The shell opened its own popup; the game paid nothing and kept no record.
+    ASSERT_EQ(levelComplete->opened.size(), 1u);
+    const auto data = std::any_cast<PackLevelCompleteData>(levelComplete->opened[0].at(0));
+    EXPECT_EQ(data.packGameIndex, 1);
+    EXPECT_EQ(data.categoryIndex, 0);
+    EXPECT_EQ(data.levelIndex, 1);
+    EXPECT_EQ(hub.GetLastCompletedCategoryLevelIndex(1, 0), 1);
     EXPECT_EQ(game->LastCompletedLevelNumber(), 0);
     EXPECT_EQ(game->GamePoints(), 0);
-    EXPECT_FALSE(game->Progress().levelSaveDatas.contains("c"));
-    EXPECT_TRUE(levelComplete->opened.empty());
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(game->Progress().levelSaveDatas.contains("b"));
+
+    // The shell goes on to the next category of the first pack.
+    levelComplete->HideWithAction("next-level");
+    EXPECT_EQ(game->CurrentActiveLevel()->levelData->Id(), "c");
 }
 
 }  // namespace
