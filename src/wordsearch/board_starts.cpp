@@ -22,6 +22,36 @@ std::string Underscored(std::string name) {
 
 }  // namespace
 
+int CasualDifficulty(int gameMode, int n, int& wordCount) {
+    if (gameMode == 1) {
+        const int r = (n - 1) % 3;  // keeps the sign of n - 1
+        const int difficulty = r < 0 ? 5 : r == 0 ? 4 : r == 1 ? 6 : 7;
+        wordCount = difficulty + 4;
+        return difficulty;
+    }
+    return (n - 1) % 5 + 3;
+}
+
+GameFieldOffsets GameFieldSize(int rows, int cols) {
+    if (rows == cols) return {0, 0, 115, 150, -102, -28};
+    const float bottom = rows == 8 && cols == 10 ? 105.f : 115.f;
+    return {bottom, -bottom, 140, 280, -112, -38};
+}
+
+void WordSearchGameManager::SetGameFieldSize(int rows, int cols) {
+    const GameFieldOffsets o = GameFieldSize(rows, cols);
+    const auto place = [](Node* area, float bottom, float top) {
+        if (!area) return;
+        Vec2 min = area->offsetMin(), max = area->offsetMax();
+        min.y = bottom;
+        max.y = top;
+        area->SetOffsets(min, max);
+    };
+    place(_gameFieldBackground.get(), o.backgroundBottom, o.backgroundTop);
+    place(_gameFieldButtonContainer.get(), o.buttonsBottom, o.buttonsTop);
+    place(_gameFieldHeaderContainer.get(), o.headerBottom, o.headerTop);
+}
+
 void WordSearchGameManager::ShowGameScreen() {
     ApplyAdsCooldown();
     if (ScreenManager::Exists()) ScreenManager::Instance()->Show(kGameScreenId);
@@ -49,14 +79,7 @@ void WordSearchGameManager::StartNextLevel(const CategoryInfo& category) {
 void WordSearchGameManager::StartCasual_SaveID(const std::string& id, int n, int wordCount) {
     HideCountdown();
     SetActiveCategory_SaveID(id);
-    int difficulty;
-    if (HubGameMode() == 1) {
-        const int r = (n - 1) % 3;  // keeps the sign of n - 1
-        difficulty = r < 0 ? 5 : r == 0 ? 4 : r == 1 ? 6 : 7;
-        wordCount = difficulty + 4;
-    } else {
-        difficulty = (n - 1) % 5 + 3;
-    }
+    const int difficulty = CasualDifficulty(HubGameMode(), n, wordCount);
     StartCasualBoard(difficulty, wordCount);
 }
 
@@ -160,6 +183,7 @@ void WordSearchGameManager::SetupGame(std::shared_ptr<Board> board) {
         if (switchTimeAttack)
             if (CountdownTimer* timer = timer_TimeAttack.get()) timer->StopTimer();
     }
+    SetGameFieldSize(active.rows, active.cols);
     if (WordList* list = wordList.get()) {
         const GameManager* hub = Hub();
         const Preferences* prefs = Prefs();

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "app/game_manager.h"
+#include "engine/clock.h"
 #include "engine/data/preferences.h"
+#include "engine/world.h"
 #include "framework/ui/screen_manager.h"
 #include "wordsearch/countdown_timer.h"
 #include "wordsearch/word_list.h"
@@ -27,7 +29,8 @@ std::string Underscored(std::string name) {
     return name;
 }
 
-// The coins of a completed board by the hub's game mode.
+}  // namespace
+
 int CompletionCoins(int gameMode, int levelChallenge, bool journey, bool timed, int rows) {
     switch (gameMode) {
         case 0:
@@ -44,6 +47,8 @@ int CompletionCoins(int gameMode, int levelChallenge, bool journey, bool timed, 
             return 0;
     }
 }
+
+namespace {
 
 void Increment(Preferences& prefs, const std::string& key) {
     prefs.SetInt(key, prefs.GetInt(key, 0) + 1);
@@ -123,6 +128,36 @@ void WordSearchGameManager::OnLevelCompletedPopupClosed(bool cancelled, const Po
         return;
     }
     if (OnGameScreen()) ScreenManager::Instance()->Back_LevelComplete();
+}
+
+void WordSearchGameManager::CheckNumberOfThropy_ThisMonth() {
+    using namespace std::chrono;
+    const GameManager* hub = Hub();
+    Preferences* prefs = Prefs();
+    if (!hub || !prefs) return;
+    const year_month month{hub->date_DailyChallenge.year(), hub->date_DailyChallenge.month()};
+    const unsigned days = unsigned((month / last).day());
+    const auto dayKey = [&](unsigned d) {
+        return fmt::format("DailyChallenge_{:04}{:02}{:02}", int(month.year()), unsigned(month.month()), d);
+    };
+    int won = 0;
+    for (unsigned d = 1; d <= days; ++d)
+        if (prefs->HasKey(dayKey(d)) && prefs->GetInt(dayKey(d)) == 2) ++won;
+    const bool gold = won >= int(days), silver = !gold && won > 9, bronze = !gold && !silver && won > 2;
+    const std::string suffix = fmt::format("{:04}{:02}", int(month.year()), unsigned(month.month()));
+    prefs->SetInt("numberOfTrophies_Gold_Month_" + suffix, gold);
+    prefs->SetInt("numberOfTrophies_Silver_Month_" + suffix, silver);
+    prefs->SetInt("numberOfTrophies_Bronze_Month_" + suffix, bronze);
+    prefs->Save();
+    const year_month_day today{floor<std::chrono::days>(world().clock().Now())};
+    if (today.year() == month.year() && today.month() == month.month()) {
+        const std::string key = dayKey(unsigned(today.day()));
+        const int state = prefs->GetInt(key, 0);
+        if (!prefs->HasKey(key) || (state != 1 && state != 2)) {
+            prefs->SetInt(key, 0);
+            prefs->Save();
+        }
+    }
 }
 
 }  // namespace zirra::wordsearch

@@ -31,6 +31,18 @@ class WordList;
 inline constexpr const char* kJourneySaveId = "zirra_Journey_001";
 inline constexpr const char* kGameScreenId = "game";
 
+// The coins a completed board earns, by the hub's game mode (0 category, 1 challenge, 2 journey, 3 daily).
+int CompletionCoins(int gameMode, int levelChallenge, bool journey, bool timed, int rows);
+// The difficulty row of a launch's random board for its level number `n`; in a challenge the word count
+// becomes the row + 4, otherwise it stays.
+int CasualDifficulty(int gameMode, int n, int& wordCount);
+
+// The vertical offsets (bottom, top) of the game-field areas for a board shape.
+struct GameFieldOffsets {
+    float backgroundBottom, backgroundTop, buttonsBottom, buttonsTop, headerBottom, headerTop;
+};
+GameFieldOffsets GameFieldSize(int rows, int cols);
+
 class WordSearchGameManager final : public PackGameManager<WordSearchGameManager>, public GridOwner {
 public:
     enum class GameMode { Casual = 0, Progress = 1 };
@@ -48,6 +60,8 @@ public:
     Ref<CharacterGrid> characterGrid;
     Ref<WordList> wordList;
     Ref<Node> loadingIndicator;
+    // Game-field areas whose vertical offsets follow the board's shape.
+    Ref<Node> _gameFieldBackground, _gameFieldButtonContainer, _gameFieldHeaderContainer;
     bool disableLevelLocking = false;
     // Told when a random board could not be made, after the player was taken back.
     std::function<void()> onBoardFailed;
@@ -114,6 +128,8 @@ public:
     void PlaySound(const std::string& id) override;
     void BoardCompleted();
     void OnLevelCompletedPopupClosed(bool cancelled, const PopupData& outData);
+    // Recounts the daily challenges won in the month of the hub's daily date and writes its trophy flags.
+    void CheckNumberOfThropy_ThisMonth();
 
     // Hints.
     void HintHighlightWord();
@@ -139,6 +155,7 @@ public:
     // False when the level could not be read; the player stays where they were.
     bool SetupLevel(const CategoryInfo& category, int levelIndex);
     void SetupGame(std::shared_ptr<Board> board);
+    void SetGameFieldSize(int rows, int cols);
     void GenerateRandomBoard(const DifficultyInfo& difficulty, int wordCount);
     void OnCasualBoardCreated(std::optional<Board> board);
     // The screen manager tells the manager when the game screen goes, so that a late board is dropped.

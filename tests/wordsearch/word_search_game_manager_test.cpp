@@ -436,3 +436,48 @@ TEST(Categories, LoadFromTheContentFolderWithSortedLevels) {
 
 }  // namespace
 }  // namespace zirra::wordsearch
+
+namespace zirra::wordsearch {
+namespace {
+
+TEST(WordSearchRules, CoinsByGameMode) {
+    struct Row {
+        int mode, levelChallenge;
+        bool journey, timed;
+        int rows, coins;
+    } rows[] = {
+        {0, 0, false, false, 6, 5},  {1, 4, false, false, 6, 2},  {1, 5, false, false, 6, 5},
+        {1, 6, false, false, 6, 10}, {1, 0, false, false, 6, 10},  // r = -1 % 3 keeps its sign
+        {2, 0, true, false, 6, 1},   {2, 0, true, true, 8, 8},    {2, 0, false, true, 8, 0},
+        {3, 0, false, false, 6, 12}, {9, 0, false, false, 6, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CompletionCoins(r.mode, r.levelChallenge, r.journey, r.timed, r.rows), r.coins)
+            << r.mode << " " << r.levelChallenge;
+}
+
+TEST(WordSearchRules, CasualDifficultyAndWordCount) {
+    struct Row {
+        int mode, n, words, difficulty, wordsAfter;
+    } rows[] = {
+        {1, 1, 3, 4, 8},  {1, 5, 3, 6, 10}, {1, 3, 3, 7, 11}, {1, 0, 3, 5, 9},
+        {3, 12, 9, 4, 9}, {0, 1, 6, 3, 6},  {0, 5, 6, 7, 6},
+    };
+    for (const Row& r : rows) {
+        int words = r.words;
+        EXPECT_EQ(CasualDifficulty(r.mode, r.n, words), r.difficulty) << r.mode << " " << r.n;
+        EXPECT_EQ(words, r.wordsAfter);
+    }
+}
+
+TEST(WordSearchRules, GameFieldFollowsTheBoardShape) {
+    EXPECT_EQ(GameFieldSize(8, 10).backgroundBottom, 105);
+    EXPECT_EQ(GameFieldSize(8, 10).backgroundTop, -105);
+    EXPECT_EQ(GameFieldSize(7, 9).backgroundTop, -115);
+    EXPECT_EQ(GameFieldSize(8, 8).backgroundBottom, 0);
+    EXPECT_EQ(GameFieldSize(8, 8).buttonsTop, 150);
+    EXPECT_EQ(GameFieldSize(7, 9).headerBottom, -112);
+}
+
+}  // namespace
+}  // namespace zirra::wordsearch
