@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_query.h"
+#include "engine/ui/text.h"
+#include "framework/ui/ui_animation.h"
 #include "platform/log.h"
 
 namespace zirra::wordsearch {
@@ -48,6 +54,93 @@ WordListLayout WordListRows(const std::vector<float>& widths, float spacing, int
     return layout;
 }
 
+std::vector<float> WordListLayoutGroup::Widths() const {
+    std::vector<float> widths;
+    for (const Node* child : layoutChildren()) widths.push_back(LayoutPreferredSize(*child, Axis::Horizontal));
+    return widths;
+}
+
+void WordListLayoutGroup::CalculateLayoutInput(Axis axis) {
+    if (axis == Axis::Horizontal) GatherChildren();
+    float size = padding().along(axis);
+    if (axis == Axis::Horizontal) {
+        size += WordListRows(Widths(), spacing, rows).width;
+    } else if (!layoutChildren().empty()) {
+        size +=
+            LayoutPreferredSize(*layoutChildren().front(), Axis::Vertical) * float(rows) + spacing * float(rows - 1);
+    }
+    SetLayoutInput(axis, size, size, size);
+}
+
+void WordListLayoutGroup::SetLayout(Axis axis) {
+    const std::vector<float> widths = Widths();
+    float total = spacing * float(std::max<size_t>(widths.size(), 1) - 1);
+    for (float w : widths) total += w;
+    const float rowWidth = rows > 0 ? total / float(rows) : total;
+    const float x0 = StartOffset(Axis::Horizontal, 0), y0 = StartOffset(Axis::Vertical, 0);
+    float x = x0, y = y0;
+    for (size_t i = 0; i < layoutChildren().size(); ++i) {
+        Node& child = *layoutChildren()[i];
+        const float height = LayoutPreferredSize(child, Axis::Vertical);
+        SetChildAlongAxis(child, axis, axis == Axis::Horizontal ? x : y, axis == Axis::Horizontal ? widths[i] : height);
+        x += widths[i] + spacing;
+        if (x - x0 >= rowWidth) {
+            x = x0;
+            y += height + spacing;
+        }
+    }
+}
+
+void WordListItem::Setup(const std::string& word, int colorKey) {
+    if (Text* text = wordText.get()) text->SetText(word);
+    if (Node* indicator = foundIndicator.get()) indicator->SetActive(false);
+    SetColorWord_BG(colorKey);
+}
+
+void WordListItem::SetWordFound() {
+    if (Node* indicator = foundIndicator.get()) indicator->SetActive(true);
+}
+
+void WordListItem::SetColorWord_BG(int colorKey) {
+    if (Image* background = imageWord_BG.get()) background->SetColor(WordListColor(colorKey));
+}
+
+void WordList::Initialize() {
+    items_.clear();
+    wordListItems_.clear();
+    Node* container = wordListContainer.get();
+    if (container && wordListItemPrefab && !wordListItemPool_)
+        wordListItemPool_ =
+            std::make_unique<ObjectPool>(world(), wordListItemPrefab, 10, &ObjectPool::CreatePoolContainer(node()));
+}
+
+void WordList::OnDestroy() {
+    wordListItemPool_.reset();
+}
+
+void WordList::Clear() {
+    items_.clear();
+    wordListItems_.clear();
+    if (wordListItemPool_) wordListItemPool_->ReturnAllObjectsToPool();
+    if (Node* container = wordListContainer.get()) container->SetSizeDelta({container->sizeDelta().x, 0});
+    if (CanvasGroup* group = wordListCanvasGroup.get()) group->SetAlpha(0);
+}
+
+WordListItem* WordList::ItemOf(const std::string& word) const {
+    auto found = wordListItems_.find(word);
+    return found == wordListItems_.end() ? nullptr : found->second.get();
+}
+
+WordListItem* WordList::CreateWordListItem(const std::string& word) {
+    Node* container = wordListContainer.get();
+    if (!wordListItemPool_ || !container) return nullptr;
+    WordListItem* item = wordListItemPool_->GetObject<WordListItem>(*container);
+    if (!item) return nullptr;
+    item->Setup(word, colorKey);
+    wordListItems_[word] = Ref<WordListItem>(item);
+    return item;
+}
+
 void WordList::Setup(const Board& board) {
     Clear();
     for (const std::string& word : board.words) {
@@ -56,6 +149,12 @@ void WordList::Setup(const Board& board) {
             continue;
         }
         items_.push_back({word, false, WordListColor(colorKey)});
+        CreateWordListItem(word);
+    }
+    if (CanvasGroup* group = wordListCanvasGroup.get()) {
+        UIAnimation& fade = UIAnimation::Alpha(*group, 0, 1, 0.5f);
+        fade.style = UIAnimation::Style::EaseOut;
+        fade.Play();
     }
 }
 
@@ -63,6 +162,7 @@ void WordList::SetWordFound(const std::string& word) {
     for (Item& item : items_)
         if (item.word == word) {
             item.found = true;
+            if (WordListItem* view = ItemOf(word)) view->SetWordFound();
             return;
         }
     LogError("[WordList] Word does not exist in the word list: {}", word);

@@ -7,6 +7,9 @@
 #include "engine/data/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/text.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/save/memory_save_storage.h"
 #include "framework/save/save_manager.h"
@@ -477,6 +480,77 @@ TEST(WordSearchRules, GameFieldFollowsTheBoardShape) {
     EXPECT_EQ(GameFieldSize(8, 8).backgroundBottom, 0);
     EXPECT_EQ(GameFieldSize(8, 8).buttonsTop, 150);
     EXPECT_EQ(GameFieldSize(7, 9).headerBottom, -112);
+}
+
+}  // namespace
+}  // namespace zirra::wordsearch
+
+namespace zirra::wordsearch {
+namespace {
+
+// A list on a canvas whose items are as wide as their words have letters, times 20.
+struct WordListView : ::testing::Test {
+    LogCapture log;
+    ManualClock clock{WallTime{}};
+    Random random{1};
+    Display display;
+    std::unique_ptr<World> world = std::make_unique<World>(clock, random);
+    WordList* list = nullptr;
+    Node* container = nullptr;
+
+    void SetUp() override {
+        world->services().Provide(&display);
+        world->RegisterScene("s", [this](Scene& scene) {
+            Node& canvas = scene.AddRoot("canvas");
+            canvas.Add<Canvas>();
+            container = &canvas.AddChild("words");
+            auto& layout = container->Add<WordListLayoutGroup>();
+            layout.spacing = 10;
+            layout.rows = 2;
+            container->Add<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::PreferredSize,
+                                                       ContentSizeFitter::Fit::PreferredSize);
+            list = &canvas.Add<WordList>();
+            list->wordListContainer = container;
+            list->wordListItemPrefab = [](Node& clone) {
+                auto& item = clone.Add<WordListItem>();
+                item.wordText = &clone.Add<Text>();
+                item.foundIndicator = &clone.AddChild("found");
+                clone.Add<LayoutElement>().SetPreferredHeight(50);
+            };
+            list->Initialize();
+        });
+        world->Boot("s");
+        world->Frame(1 / 60.0);
+    }
+};
+
+TEST_F(WordListView, ItemsStandInRowsAndShowWhatIsFound) {
+    Board board;
+    board.words = {"ABCDE", "ABC", "ABCD", "AB", "ABCDEF", "AB"};
+    list->Setup(board);
+    EXPECT_EQ(log.Take(LogLevel::Warning).size(), 1u);  // the repeat
+    std::vector<Node*> nodes;
+    for (const char* w : {"ABCDE", "ABC", "ABCD", "AB", "ABCDEF"}) {
+        WordListItem* item = list->ItemOf(w);
+        ASSERT_TRUE(item) << w;
+        item->node().Get<LayoutElement>()->SetPreferredWidth(20.f * float(std::string(w).size()));
+        nodes.push_back(&item->node());
+    }
+    world->Frame(1 / 60.0);
+    // Widths 100, 60, 80, 40, 120: the first row ends after the third item.
+    EXPECT_FLOAT_EQ(container->size().x, 270);
+    EXPECT_FLOAT_EQ(container->size().y, 110);
+    EXPECT_FLOAT_EQ(nodes[2]->rect().width, 80);
+    EXPECT_EQ(nodes[3]->WorldRect().x, nodes[0]->WorldRect().x);
+    EXPECT_LT(nodes[3]->WorldRect().y, nodes[0]->WorldRect().y);
+
+    list->SetWordFound("ABC");
+    EXPECT_TRUE(list->ItemOf("ABC")->foundIndicator->activeSelf());
+    EXPECT_FALSE(list->ItemOf("AB")->foundIndicator->activeSelf());
+    list->SetWordFound("NONE");
+    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    list->Clear();
+    EXPECT_EQ(list->ItemOf("ABC"), nullptr);
 }
 
 }  // namespace
