@@ -6,6 +6,7 @@
 
 #include "engine/data/preferences.h"
 #include "framework/ui/screen_manager.h"
+#include "wordsearch/board_creator.h"
 #include "wordsearch/countdown_timer.h"
 #include "wordsearch/word_search_game_manager.h"
 
@@ -56,6 +57,9 @@ void WordSearchGameManager::SetupCountdown(int levelIndex) {
 }
 
 void WordSearchGameManager::Update() {
+    // A board still being made when the player has left the game screen would land on no screen.
+    if (ActiveGameState == GameState::GeneratingBoard && ScreenManager::Exists() && !OnGameScreen())
+        OnGameScreenLeft();
     CountdownTimer* timer = timer_TimeAttack.get();
     if (!switchTimeAttack || !timer) return;
     // The clock waits wherever the level is not being played: the home screen, a random board, a won level.

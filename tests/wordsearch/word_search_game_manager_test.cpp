@@ -386,7 +386,6 @@ TEST_F(WordSearch, ALateBoardNeverReplacesTheLevelInPlay) {
 
     game->StartCasual(Cat(0), 3);
     screens->Back();
-    game->OnGameScreenLeft();
     AwaitBoard();
     EXPECT_EQ(game->ActiveGameState, WordSearchGameManager::GameState::None);
     EXPECT_FALSE(game->BoardsInProgress.contains("zirra_Songs_001_-1"));
