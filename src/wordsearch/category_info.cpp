@@ -1,6 +1,7 @@
 #include "wordsearch/category_info.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/data/json.h"
 #include "platform/files.h"
@@ -23,9 +24,17 @@ bool ReadLockType(const std::string& text, CategoryInfo::LockType& type) {
     return false;
 }
 
-Color ReadColor(const std::string& text) {
-    if (text.size() != 7 || text[0] != '#') return colors::White;
-    return Color::Hex(uint32_t(std::stoul(text.substr(1), nullptr, 16)));
+// White, with a logged error, for a colour that is not "#RRGGBB"; white without one when there is none.
+Color ReadColor(const std::filesystem::path& file, const std::string& saveId, const std::string& text) {
+    uint32_t rgb = 0;
+    if (text.empty()) return colors::White;
+    const char* end = text.data() + text.size();
+    if (text.size() == 7 && text[0] == '#') {
+        const auto [last, error] = std::from_chars(text.data() + 1, end, rgb, 16);
+        if (error == std::errc() && last == end) return Color::Hex(rgb);
+    }
+    LogError("[Categories] {}: {} has the bad \"color\" \"{}\"", file.string(), saveId, text);
+    return colors::White;
 }
 
 std::vector<TextAsset> ReadLevels(const std::filesystem::path& folder) {
@@ -61,7 +70,7 @@ std::vector<CategoryInfo> LoadCategories(const std::filesystem::path& folder) {
         info.displayName = entry["displayName"].AsString();
         info.saveId = entry["saveId"].AsString();
         info.icon = entry["icon"].AsString();
-        info.categoryColor = ReadColor(entry["color"].AsString());
+        info.categoryColor = ReadColor(file, info.saveId, entry["color"].AsString());
         info.unlockAmount = entry["unlockAmount"].AsInt();
         const std::string lock = entry["lockType"].exists() ? entry["lockType"].AsString() : "none";
         const std::string wordFile = entry["wordFile"].AsString();

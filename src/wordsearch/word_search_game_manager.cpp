@@ -137,7 +137,8 @@ int WordSearchGameManager::CategoryIndex() const {
 const CategoryInfo& WordSearchGameManager::Read_CategoryInfo_SaveID(const std::string& id) const {
     for (size_t i = categoryInfos.size(); i-- > 0;)
         if (categoryInfos[i].saveId == id) return categoryInfos[i];
-    return categoryInfos.front();
+    static const CategoryInfo kNone;
+    return categoryInfos.empty() ? kNone : categoryInfos.front();
 }
 
 void WordSearchGameManager::SetActiveCategory(const CategoryInfo& category) {

@@ -419,7 +419,7 @@ TEST(Categories, LoadFromTheContentFolderWithSortedLevels) {
     MakeFolders(root / "levels" / "zirra_Songs_001");
     WriteDurable(root / "categories.json",
                  R"([{"displayName":"Hits","saveId":"zirra_Songs_001","lockType":"coins","unlockAmount":30,
-                      "wordFile":"hits","color":"#6B3FE0"},
+                      "wordFile":"hits","color":"#6B3FEZ"},
                      {"displayName":"Bad","saveId":"../x"},
                      {"displayName":"Empty","saveId":"zirra_Songs_002","lockType":"keys","unlockAmount":2}])");
     WriteDurable(root / "words" / "hits.txt", "cat\ndog\n");
@@ -431,8 +431,9 @@ TEST(Categories, LoadFromTheContentFolderWithSortedLevels) {
     EXPECT_EQ(categories[0].wordFile.text, "cat\ndog\n");
     ASSERT_EQ(categories[0].levelFiles.size(), 2u);
     EXPECT_EQ(categories[0].levelFiles[0].name, "001");
+    EXPECT_EQ(categories[0].categoryColor, colors::White);  // its colour is not "#RRGGBB"
     EXPECT_TRUE(categories[1].levelFiles.empty());
-    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Take(LogLevel::Error).size(), 2u);
     RemovePath(root);
 }
 
