@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/data/preferences.h"
+#include "engine/ui/controls/slider.h"
 #include "framework/ui/screen_manager.h"
 #include "wordsearch/board_creator.h"
 #include "wordsearch/countdown_timer.h"
@@ -26,6 +27,11 @@ void WordSearchGameManager::HideCountdown() {
     if (Node* n = gameobject_Timer.get()) n->SetActive(false);
 }
 
+void WordSearchGameManager::SetTimerBar(float value) {
+    timerBar_ = value;
+    if (Slider* bar = sliderTimer_TimeAttack.get()) bar->SetValueWithoutNotify(value);
+}
+
 void WordSearchGameManager::SetupCountdown(int levelIndex) {
     const CategoryInfo* category = ActiveCategoryInfo();
     switchTimeAttack = levelIndex >= 1 && category && category->saveId == kJourneySaveId;
@@ -41,7 +47,7 @@ void WordSearchGameManager::SetupCountdown(int levelIndex) {
     if (Node* n = gameobject_Timer_TimeAttack.get()) n->SetActive(true);
     if (Node* n = gameobject_Timer.get()) n->SetActive(true);
     startTimeTimeAttack_1 = fresh > 0 ? float(1.0 / fresh) : 0.f;
-    sliderTimer_TimeAttack = float(startTimeTimeAttack_1 * fresh);
+    SetTimerBar(float(startTimeTimeAttack_1 * fresh));
     Preferences* prefs = Prefs();
     if (prefs && prefs->GetInt("lastTimedLevel", 0) == levelIndex)
         startTimeTimeAttack = prefs->GetInt("startTimeTimeAttack", 10);
@@ -58,13 +64,12 @@ void WordSearchGameManager::SetupCountdown(int levelIndex) {
 
 void WordSearchGameManager::Update() {
     // A board still being made when the player has left the game screen would land on no screen.
-    if (ActiveGameState == GameState::GeneratingBoard && ScreenManager::Exists() && !OnGameScreen())
-        OnGameScreenLeft();
+    if (ActiveGameState == GameState::GeneratingBoard && ScreenManager::Exists() && !OnGameScreen()) OnGameScreenLeft();
     CountdownTimer* timer = timer_TimeAttack.get();
     if (!switchTimeAttack || !timer) return;
     // The clock waits wherever the level is not being played: the home screen, a random board, a won level.
     if (timer->counting() && !CountdownMayRun()) timer->StopTimer();
-    sliderTimer_TimeAttack = float(startTimeTimeAttack_1 * timer->gameTime);
+    SetTimerBar(float(startTimeTimeAttack_1 * timer->gameTime));
 }
 
 void WordSearchGameManager::StopTimer_TimeAttack() {

@@ -18,10 +18,6 @@ WordSearchGameManager::WordSearchGameManager(std::string id) {
     saveId = std::move(id);
 }
 
-void WordSearchGameManager::Awake() {
-    PackGameManager<WordSearchGameManager>::Awake();
-}
-
 void WordSearchGameManager::OnInitialize() {
     if (CharacterGrid* grid = characterGrid.get()) grid->owner = this;
     if (WordList* list = wordList.get()) list->Initialize();

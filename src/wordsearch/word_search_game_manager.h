@@ -21,6 +21,7 @@
 namespace zirra {
 class GameManager;
 class Preferences;
+class Slider;
 }  // namespace zirra
 
 namespace zirra::wordsearch {
@@ -56,10 +57,12 @@ public:
     int coinCostLetterHint = 0;
     Ref<Node> gameobject_Timer_TimeAttack, gameobject_Timer;
     Ref<CountdownTimer> timer_TimeAttack;
-    float sliderTimer_TimeAttack = 0;  // the bar of the time left, 0 to 1
+    Ref<Slider> sliderTimer_TimeAttack;  // the bar of the time left, 0 to 1
     Ref<CharacterGrid> characterGrid;
     Ref<WordList> wordList;
     Ref<Node> loadingIndicator;
+    // Fly-in effects that the hub switches off and on.
+    Ref<Node> effectCoinsAttraction, effectKeysAttraction;
     // Game-field areas whose vertical offsets follow the board's shape.
     Ref<Node> _gameFieldBackground, _gameFieldButtonContainer, _gameFieldHeaderContainer;
     bool disableLevelLocking = false;
@@ -143,6 +146,8 @@ public:
     void AddTime_Timer_TimeAttack(double seconds);
     void SetNoThanks();
     void OnTimeUp();
+    // The share of the fresh budget left, as the bar shows it.
+    float TimerBar() const { return timerBar_; }
 
     // Starting levels and random boards.
     void StartLevel_SaveID(const std::string& saveId, int levelIndex);
@@ -162,7 +167,6 @@ public:
     void OnGameScreenLeft();
 
 protected:
-    void Awake() override;
     void OnInitialize() override;
     void Update() override;
     void OnDestroy() override;
@@ -180,7 +184,10 @@ private:
     void ApplyAdsCooldown();
     void StartCasualBoard(int difficulty, int wordCount);
 
+    void SetTimerBar(float value);
+
     int activeCategory_ = -1;
+    float timerBar_ = 0;
     bool timeUpShown_ = false;
 };
 

@@ -303,7 +303,7 @@ TEST_F(WordSearch, TheJourneyCountdownRunsOnlyOnAnUnfinishedTimedLevelOnTheGameS
     EXPECT_EQ(prefs->GetInt("lastTimedLevel"), 2);
     Run(1);
     EXPECT_NEAR(timer.gameTime, 30, 0.05);
-    EXPECT_NEAR(game->sliderTimer_TimeAttack, 1, 0.01);
+    EXPECT_NEAR(game->TimerBar(), 1, 0.01);
 
     // The home button stores the whole seconds left; the same level resumes from them.
     timer.gameTime = 12.7;
@@ -316,7 +316,7 @@ TEST_F(WordSearch, TheJourneyCountdownRunsOnlyOnAnUnfinishedTimedLevelOnTheGameS
     game->StartLevel(Cat(2), 2);
     EXPECT_DOUBLE_EQ(timer.gameTime, 13);
     Run(1 / 60.0);
-    EXPECT_NEAR(game->sliderTimer_TimeAttack, 13.f / 30, 0.01);
+    EXPECT_NEAR(game->TimerBar(), 13.f / 30, 0.01);
 
     game->AddTime_Timer_TimeAttack(30);
     EXPECT_NEAR(timer.gameTime, 13 - 1 / 60.0 + 31, 1e-9);
