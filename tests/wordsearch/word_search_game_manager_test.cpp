@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/data/preferences.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input_queue.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
 #include "engine/ui/layout/content_size_fitter.h"
@@ -44,6 +46,8 @@ struct WordSearch : ::testing::Test {
     ManualClock clock{WallTime{}};
     Random random{7};
     Display display;
+    InputQueue input;
+    std::unique_ptr<EventSystem> events;
     MemorySaveStorage storage;
     std::filesystem::path prefsFile = std::filesystem::path(::testing::TempDir()) / "wordsearch_prefs.json";
     std::unique_ptr<Preferences> prefs;
@@ -59,15 +63,19 @@ struct WordSearch : ::testing::Test {
         Start();
     }
     void TearDown() override {
+        events.reset();
         world.reset();
         RemovePath(prefsFile);
     }
 
     void Start(std::function<void(WordSearchGameManager&)> configure = {}) {
+        events.reset();
         world.reset();
         prefs = std::make_unique<Preferences>(prefsFile);
         world = std::make_unique<World>(clock, random);
+        display.Resize(1080, 1920);
         world->services().Provide(&display);
+        world->services().Provide(&input);
         world->services().Provide<SaveStorage>(&storage);
         world->services().Provide(prefs.get());
         world->RegisterScene("main", [this, configure](Scene& scene) {
@@ -84,6 +92,10 @@ struct WordSearch : ::testing::Test {
                 screen.id = id;
                 screens->screens.push_back(&screen);
             }
+            Node& gridNode = canvas.AddChild("grid");
+            gridNode.SetSize({600, 600});
+            CharacterGrid& grid = gridNode.Add<CharacterGrid>();
+            grid.highlightColors = {Color::Hex(0xF0559B)};
             popups = &managers.Add<PopupManager>();
             for (const char* id : {"level_completed", "not_enough_coins", "not_enough_keys", "choose_highlight_letter",
                                    "level_continue", "board_failed"}) {
@@ -96,6 +108,7 @@ struct WordSearch : ::testing::Test {
             Node& timerView = node.AddChild("timer");
             auto& manager = node.Add<WordSearchGameManager>();
             manager.timer_TimeAttack = &timer;
+            manager.characterGrid = &grid;
             manager.wordList = &list;
             manager.gameobject_Timer = &timerView;
             manager.coinCostWordHint = 20;
@@ -108,7 +121,25 @@ struct WordSearch : ::testing::Test {
             game = &manager;
         });
         world->Boot("main");
+        events = std::make_unique<EventSystem>(*world);
         Run(0.1);
+    }
+    // Presses on one cell, drags over to another and lets go, a frame for each step.
+    void Drag(Cell from, Cell to) {
+        const auto& cells = game->characterGrid->characterItems();
+        for (auto [kind, cell] : {std::pair{InputEvent::Kind::PointerMove, from},
+                                  {InputEvent::Kind::PointerDown, from},
+                                  {InputEvent::Kind::PointerMove, to},
+                                  {InputEvent::Kind::PointerUp, to}}) {
+            const Vec2 p = cells[size_t(cell.row)][size_t(cell.col)]->node().WorldPosition();
+            InputEvent e;
+            e.kind = kind;
+            e.x = p.x;
+            e.y = float(display.height) - p.y;
+            input.events.push_back(e);
+            Run(1 / 60.0);
+            input.events.clear();
+        }
     }
     static CategoryInfo Category(const char* name, const char* id, CategoryInfo::LockType lock, int price) {
         CategoryInfo info;
@@ -243,6 +274,24 @@ TEST_F(WordSearch, FindingEveryWordCompletesTheLevelOnce) {
     game->StartLevel(Cat(0), 0);
     for (const char* w : {"CAT", "DOG", "SUN"}) game->OnWordSelected(w);
     EXPECT_EQ(game->LastCompletedLevels.at("zirra_Songs_001"), 1);
+}
+
+TEST_F(WordSearch, DragsOnTheGridWinTheLevelAndItsBoardSurvivesARestart) {
+    game->StartLevel(Cat(0), 0);
+    Run(0.1);
+    Drag({0, 2}, {0, 0});  // CAT, right to left
+    EXPECT_EQ(game->ActiveBoard->foundWords, std::set<std::string>{"CAT"});
+    Drag({1, 1}, {2, 2});  // OU.. runs off the words: nothing
+    EXPECT_EQ(game->ActiveBoard->foundWords.size(), 1u);
+    Start();
+    game->StartLevel(Cat(0), 0);
+    Run(0.1);
+    EXPECT_EQ(game->ActiveBoard->foundWords, std::set<std::string>{"CAT"});
+    EXPECT_TRUE(game->characterGrid->characterItems()[0][1]->IsHighlighted);
+    Drag({1, 0}, {1, 2});
+    Drag({2, 0}, {2, 2});
+    EXPECT_EQ(Open(), std::vector<std::string>{"level_completed"});
+    EXPECT_EQ(game->LastCompletedLevels.at("zirra_Songs_001"), 0);
 }
 
 TEST_F(WordSearch, TheNextLevelFollowsTheCompletedPopup) {
