@@ -604,3 +604,26 @@ TEST_F(WordListView, ItemsStandInRowsAndShowWhatIsFound) {
 
 }  // namespace
 }  // namespace zirra::wordsearch
+
+namespace zirra::wordsearch {
+namespace {
+
+TEST_F(WordSearch, AStoppedGenerationEndsAtOnceAndNeverCallsBack) {
+    const int before = Worker::RunningCount();
+    BoardConfig config;
+    config.rows = config.cols = 3;
+    config.words = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZABCD"};  // none fits: it would sample for its whole budget
+    bool called = false;
+    BoardCreator::CreateBoard(*world, std::move(config), [&](std::optional<Board>) { called = true; });
+    EXPECT_TRUE(BoardCreator::IsRunning());
+    BoardCreator::Stop();
+    EXPECT_FALSE(BoardCreator::IsRunning());
+    for (int i = 0; i < 100 && Worker::RunningCount() > before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(Worker::RunningCount(), before);
+    Run(0.1);
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace zirra::wordsearch
