@@ -5,6 +5,7 @@
 
 #include "app/game_manager.h"
 #include "engine/data/preferences.h"
+#include "engine/ui/layout/layout_system.h"
 #include "framework/ui/screen_manager.h"
 #include "platform/log.h"
 #include "wordsearch/board_creator.h"
@@ -193,6 +194,8 @@ void WordSearchGameManager::SetupGame(std::shared_ptr<Board> board) {
         list->Setup(active);
     }
     if (CharacterGrid* grid = characterGrid.get()) grid->Setup(active);
+    // The found words are painted over cells that must already stand where they will be seen.
+    LayoutSystem::Rebuild(world());
     for (const std::string& word : active.foundWords) {
         if (CharacterGrid* grid = characterGrid.get()) grid->SetWordFound(word);
         if (WordList* list = wordList.get()) list->SetWordFound(word);
