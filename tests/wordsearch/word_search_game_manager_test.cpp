@@ -49,7 +49,10 @@ struct WordSearch : ::testing::Test {
     InputQueue input;
     std::unique_ptr<EventSystem> events;
     MemorySaveStorage storage;
-    std::filesystem::path prefsFile = std::filesystem::path(::testing::TempDir()) / "wordsearch_prefs.json";
+    // One file per test: ctest runs the tests side by side.
+    std::filesystem::path prefsFile =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string("wordsearch_prefs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<World> world;
     WordSearchGameManager* game = nullptr;
@@ -462,7 +465,7 @@ TEST(WordListLook, ColourKeysAndRows) {
 
 TEST(Categories, LoadFromTheContentFolderWithSortedLevels) {
     LogCapture log;
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "wordsearch_content";
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "wordsearch_categories_test";
     RemovePath(root);
     MakeFolders(root / "words");
     MakeFolders(root / "levels" / "zirra_Songs_001");
