@@ -255,6 +255,11 @@ BoardResult SearchBoard(BoardConfig& config, const std::atomic<bool>& stop) {
         result.error = "The board has no cells";
         return result;
     }
+    // Nothing could ever score: say so at once rather than sampling until the time is spent.
+    if (config.words.empty()) {
+        result.error = "There are no words to place";
+        return result;
+    }
     WorkingBoard working(config, stop);
     working.StartClock();
     const bool sampling = config.algoTimeoutInMilliseconds > 0 || config.numSamplesToGenerate >= 1;
