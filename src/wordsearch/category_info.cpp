@@ -60,7 +60,10 @@ std::vector<CategoryInfo> LoadCategories(const std::filesystem::path& folder) {
     std::vector<CategoryInfo> categories;
     const std::optional<std::string> text = ReadWholeFile(file);
     std::string error;
-    const std::optional<JsonValue> root = text ? JsonValue::Parse(*text, &error) : std::nullopt;
+    const std::optional<JsonValue> document = text ? JsonValue::Parse(*text, &error) : std::nullopt;
+    // The table is an object whose "categories" holds the list.
+    const std::optional<JsonValue> root =
+        document && document->IsObject() ? std::optional<JsonValue>((*document)["categories"]) : document;
     if (!root || !root->IsArray()) {
         LogError("[Categories] {}: not a list of categories {}", file.string(), error);
         return categories;
@@ -73,7 +76,10 @@ std::vector<CategoryInfo> LoadCategories(const std::filesystem::path& folder) {
         info.categoryColor = ReadColor(file, info.saveId, entry["color"].AsString());
         info.unlockAmount = entry["unlockAmount"].AsInt();
         const std::string lock = entry["lockType"].exists() ? entry["lockType"].AsString() : "none";
-        const std::string wordFile = entry["wordFile"].AsString();
+        std::string wordFile = entry["wordFile"].AsString();
+        // Named with or without its extension.
+        if (wordFile.size() > 4 && wordFile.compare(wordFile.size() - 4, 4, ".txt") == 0)
+            wordFile.resize(wordFile.size() - 4);
         // A save id names a folder: it may not lead out of the levels folder.
         const bool plainId = !info.saveId.empty() && info.saveId.find_first_of("/\\.") == std::string::npos;
         if (!plainId) {

@@ -25,3 +25,25 @@ TEST(LevelCheck, CountsEachRunOnceInEveryDirection) {
 
 }  // namespace
 }  // namespace zirra::wordsearch
+
+#include "wordsearch/category_info.h"
+
+namespace zirra::wordsearch {
+namespace {
+
+TEST(ShippedCategories, LoadWithTheirWordsAndLevels) {
+    const auto categories = LoadCategories(std::filesystem::path(ZIRRA_CONTENT_DIR) / "wordsearch");
+    ASSERT_EQ(categories.size(), 39u);
+    int themed = 0;
+    for (const CategoryInfo& c : categories) {
+        EXPECT_FALSE(c.wordFile.text.empty()) << c.saveId;
+        if (c.saveId == "zirra_Journey_001") {
+            EXPECT_EQ(c.levelFiles.size(), 50u);
+        }
+        if (c.levelFiles.size() == 20) ++themed;
+    }
+    EXPECT_EQ(themed, 18);
+}
+
+}  // namespace
+}  // namespace zirra::wordsearch
