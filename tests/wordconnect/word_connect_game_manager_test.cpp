@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/ui/display.h"
 #include "framework/currency/currency_manager.h"
@@ -94,7 +95,8 @@ struct Recorder : Popup {
 struct Game : FrameworkFixture {
     Display display;
     Calls calls;
-    std::string dictionary = testing::TempDir() + "/wordconnect_words.txt";
+    // One file a test: ctest runs the tests side by side, and one test must not read another's half-written file.
+    std::string dictionary = testing::TempDir() + "/wordconnect_words_" + std::to_string(::getpid()) + ".txt";
     bool withExtraWords = true;
     int startingCoins = 100;
     WordConnectGameManager* game = nullptr;
@@ -105,6 +107,7 @@ struct Game : FrameworkFixture {
         world->services().Provide(&display);
         std::ofstream(dictionary) << "ate\r\neta\nTae\n";
     }
+    ~Game() override { std::remove(dictionary.c_str()); }
 
     static PackList Packs() {
         auto category = [](std::string name, int prize, std::vector<LevelFile> files) {
