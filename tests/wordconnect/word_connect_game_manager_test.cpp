@@ -96,7 +96,8 @@ struct Game : FrameworkFixture {
     Display display;
     Calls calls;
     // One file a test: ctest runs the tests side by side, and one test must not read another's half-written file.
-    std::string dictionary = testing::TempDir() + "/wordconnect_words_" + std::to_string(::getpid()) + ".txt";
+    const std::string ownDictionary = testing::TempDir() + "/wordconnect_words_" + std::to_string(::getpid()) + ".txt";
+    std::string dictionary = ownDictionary;  // a test may point it at the built one instead
     bool withExtraWords = true;
     int startingCoins = 100;
     WordConnectGameManager* game = nullptr;
@@ -107,7 +108,7 @@ struct Game : FrameworkFixture {
         world->services().Provide(&display);
         std::ofstream(dictionary) << "ate\r\neta\nTae\n";
     }
-    ~Game() override { std::remove(dictionary.c_str()); }
+    ~Game() override { std::remove(ownDictionary.c_str()); }
 
     static PackList Packs() {
         auto category = [](std::string name, int prize, std::vector<LevelFile> files) {
