@@ -50,7 +50,7 @@ void IntroManager::Update() {
 void IntroManager::SetImageColor(float brightness) {
     Graphic* image = introImageUI.get();
     if (!image) return;
-    image->SetColor(Color{brightness, brightness, brightness, 1});
+    image->SetColor(Color{imageTint.r * brightness, imageTint.g * brightness, imageTint.b * brightness, imageTint.a});
     if (onImageColor) onImageColor(brightness);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/geometry.h"
 #include "engine/object.h"
 #include "framework/label.h"
 
@@ -28,6 +29,8 @@ public:
 
     std::vector<IntroScene> introScenes;
     Ref<Graphic> introImageUI;
+    // The image's own colour at full brightness; it fades from this to black.
+    Color imageTint = Color{1, 1, 1, 1};
     // Puts the slide's picture in the image.
     std::function<void(const std::string& image)> showPicture;
     // Hears the image's brightness, 1 white to 0 black, for whatever fades with it.

@@ -70,6 +70,7 @@ IntroManager& BuildIntro(Node& root) {
     intro.subTextUI = Label::Of(kit::Localize(subText, ""));
     intro.dialogueUI = Label::Of(kit::Localize(dialogueText, ""));
     intro.introImageUI = panel;
+    intro.imageTint = Color::Hex(0xC9B8F7);  // a soft violet card, darkening to black
     Ref<Text> glyphRef = glyph;
     Ref<CanvasGroup> fadeRef = artFade;
     intro.showPicture = [glyphRef](const std::string& picture) {
