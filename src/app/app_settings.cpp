@@ -21,6 +21,16 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
         LogError("{}: privacy_policy_url is not a text", file.string());
     else if (privacy.exists())
         settings.privacyPolicyUrl = privacy.AsString();
+    const JsonValue encryption = (*json)["save_encryption"];
+    if (encryption.exists() && !encryption.IsBool())
+        LogError("{}: save_encryption is not true or false", file.string());
+    else if (encryption.exists())
+        settings.saveEncryption = encryption.AsBool();
+    const JsonValue key = (*json)["save_key"];
+    if (key.exists() && (!key.IsNumber() || key.AsInt() <= 0 || key.AsInt() >= 0x400))
+        LogError("{}: save_key is not a number from 1 to 1023", file.string());
+    else if (key.exists())
+        settings.saveKey = key.AsInt();
     return settings;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The app's settings from content/settings.json: the web addresses its buttons open. Every address is empty by
-// default, and a button whose address is empty is not shown.
+// The app's settings from content/settings.json: the web addresses its buttons open, and how the word games'
+// save files are written. Every address is empty by default, and a button whose address is empty is not shown.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +10,9 @@ namespace zirra {
 
 struct AppSettings {
     std::string privacyPolicyUrl;
+    // The save files: scrambled or plain text, and the scrambler's key (below 0x400 the text stays valid UTF-8).
+    bool saveEncryption = false;
+    int saveKey = 0x2B7;
 
     // Reads `file`; a missing file gives the defaults, a malformed one is reported and gives them too.
     static AppSettings Load(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 
 #include "app/boot_manager.h"
 #include "scenes/loading/loading_scene.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/overlays/service_overlays.h"
 #include "scenes/session.h"
 
@@ -13,6 +14,7 @@ void RegisterScenes(World& world) {
     static std::once_flag overlays;
     std::call_once(overlays, [] { World::AddStartupHook(ServiceOverlays::Install); });
     RegisterLoadingScene(world);
+    RegisterMainScene(world);
 }
 
 std::string_view FirstScene() {

@@ -17,7 +17,6 @@
 namespace zirra {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kAccept = "loading/consent/card/accept/button";
@@ -25,7 +24,6 @@ constexpr const char* kStart = "loading/start/button";
 constexpr const char* kSkip = "loading/skip/button";
 constexpr const char* kErrorTitle = "loading/network error/title/text";
 constexpr const char* kRetry = "loading/network error/retry/button";
-constexpr const char* kNoMainScene = "START: there is no scene named main in this build yet";
 
 drive::DriveOptions WithAds(Ads::Mode mode) {
     drive::DriveOptions options;
@@ -42,9 +40,11 @@ TEST(LoadingScreen, AColdStartAsksForConsentOnceThenStartsAndASecondLaunchMaySki
     ASSERT_TRUE(first.Shows(kStart));
     EXPECT_FALSE(first.Shows(kErrorTitle));
     first.Tap(kStart);
-    // START asks for the main scene; until the game has one, the loading screen stays.
-    EXPECT_EQ(first.View()["scene"], "loading");
-    EXPECT_THAT(first.Problems(), ElementsAre(kNoMainScene));
+    // START enters the home screen of the main scene.
+    first.Wait(1);
+    EXPECT_EQ(first.View()["scene"], "main");
+    EXPECT_EQ(first.View()["screen"], "main");
+    EXPECT_THAT(first.Problems(), IsEmpty());
     first.driver->Quit();
 
     // Coming back, with an ads service that takes a while: no consent question, and the intro may be skipped

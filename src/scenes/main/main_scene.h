@@ -1,0 +1,30 @@
+#pragma once
+
+// The `main` scene: the home screen with its five panels and the word-search game behind it. The frame and the
+// word-search manager are made here; the word-search screens and popups (word_search_screens.cpp) and the home
+// screen (home_screens.cpp) are built into it, in that order, and bind to each other through `MainScene`.
+
+#include "scenes/word_game_scene.h"
+
+namespace zirra {
+
+class World;
+namespace wordsearch {
+class WordSearchGameManager;
+}
+
+inline constexpr const char* kMainScene = "main";
+
+struct MainScene {
+    WordGameScene frame;
+    wordsearch::WordSearchGameManager* wordSearch = nullptr;
+};
+
+void RegisterMainScene(World& world);
+
+// The "levels" and "game" screens, the top bar and the word-search popups.
+void BuildWordSearchScreens(MainScene& main);
+// The home screen ("main") with its panels, its popups and the more-games list.
+void BuildHomeScreens(MainScene& main);
+
+}  // namespace zirra

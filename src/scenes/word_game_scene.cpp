@@ -1,0 +1,64 @@
+#include "scenes/word_game_scene.h"
+
+#include "app/app_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/world.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/save/save_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/ui/popup_manager.h"
+#include "framework/ui/screen_manager.h"
+#include "scenes/kit/widgets.h"
+
+namespace zirra {
+
+void SceneSeams::Awake() {
+    world().services().Provide(&seams);
+}
+
+void SceneSeams::OnDestroy() {
+    if (world().services().Get<FrameworkSeams>() == &seams) world().services().Provide<FrameworkSeams>(nullptr);
+}
+
+Screen& WordGameScene::AddScreen(const std::string& id, bool swipe) {
+    Node& node = screens->AddChild(id);
+    node.Stretch();
+    Screen& screen = node.Add<Screen>();
+    screen.id = id;
+    screen.showTransition.animate = screen.hideTransition.animate = true;
+    screen.showTransition.animationType = screen.hideTransition.animationType =
+        swipe ? TransitionInfo::Type::Swipe : TransitionInfo::Type::Fade;
+    screenManager->screens.push_back(&screen);
+    return screen;
+}
+
+void WordGameScene::AddPopup(const std::string& id, Popup& popup) {
+    popupManager->popupInfos.push_back({id, popup});
+}
+
+WordGameScene BuildWordGameScene(Scene& scene, const std::string& name, const std::string& background) {
+    WordGameScene frame;
+    frame.managers = &scene.AddRoot("managers");
+    SaveManager::Settings saving = SaveManager::WordGames();
+    if (const AppSettings* settings = scene.world().services().Get<AppSettings>()) {
+        saving.enableEncryption = settings->saveEncryption;
+        saving.key = settings->saveKey;
+    }
+    frame.saves = &frame.managers->Add<SaveManager>(saving);
+    frame.currency = &frame.managers->Add<CurrencyManager>();
+    frame.sound = &frame.managers->Add<SoundManager>();
+    frame.popupManager = &frame.managers->Add<PopupManager>();
+    frame.screenManager = &frame.managers->Add<ScreenManager>();
+    frame.seams = &frame.managers->Add<SceneSeams>().seams;
+
+    frame.canvas = &scene.AddRoot(name);
+    frame.canvas->Add<Canvas>();
+    kit::Background(*frame.canvas, background);
+    frame.screens = &frame.canvas->AddChild("screens");
+    frame.screens->Stretch();
+    frame.popups = &frame.canvas->AddChild("popups");
+    frame.popups->Stretch();
+    return frame;
+}
+
+}  // namespace zirra

@@ -1,0 +1,56 @@
+#pragma once
+
+// The frame every word-game scene stands on: its managers (saves on the shipped settings, the shared coins and
+// keys, the shared sound switches, popups and screens), its canvas with the screens under the popups, and the
+// calls the framework makes upwards. The scene adds its screens and popups through `AddScreen` and `AddPopup`,
+// and fills in the seams it has.
+
+#include <string>
+
+#include "engine/component.h"
+#include "framework/seams.h"
+
+namespace zirra {
+
+class CurrencyManager;
+class Node;
+class Popup;
+class PopupManager;
+class SaveManager;
+class Scene;
+class Screen;
+class ScreenManager;
+class SoundManager;
+
+// Holds the scene's seams and hands them to the world while the scene lives.
+class SceneSeams final : public Component {
+public:
+    FrameworkSeams seams;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+struct WordGameScene {
+    Node* managers = nullptr;  // the scene's managers sit here
+    Node* canvas = nullptr;    // the screen-space canvas, over the whole window
+    Node* screens = nullptr;   // one child per screen, below the popups
+    Node* popups = nullptr;    // one child per popup, over the screens
+    SaveManager* saves = nullptr;
+    CurrencyManager* currency = nullptr;
+    SoundManager* sound = nullptr;
+    PopupManager* popupManager = nullptr;
+    ScreenManager* screenManager = nullptr;
+    FrameworkSeams* seams = nullptr;
+
+    // A full-window screen node under `screens`, registered with the screen manager under `id`.
+    Screen& AddScreen(const std::string& id, bool swipe = true);
+    // Registers a popup built under `popups` with the popup manager.
+    void AddPopup(const std::string& id, Popup& popup);
+};
+
+// Builds the frame in `scene`: the canvas node is called `name` and shows the background art `background`.
+WordGameScene BuildWordGameScene(Scene& scene, const std::string& name, const std::string& background);
+
+}  // namespace zirra
