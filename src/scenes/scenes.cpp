@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "app/boot_manager.h"
+#include "scenes/idle/idle_scene.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/overlays/service_overlays.h"
@@ -15,6 +16,7 @@ void RegisterScenes(World& world) {
     std::call_once(overlays, [] { World::AddStartupHook(ServiceOverlays::Install); });
     RegisterLoadingScene(world);
     RegisterMainScene(world);
+    RegisterIdleScene(world);
 }
 
 std::string_view FirstScene() {

@@ -1,0 +1,33 @@
+#pragma once
+
+// The `idle` scene: the idle RPG's village, battle and team behind a wallet bar and five navigation buttons
+// ("Village", "Games" back to `main`, "Battle", "Team", "Shop"). The frame is made in idle_scene.cpp; the
+// village (idle_village.cpp) and the battle and team views (idle_battle.cpp) are built into it and bind to each
+// other through `IdleScene`.
+
+namespace zirra {
+
+class Node;
+class World;
+
+inline constexpr const char* kIdleScene = "idle";
+
+struct IdleScene {
+    Node* managers = nullptr;  // the scene's managers sit here
+    Node* canvas = nullptr;    // the screen-space canvas over the whole window
+    // One full-window view per navigation button; the frame shows one at a time.
+    Node* village = nullptr;
+    Node* battle = nullptr;
+    Node* team = nullptr;
+    Node* shop = nullptr;
+    Node* popups = nullptr;  // over the views and the bars
+};
+
+void RegisterIdleScene(World& world);
+
+// The village map, its camera, buildings, shop list, status and info panels and the offline collect.
+void BuildIdleVillage(IdleScene& idle);
+// The battle field and the team views: roster, team slots, main hero, talents and artifacts.
+void BuildIdleBattle(IdleScene& idle);
+
+}  // namespace zirra
