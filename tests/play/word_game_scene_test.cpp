@@ -44,6 +44,11 @@ TEST(WordGameScene, SavesEveryFiveSecondsInPlainTextAndSharesCoinsAcrossScenes) 
     player.Wait(0.2);
     EXPECT_NE(Read(coinsFile).find(std::to_string(start + 12)), std::string::npos);
     EXPECT_EQ(CurrencyManager::Instance()->GetAmount("coins"), start + 12);
+    // Its home screen's back key leads to the game's home, not out of the game.
+    player.Do("back");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.driver->quit());
+    EXPECT_EQ(player.View()["scene"], "main");
     EXPECT_THAT(player.Problems(), testing::IsEmpty());
 }
 
