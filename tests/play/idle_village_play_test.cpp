@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 
 const std::string kRows = "idle/village/shop/list/rows/";
 const std::string kMarket = kRows + "Market/";
-const std::string kGold = "idle/wallet/gold/value/label";
+const std::string kGold = "idle/wallet/amounts/gold/value/label";
 const std::string kMarketOnMap = "idle/village/map/world/buildings/Market";
 
 drive::DriveOptions Idle(std::string now = {}) {

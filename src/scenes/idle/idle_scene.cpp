@@ -49,6 +49,8 @@ void BuildWalletBar(IdleScene& idle) {
     kit::Panel(avatar, "disc", kit::colors::Violet, 56).SetRaycastTarget(false);
     kit::Glyph(avatar, "glyph", idle.state->profile.AvatarCollection.front(), 72);
 
+    Node& amountsRow = bar.AddChild("amounts");
+    amountsRow.Stretch({150, 0}, {0, 0});
     auto& labels = bar.Add<WalletBar>();
     labels.state = *idle.state;
     struct Amount {
@@ -59,12 +61,11 @@ void BuildWalletBar(IdleScene& idle) {
     const Amount amounts[] = {
         {"gold", "🪙", &WalletBar::gold}, {"gems", "💎", &WalletBar::gems}, {"dps", "⚔️", &WalletBar::dps}};
     for (int i = 0; i < 3; ++i) {
-        auto pill = kit::Pill(bar, amounts[i].name, amounts[i].emoji, "0");
-        float left = 150 + 310 * float(i);
-        pill.node->SetAnchors({0, 0.5f}, {0, 0.5f});
-        pill.node->SetPivot({0, 0.5f});
-        pill.node->SetAnchoredPosition({left, 0});
-        pill.node->SetSize({290, 100});
+        auto pill = kit::Pill(amountsRow, amounts[i].name, amounts[i].emoji, "0");
+        // The three share the width beside the avatar, whatever the window's shape.
+        const float share = 1.f / 3;
+        pill.node->SetAnchors({share * float(i), 0.5f}, {share * float(i + 1), 0.5f});
+        pill.node->SetOffsets({0, -50}, {-16, 50});
         labels.*amounts[i].label = *pill.value;
     }
 }
