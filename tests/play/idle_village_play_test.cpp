@@ -63,6 +63,11 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
         first.Tap(kMarket + "cycle/collect");
         EXPECT_FLOAT_EQ(State(first).wallet.GoldWalletValue, 900 + 8 * 1.03f);  // the income grew with the level
         EXPECT_FALSE(first.Shows(kMarket + "cycle/collect"));
+        // Within ten seconds the purchase is on disk, without a pause or a quit.
+        first.Wait(idle::kAutosaveSeconds);
+        std::ifstream village(data / "filesVillage_Stats.text");
+        std::string saved((std::istreambuf_iterator<char>(village)), {});
+        EXPECT_THAT(saved, ::testing::HasSubstr("\"_JSONMarketPurchaseCountValueCollection\":[1,0,"));
         first.driver->Quit();
     }
     WriteWallet(data, 1e6f);
@@ -171,6 +176,13 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         EXPECT_EQ(TextOf(back, kMarket + "name/label"), "Market  LV1");
         EXPECT_EQ(TextOf(back, kMarket + "buy/face/label"), "100\nBUY");
         EXPECT_EQ(TextOf(back, kRows + "TownHall/name/label"), "Town Hall  LV0");
+
+        // The data reset deletes every file, and neither the autosave nor quitting writes one again.
+        state.DeleteFiles();
+        back.Wait(idle::kAutosaveSeconds + 1);
+        back.driver->Quit();
+        for (const char* file : {"filesWallet_Stats.text", "filesVillage_Stats.text", "filesBoost_Stats.text"})
+            EXPECT_FALSE(std::filesystem::exists(data / file)) << file;
         EXPECT_THAT(back.Problems(), IsEmpty());
     }
     std::filesystem::remove_all(data);
