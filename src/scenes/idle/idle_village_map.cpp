@@ -375,8 +375,9 @@ void BuildVillageMap(VillageParts& parts) {
         kit::Glyph(post, "glyph", "🪧", 70).SetRaycastTarget(false);
         Node& name = node.AddChild("name");
         name.SetAnchors({0.5f, 1}, {0.5f, 1});
-        name.SetSize({300, 60});
-        name.SetAnchoredPosition({0, 0});
+        name.SetPivot({0.5f, 0});
+        name.SetSize({260, 56});
+        name.SetAnchoredPosition({0, -16});
         kit::Panel(name, "pill", kit::colors::Glass, 30).SetRaycastTarget(false);
         kit::Label(name, "label", info ? BuildingName(node, *info, b) : std::string(idle::kBuildingStems[b]),
                    kit::sizes::Tiny, kit::colors::White)
