@@ -122,7 +122,16 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
                   "Market LV" + std::to_string(11 + count));
 
         // A visit to the home screen and back finds the village as it was.
-        again.Tap("idle/popups/building_status/card/close");
+        // The back key closes it, and the map takes the drag again.
+        again.Do("back");
+        EXPECT_FALSE(again.Shows("idle/popups/building_status/card"));
+        EXPECT_EQ(again.View()["scene"], "idle");
+
+        // A pause writes every file and the resume reads them back into the same village.
+        again.Do("pause");
+        again.Do("resume");
+        again.Wait(0.2);
+        EXPECT_EQ(TextOf(again, kRows + "TownHall/name/label"), "Town Hall  LV100");
         again.Tap("idle/nav/tab_1");
         again.Wait(0.5);
         EXPECT_EQ(again.View()["scene"], "main");

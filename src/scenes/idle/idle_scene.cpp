@@ -1,5 +1,6 @@
 #include "scenes/idle/idle_scene.h"
 
+#include "engine/input/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,32 @@ protected:
         if (gold && !labels.gold.empty()) gold->SetText(labels.gold);
         if (gems && !labels.gems.empty()) gems->SetText(labels.gems);
         if (dps && !labels.dps.empty()) dps->SetText(labels.dps);
+    }
+};
+
+// The back key closes the popup on top, then goes back to the village, then leaves for the home screen.
+class IdleBack final : public Component {
+public:
+    Ref<Node> popups, village;
+    std::function<void(IdleView)> show;
+
+protected:
+    void Awake() override {
+        if (EventSystem* events = EventSystem::Of(world()))
+            events->backHandlers().Add(*this, [this] { return Back(); });
+    }
+
+private:
+    bool Back() {
+        if (!isActiveAndEnabled()) return false;
+        if (popups)
+            for (size_t i = popups->childCount(); i-- > 0;)
+                if (popups->child(i).activeSelf()) {
+                    popups->child(i).SetActive(false);
+                    return true;
+                }
+        if (show) show(village && village->activeSelf() ? IdleView::Games : IdleView::Village);
+        return true;
     }
 };
 
@@ -127,6 +154,10 @@ void BuildIdle(Scene& scene) {
     BuildWalletBar(idle);
     BuildNavigation(idle);
     idle.popups = &View(*idle.canvas, "popups");
+    auto& back = idle.canvas->Add<IdleBack>();
+    back.popups = *idle.popups;
+    back.village = *idle.village;
+    back.show = idle.show;
     BuildIdleVillage(idle);
     BuildIdleBattle(idle);
 }

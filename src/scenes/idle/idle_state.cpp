@@ -64,15 +64,6 @@ void IdleState::LoadContent(World& world) {
         LogError("[idle] The village has no building table; its buildings cost nothing and pay nothing");
     village = idle::NewVillage(buildings);
     wallet.GoldWalletValue = idle::kFirstRunGold;
-}
-
-void IdleState::Awake() {
-    // The time away is read before the rest of the village starts.
-    if (const Preferences* prefs = world().services().Get<Preferences>()) {
-        const Clock& clock = world().clock();
-        village.OfflineTimeValue =
-            idle::TimeAway(prefs->GetString(idle::kDateQuitKey), clock.Now() + clock.UtcOffset());
-    }
 
     using namespace idle;
     AddArea(
@@ -90,12 +81,30 @@ void IdleState::Awake() {
     AddArea(SaveArea::Achievements, [this] { return idle::Bind(AchievementFields<IdleAchievements>(), achievements); });
 }
 
+void IdleState::Awake() {
+    // The time away is read before the rest of the village starts.
+    if (const Preferences* prefs = world().services().Get<Preferences>()) {
+        const Clock& clock = world().clock();
+        village.OfflineTimeValue =
+            idle::TimeAway(prefs->GetString(idle::kDateQuitKey), clock.Now() + clock.UtcOffset());
+    }
+}
+
 void IdleState::Start() {
     LoadAll(false);
 }
 
 void IdleState::LoadAll(bool resume) {
-    for (Area& area : areas_) {
+    // The profile and the wallet first: the talents' first run reads the profile's points, and the other areas'
+    // refreshes read the gold.
+    std::vector<Area*> order;
+    for (idle::SaveArea first : {idle::SaveArea::Profile, idle::SaveArea::Wallet})
+        for (Area& area : areas_)
+            if (area.area == first) order.push_back(&area);
+    for (Area& area : areas_)
+        if (area.area != idle::SaveArea::Profile && area.area != idle::SaveArea::Wallet) order.push_back(&area);
+    for (Area* each : order) {
+        Area& area = *each;
         auto live = area.live();
         idle::LoadOutcome outcome =
             resume ? area.manager->Resume(live, area.firstRun) : area.manager->LoadFile(live, area.firstRun);
