@@ -24,7 +24,9 @@ public:
     bool Write(const std::string& path, std::string_view bytes) override { return storage_.Write(path, bytes); }
     std::optional<std::string> Read(const std::string& path) override {
         if (!storage_.Exists(path)) return std::nullopt;
-        return storage_.Read(path);
+        // A file that is there but cannot be read is no first run: it reads as text no record has, and is set
+        // aside before anything is written over it.
+        return storage_.Read(path).value_or(std::string());
     }
     void SetAside(const std::string& path) override { storage_.SetAside(path); }
     void Remove(const std::string& path) override { storage_.Remove(path); }
