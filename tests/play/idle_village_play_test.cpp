@@ -197,5 +197,34 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
     std::filesystem::remove_all(data);
 }
 
+TEST(IdleVillage, AnUnreadableFileIsSetAsideAndNeverWrittenOver) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-broken-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "filesVillage_Stats.text") << "{\"_JSONMarketPurchaseCount";
+    {
+        Player player(Idle(), data);
+        player.Wait(0.3);
+        auto problems = player.Problems();
+        EXPECT_THAT(problems, ::testing::Contains(::testing::HasSubstr("not a JSON object")));
+        // The village starts from the scene's values and plays on; the broken file is kept beside the new one.
+        player.Tap(kMarket + "buy");
+        player.driver->Quit();
+    }
+    int files = 0;
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename().string().starts_with("filesVillage_Stats.text")) {
+            ++files;
+            if (entry.path().filename() != "filesVillage_Stats.text") {
+                std::ifstream in(entry.path());
+                kept.assign(std::istreambuf_iterator<char>(in), {});
+            }
+        }
+    EXPECT_EQ(files, 2);
+    EXPECT_EQ(kept, "{\"_JSONMarketPurchaseCount");
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
 }  // namespace zirra
