@@ -9,7 +9,10 @@ namespace zirra {
 namespace {
 
 struct SettingsFile : testing::Test {
-    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "zirra_app_settings.json";
+    // One file per test: ctest runs them side by side.
+    std::filesystem::path file =
+        std::filesystem::path(testing::TempDir()) /
+        (std::string("zirra_app_settings_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     LogCapture log;
     AppSettings Load(std::string_view text) {
         EXPECT_TRUE(WriteDurable(file, text));
