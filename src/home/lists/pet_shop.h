@@ -34,6 +34,8 @@ public:
     int mItemDataIndex = -1;
     ItemData mItemData;
     int indexValue = 0;
+    // The shop's number of pets: a stored choice outside them is the first pet, as the displays show it.
+    int petCount = 0;
 
     void Init();
     void OnStarClicked();

@@ -163,7 +163,7 @@ GridViewDemoScript_Home& BuildChallengeCardGrid(Node& parent, std::function<void
     ScrollView& view = ScrollArea(parent, "challenge cards", false);
     auto& grid = view.node().Add<RecyclingGridView>();
     grid.columns = 3;
-    grid.cellSize = {310, 420};
+    grid.cellSize = {310, 460};
     grid.columnSpacing = 24;
     grid.margins = {24, 40, 24};
     auto sprites = Pictures();
@@ -171,17 +171,17 @@ GridViewDemoScript_Home& BuildChallengeCardGrid(Node& parent, std::function<void
         auto& card = cell.Add<BaseHorizontalItem_Home>();
         Node& face = kit::Card(cell, "card", 40);
         face.Stretch();
-        card.mNameText = kit::Label(Place(face, "number", {0.5f, 1}, {240, 80}, {0, -56}), "text", "",
+        card.mNameText = kit::Label(Place(face, "number", {0.5f, 1}, {240, 80}, {0, -50}), "text", "",
                                     kit::sizes::Heading, kit::colors::Ink);
-        card.mIcon = kit::Glyph(Place(face, "icon", {0.5f, 1}, {130, 130}, {0, -160}), "glyph", "", 100);
-        card.mDesc = kit::Label(Place(face, "category", {0.5f, 0.5f}, {280, 44}, {0, -30}), "text", "",
-                                kit::sizes::Tiny, kit::colors::Violet);
-        Node& stars = Place(face, "stars", {0.5f, 0.5f}, {280, 48}, {0, -80});
+        card.mIcon = kit::Glyph(Place(face, "icon", {0.5f, 1}, {120, 120}, {0, -150}), "glyph", "", 96);
+        card.mDesc = kit::Label(Place(face, "category", {0.5f, 1}, {280, 44}, {0, -236}), "text", "", kit::sizes::Tiny,
+                                kit::colors::Violet);
+        Node& stars = Place(face, "stars", {0.5f, 1}, {280, 48}, {0, -288});
         card.mDifficulty = kit::Label(Place(stars, "difficulty", {0.3f, 0.5f}, {160, 44}), "text", "", kit::sizes::Tiny,
                                       kit::colors::Ink);
         card.mStarCount =
             kit::Label(Place(stars, "count", {0.8f, 0.5f}, {110, 44}), "text", "", kit::sizes::Tiny, kit::colors::Ink);
-        Node& play = Place(face, "play", {0.5f, 0}, {250, 110}, {0, 70});
+        Node& play = Place(face, "play", {0.5f, 0}, {250, 104}, {0, 66});
         auto button = kit::ChunkyButton(play, "button", "", kit::Tone::Green, {});
         button.node->Stretch();
         kit::Localize(*button.label, "Button_PLAY_ID");
@@ -297,7 +297,7 @@ GridViewComplexDemoScript_Home& BuildLevelGrid(Node& parent, std::function<void(
 }
 
 ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::function<void(int)> onPetChosen) {
-    kit::PopupParts parts = kit::PopupFrame(*main.frame.popups, "pet shop", "", kit::Tone::Pink, {980, 1160});
+    kit::PopupParts parts = kit::PopupFrame(*main.frame.popups, "pet shop", "", kit::Tone::Pink, {980, 1240});
     kit::Localize(*parts.title, "PetShop_Title_ID");
     auto& popup = parts.node->Add<PetShopPopup>();
     popup.animContainer = *parts.card;
@@ -308,7 +308,7 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         if (self) self->Hide(true);
     }).node->Stretch();
     Node& shelf = parts.body->AddChild("shelf");
-    shelf.Stretch({0, 60}, {0, 80});
+    shelf.Stretch({0, 30}, {0, 130});
     ScrollView& view = ScrollArea(shelf, "pets", true);
     auto& list = view.node().Add<HorizontalListView>();
     list.itemSize = {360, 860};
@@ -346,7 +346,7 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         kit::Localize(kit::Label(Place(level, "word", {0.3f, 0.5f}, {180, 56}), "text", "", kit::sizes::Small,
                                  kit::colors::Ink, HorizontalAlign::Right),
                       "Pet_Level_ID");
-        card.Text_PetLevel = kit::Label(Place(level, "value", {0.72f, 0.5f}, {110, 56}), "text", "", kit::sizes::Small,
+        card.Text_PetLevel = kit::Label(Place(level, "value", {0.8f, 0.5f}, {110, 56}), "text", "", kit::sizes::Small,
                                         kit::colors::Ink, HorizontalAlign::Left);
         Node& bar = Place(face, "experience", {0.5f, 1}, {300, 44}, {0, -480});
         card._SliderPetExp = ValueBar(bar, kit::colors::Gold);
@@ -361,7 +361,9 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         button.node->Stretch();
         kit::Localize(*button.label, "PetShop_Choose_ID");
         card.mButtonPlayIcon = *button.button;
-        card.mPlayAdsIcon = *button.face;  // no pet is paid for with a video: the face stays as it is
+        Node& ad = Place(*button.face, "ad", {1, 1}, {60, 60}, {-10, -10});
+        kit::Glyph(ad, "glyph", "🎬", 44);
+        card.mPlayAdsIcon = ad;
         Node& selected = choose.AddChild("chosen");
         selected.Stretch();
         kit::Panel(selected, "face", kit::colors::Violet, 40);
