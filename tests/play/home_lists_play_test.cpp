@@ -62,6 +62,7 @@ struct HomeListsPlay : ::testing::Test {
                 if (auto* prefs = world.services().Get<Preferences>()) stored(*prefs);
             world.RegisterScene("home lists", [this](Scene& scene) { BuildListsScene(scene, built); });
         };
+        player.reset();  // one game at a time: the next one's singletons register afresh
         player = std::make_unique<Player>(options);
         player->Wait(1);
     }
@@ -118,6 +119,22 @@ TEST_F(HomeListsPlay, ThePetShopChoosesOnlyOpenPetsAndBothDisplaysFollow) {
     EXPECT_EQ(built.gamePet->indexValue, 1);
     Shot("pet-chosen");
     EXPECT_THAT(player->Problems(), ::testing::IsEmpty());
+}
+
+// Screenshots of every panel and the shop at the window shapes players have, for looking at.
+TEST_F(HomeListsPlay, EveryPanelShowsAtEachWindowShape) {
+    for (const char* size : {"450x975", "768x1024"}) {
+        Start({}, size);
+        for (int page = 0; page < 5; ++page) {
+            built.pager->SelectPage(page, false);
+            player->Wait(0.5);
+            Shot(std::string(size) + "-panel-" + std::to_string(page));
+        }
+        player->Tap("home/screens/main/top/pet/companion/button");
+        player->Wait(1);
+        Shot(std::string(size) + "-pet-shop");
+        EXPECT_THAT(player->Problems(), ::testing::IsEmpty()) << size;
+    }
 }
 
 }  // namespace
