@@ -14,6 +14,7 @@
 #include "player.h"
 #include "scenes/main/home_lists.h"
 #include "scenes/main/main_scene.h"
+#include "services/localization.h"
 
 namespace zirra {
 namespace {
@@ -121,19 +122,21 @@ TEST_F(HomeListsPlay, ThePetShopChoosesOnlyOpenPetsAndBothDisplaysFollow) {
     EXPECT_THAT(player->Problems(), ::testing::IsEmpty());
 }
 
-// Screenshots of every panel and the shop at the window shapes players have, for looking at.
-TEST_F(HomeListsPlay, EveryPanelShowsAtEachWindowShape) {
-    for (const char* size : {"450x975", "768x1024"}) {
+// Screenshots of every panel and the shop at the window shapes players have and in both languages, for looking at.
+TEST_F(HomeListsPlay, EveryPanelShowsAtEachWindowShapeInBothLanguages) {
+    for (auto [size, language] : {std::pair{"450x975", "en"}, {"768x1024", "es"}, {"540x960", "es"}}) {
         Start({}, size);
+        ASSERT_TRUE(player->world->services().Get<Localization>()->SelectLocale(language));
+        const std::string name = std::string(size) + "-" + language;
         for (int page = 0; page < 5; ++page) {
             built.pager->SelectPage(page, false);
             player->Wait(0.5);
-            Shot(std::string(size) + "-panel-" + std::to_string(page));
+            Shot(name + "-panel-" + std::to_string(page));
         }
         player->Tap("home/screens/main/top/pet/companion/button");
         player->Wait(1);
-        Shot(std::string(size) + "-pet-shop");
-        EXPECT_THAT(player->Problems(), ::testing::IsEmpty()) << size;
+        Shot(name + "-pet-shop");
+        EXPECT_THAT(player->Problems(), ::testing::IsEmpty()) << name;
     }
 }
 

@@ -73,6 +73,17 @@ void BaseHorizontalItem_PetShop::SetItemData(const ItemData& itemData, int itemI
     }
 }
 
+// Rows show names and difficulties in the player's language.
+void ListViewLeftToRightDemoScript_PetShop::OnEnable() {
+    language_.Start(world(), [self = Ref<ListViewLeftToRightDemoScript_PetShop>(*this)] {
+        if (self) self->PetShop_RefreshAllShownItem();
+    });
+}
+
+void ListViewLeftToRightDemoScript_PetShop::OnDisable() {
+    language_.Stop();
+}
+
 void ListViewLeftToRightDemoScript_PetShop::Start() {
     source_ = std::make_unique<ItemDataSource>(mTotalDataCount, makeRecord);
     if (HorizontalListView* list = mLoopListView.get())

@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "home/lists/challenge_cards.h"
 #include "home/lists/item_data.h"
+#include "home/lists/language_watch.h"
 
 namespace zirra {
 class Slider;
@@ -56,8 +57,11 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    LanguageWatch language_;
     std::unique_ptr<ItemDataSource> source_;
 };
 
