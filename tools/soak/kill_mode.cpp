@@ -108,14 +108,22 @@ int KillMode(const Args& args) {
         std::istringstream lines(text);
         for (Report r; lines >> r.seconds >> r.coins;) reports.push_back(r);
         const long saved = SavedCoins(data);
-        if (!reports.empty() && saved >= 0) {
+        std::vector<Report> held;  // the reports from a scene with coins
+        for (const Report& r : reports)
+            if (r.coins >= 0) held.push_back(r);
+        if (!held.empty() && saved >= 0) {
             const double last = reports.back().seconds;
             bool found = false;
-            for (const Report& r : reports) found = found || (r.coins == saved && r.seconds >= last - kSaveInterval);
-            found = found || (last < kSaveInterval && (saved == before || saved == reports.front().coins));
+            if (reports.back().coins < 0) {
+                // It died in a scene without coins: leaving the last one saved them.
+                found = saved == held.back().coins;
+            } else {
+                for (const Report& r : held) found = found || (r.coins == saved && r.seconds >= last - kSaveInterval);
+                found = found || (last < kSaveInterval && (saved == before || saved == held.front().coins));
+            }
             if (!found)
-                return fail(fmt::format("{} coins on disk, but the game held {} at {:.2f} s", saved,
-                                        reports.back().coins, last));
+                return fail(fmt::format("{} coins on disk, but the game held {} at {:.2f} s", saved, held.back().coins,
+                                        held.back().seconds));
         }
         before = saved;
         if (args.verbose) fmt::print("round {}: {} reports, {} coins on disk\n", round, reports.size(), saved);
