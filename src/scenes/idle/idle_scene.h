@@ -10,6 +10,11 @@ namespace zirra {
 class Node;
 class World;
 
+namespace idle {
+struct Wallet;
+struct Village;
+}  // namespace idle
+
 inline constexpr const char* kIdleScene = "idle";
 
 struct IdleScene {
@@ -21,6 +26,9 @@ struct IdleScene {
     Node* team = nullptr;
     Node* shop = nullptr;
     Node* popups = nullptr;  // over the views and the bars
+    // The economy the battle reads and pays into, when the village lends it; without it the battle keeps its own.
+    idle::Wallet* wallet = nullptr;
+    idle::Village* villageData = nullptr;
 };
 
 void RegisterIdleScene(World& world);
