@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "engine/draw/stock_art.h"
+#include "engine/text/utf8.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -37,14 +39,43 @@ constexpr float kSkills = 170;  // the skill buttons' row
 // Where the team stands on the field, as fractions of it; the main hero stands behind them.
 constexpr std::array<Vec2, idle::kSlotCount> kHeroSpots{
     {{0.15f, 0.44f}, {0.35f, 0.50f}, {0.19f, 0.20f}, {0.39f, 0.26f}}};
-constexpr Vec2 kMainHeroSpot{0.08f, 0.66f};
-constexpr Vec2 kEnemySpot{0.74f, 0.36f};
+constexpr Vec2 kMainHeroSpot{0.08f, 0.34f};
+constexpr Vec2 kEnemySpot{0.76f, 0.36f};
+// Where the biome's scenery stands on its ground.
+constexpr std::array<Vec2, 3> kScenerySpots{{{0.10f, 0.62f}, {0.58f, 0.58f}, {0.93f, 0.14f}}};
 constexpr float kHeroSize = 150;
-constexpr float kProjectileSpeed = 1700;  // canvas units a second
-constexpr float kLunge = 0.22f;           // seconds of a lunge
-constexpr float kRise = 0.9f;             // seconds a damage number rises
+constexpr float kBackdropAspect = 1000.f / 1080;  // the biome art's height over its width
+constexpr float kProjectileSpeed = 1700;          // canvas units a second
+constexpr float kLunge = 0.22f;                   // seconds of a lunge
+constexpr float kRise = 0.9f;                     // seconds a damage number rises
 
 constexpr std::array<const char*, idle::kSkillCount> kSkillGlyphs{"⚡", "☄️", "❄️", "😱"};
+
+// The pictures of a run of emoji: each with the selectors, tones and joined parts that follow it.
+std::vector<std::string> Pictures(const std::string& text) {
+    std::vector<std::string> out;
+    size_t pos = 0;
+    bool joined = false;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        const char32_t c = DecodeUtf8(text, pos);
+        const bool continues = c == 0xFE0F || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) || joined;
+        joined = c == 0x200D;
+        if (continues && !out.empty())
+            out.back() += text.substr(start, pos - start);
+        else
+            out.push_back(text.substr(start, pos - start));
+    }
+    return out;
+}
+
+// A soft shadow on the ground under someone who stands there.
+void GroundShadow(Node& spot, float width) {
+    Node& shadow = Box(spot, "shadow", {0.5f, 0.5f}, {0, -width * 0.42f}, {width, width * 0.22f});
+    Image& image = shadow.Add<Image>(art::Circle());
+    image.SetColor(kit::colors::Ink.WithAlpha(0.28f));
+    image.SetRaycastTarget(false);
+}
 
 // One thing that flies, rises or bursts on the field, drawn from a fixed pool so that nothing is made while the
 // battle runs.
@@ -81,6 +112,11 @@ public:
     std::string shownEnemy;
     float enemyPunch = 0, bannerTime = 0;
     std::vector<Sprite> biomeArt;
+    std::array<Text*, kScenerySpots.size()> scenery{};
+    Image* sky = nullptr;
+    Ref<Node> art;
+    Vec2 artFor{-1, -1};
+    int lane_ = 0;
 
     // A node's place in the field's own space, where everything that flies moves.
     Vec2 InField(const Node& node) const { return Apply(field->WorldToLocal(), node.WorldPosition()); }
@@ -137,8 +173,10 @@ public:
         if (!n || !enemy) return;
         n->text->SetText(text);
         n->color = color;
-        const float jitter = state ? state->world().random().Range(-70.f, 70.f) : 0;
-        n->from = enemy->localPosition() + Vec2{jitter, 110};
+        // Numbers that land together rise in lanes side by side.
+        static constexpr std::array<float, 5> kLanes{-160, 80, -40, 160, 0};
+        lane_ = (lane_ + 1) % int(kLanes.size());
+        n->from = enemy->localPosition() + Vec2{kLanes[size_t(lane_)], 80 + float(lane_ % 2) * 60};
         n->to = n->from + Vec2{0, 170};
         n->node->SetScale(size);
         n->node->SetAnchoredPosition(n->from);
@@ -219,6 +257,11 @@ private:
     }
 
     void DrawBiome(const IdleBattle& s) {
+        // The backdrop keeps its proportions, standing on the field's bottom; the sky's colour fills above it.
+        if (const Vec2 size = field->size(); size != artFor) {
+            artFor = size;
+            art->SetSizeDelta({0, size.x * kBackdropAspect});
+        }
         const int biome = s.battle.enemies.ImageBackgroundIDCount;
         if (biome == shownBiome) return;
         shownBiome = biome;
@@ -227,6 +270,9 @@ private:
         if (biomeArt.size() != biomes.size()) biomeArt.assign(biomes.size(), Sprite{});
         if (!biomeArt[size_t(biome)]) biomeArt[size_t(biome)] = battle_art::BiomeBackdrop(biomes[size_t(biome)], biome);
         backdrop->SetSprite(biomeArt[size_t(biome)]);
+        sky->SetColor(Color::Hex(uint32_t(std::strtoul(biomes[size_t(biome)].top.c_str() + 1, nullptr, 16))));
+        const std::vector<std::string> things = Pictures(biomes[size_t(biome)].scenery);
+        for (size_t i = 0; i < scenery.size(); ++i) scenery[i]->SetText(i < things.size() ? things[i] : "");
     }
 
     void DrawEnemy(const IdleBattle& s, float dt, float t) {
@@ -246,7 +292,7 @@ private:
         }
         // Each evolution stands larger; it breathes, and flinches at a hit.
         enemyPunch = std::max(0.f, enemyPunch - dt);
-        const float stage = 0.75f + (e.scale - 0.3f) * 2.5f;
+        const float stage = 1 + (e.scale - 0.3f) * 2.f;
         const float breathe = 1 + 0.03f * std::sin(t * 2.4f);
         enemy->SetScale(stage * breathe * (1 - enemyPunch * 0.8f));
         enemy->SetAnchoredPosition({enemyPunch * 60, 0});
@@ -389,9 +435,20 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     auto& fieldView = field.Add<BattleField>();
     fieldView.state = state;
     fieldView.field = field;
-    Node& backdrop = Place(field, "backdrop", {0, 0}, {1, 1});
+    field.Add<RectMask>();
+    Node& sky = Place(field, "sky", {0, 0}, {1, 1});
+    fieldView.sky = &sky.Add<Image>();
+    fieldView.sky->SetRaycastTarget(false);
+    Node& backdrop = Place(field, "backdrop", {0, 0}, {1, 0});
+    backdrop.SetPivot({0.5f, 0});
+    fieldView.art = backdrop;
     fieldView.backdrop = &backdrop.Add<Image>();
     fieldView.backdrop->SetRaycastTarget(false);
+
+    for (size_t i = 0; i < kScenerySpots.size(); ++i)
+        fieldView.scenery[i] =
+            &kit::Glyph(Box(field, fmt::format("scenery {}", i + 1), kScenerySpots[i], {0, 0}, {120, 120}), "glyph", "",
+                        i == 1 ? 80 : 110);
 
     // The wave, the enemy's name, its health and the countdown.
     Node& head = Place(field, "head", {0, 1}, {1, 1}, {40, -300}, {-40, -20});
@@ -408,12 +465,13 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
 
     // The enemy, with its frost behind it while the ice holds it.
     Node& spot = Box(field, "enemy spot", kEnemySpot, {0, 0}, {10, 10});
+    GroundShadow(spot, 300);
     Node& frost = Box(spot, "frost", {0.5f, 0.5f}, {0, 0}, {340, 340});
     frost.Add<Image>(art::Circle()).SetColor(Color::Hex(0x9FE3FF, 0.55f));
     frost.Get<Image>()->SetRaycastTarget(false);
     fieldView.enemyFrost = frost;
-    Node& enemy = Box(spot, "enemy", {0.5f, 0.5f}, {0, 0}, {300, 300});
-    fieldView.enemyText = &kit::Glyph(enemy, "picture", "", 280);
+    Node& enemy = Box(spot, "enemy", {0.5f, 0.5f}, {0, 0}, {340, 340});
+    fieldView.enemyText = &kit::Glyph(enemy, "picture", "", 320);
     // Projectiles aim at the spot, which breathes, grows with each evolution and flinches at a hit.
     spot.SetTag("Enemy Target");
     fieldView.enemy = spot;
@@ -421,11 +479,13 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     // The team and the main hero.
     for (int s = 0; s < idle::kSlotCount; ++s) {
         Node& at = Box(field, fmt::format("spot {}", s + 1), kHeroSpots[size_t(s)], {0, 0}, {10, 10});
+        GroundShadow(at, kHeroSize);
         Node& hero = Box(at, "hero", {0.5f, 0.5f}, {0, 0}, {kHeroSize, kHeroSize});
         fieldView.heroTexts[size_t(s)] = &kit::Glyph(hero, "picture", "", kHeroSize);
         fieldView.heroes[size_t(s)] = hero;
     }
     Node& mainAt = Box(field, "main spot", kMainHeroSpot, {0, 0}, {10, 10});
+    GroundShadow(mainAt, 130);
     Node& mainHero = Box(mainAt, "main hero", {0.5f, 0.5f}, {0, 0}, {130, 130});
     kit::Glyph(mainHero, "picture", "🤴", 120);
     fieldView.mainHero = mainHero;

@@ -306,7 +306,8 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     Ref<Node> contentRef = content;
     auto& redraw = list.Add<BattleRedraw>();
     redraw.state = state;
-    redraw.redraw = [owner, cards, contentRef] {
+    // The roster's pop-ups live as long as its list.
+    redraw.redraw = [owner, cards, contentRef, keep = r] {
         if (!owner || !contentRef) return;
         const IdleBattle& s = *owner;
         const idle::Heroes& h = s.battle.heroes;

@@ -106,17 +106,19 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     Ref<IdleBattle> owner = state;
 
     // The hero and its level-up.
-    Node& top = Place(tab, "hero", {0, 1}, {1, 1}, {24, -560}, {-24, -10});
+    Node& top = Place(tab, "hero", {0, 0.5f}, {1, 1}, {24, 0}, {-24, -10});
     kit::Card(top, "card", 44).Stretch();
-    Node& pic = Box(top, "picture", {0.5f, 1}, {0, -170}, {260, 260});
+    Node& pic = Box(top, "picture", {0.5f, 0.78f}, {0, 0}, {200, 200});
     pic.Add<Image>(art::Circle()).SetColor(kit::colors::Violet);
     pic.Get<Image>()->SetRaycastTarget(false);
-    kit::Glyph(pic, "hero", "🤴", 200);
-    Text& level = kit::Label(Place(top, "level", {0.3f, 1}, {0.7f, 1}, {0, -370}, {0, -310}), "text", "",
-                             kit::sizes::Body, kit::colors::Ink);
-    Text& dps = kit::Label(Place(top, "dps", {0.3f, 1}, {0.7f, 1}, {0, -430}, {0, -370}), "text", "", kit::sizes::Body,
+    kit::Glyph(pic, "hero", "🤴", 150);
+    Text& level =
+        kit::Label(Place(top, "level", {0.25f, 0.46f}, {0.75f, 0.56f}), "text", "", kit::sizes::Body, kit::colors::Ink);
+    Text& dps = kit::Label(Place(top, "dps", {0.25f, 0.36f}, {0.75f, 0.46f}), "text", "", kit::sizes::Body,
                            kit::colors::Violet);
-    Node& upAt = Box(top, "upgrade", {0.5f, 0}, {0, 90}, {380, 130});
+    Node& modes = Place(top, "buy", {0.22f, 0.22f}, {0.78f, 0.34f});
+    battle_ui::BuildBuyModes(modes, state);
+    Node& upAt = Place(top, "upgrade", {0.28f, 0.03f}, {0.72f, 0.2f});
     auto upgrade = kit::ChunkyButton(upAt, "button", "", kit::Tone::Green, [owner] {
         if (!owner || !idle::CanUpgradeMainHero(owner->battle)) return;
         idle::BaseDPSUpgradeButton(owner->battle);
@@ -129,9 +131,9 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     // The six slots, three each side.
     std::array<kit::ButtonParts, idle::kEquipSlotCount> slots;
     for (size_t i = 0; i < kSlots.size(); ++i) {
-        const float x = i < 3 ? 0.12f : 0.88f;
-        const float y = -120.f - float(i % 3) * 150;
-        Node& at = Box(top, fmt::format("slot {}", i + 1), {x, 1}, {0, y}, {140, 140});
+        const float x = i < 3 ? 0.11f : 0.89f;
+        const float y = 0.83f - float(i % 3) * 0.33f;
+        Node& at = Box(top, fmt::format("slot {}", i + 1), {x, y}, {0, 0}, {130, 130});
         const idle::ItemSlot type = kSlots[i].type;
         slots[i] = kit::ChunkyButton(at, "button", "", kit::Tone::White, [weak, type] {
             auto eq = weak.lock();
@@ -144,16 +146,14 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
             eq->worn.node->SetActive(true);
         });
         slots[i].node->Stretch();
-        slots[i].label->SetAutoSize(40, 90);
+        slots[i].label->SetAutoSize(40, 80);
     }
-    Node& modes = Place(top, "buy", {0.2f, 0}, {0.8f, 0}, {0, 170}, {0, 250});
-    battle_ui::BuildBuyModes(modes, state);
 
     // The items found and not worn.
-    Node& heading = Place(tab, "heading", {0, 1}, {1, 1}, {40, -650}, {-40, -570});
+    Node& heading = Place(tab, "heading", {0, 0.5f}, {1, 0.5f}, {40, -90}, {-40, -10});
     kit::Localize(kit::Label(heading, "text", "", kit::sizes::Body, kit::colors::White, HorizontalAlign::Left),
                   "Idle_Items_ID");
-    Node& list = Place(tab, "items", {0, 0}, {1, 1}, {20, 20}, {-20, -660});
+    Node& list = Place(tab, "items", {0, 0}, {1, 0.5f}, {20, 20}, {-20, -100});
     Node& content = battle_ui::ScrollList(list, "list");
     struct Cell {
         Ref<Node> node;
@@ -227,7 +227,8 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     Ref<Node> contentRef = content;
     auto& redraw = tab.Add<BattleRedraw>();
     redraw.state = state;
-    redraw.redraw = [owner, cells, contentRef, slots, &level, &dps, upgrade, levelRef = Ref<Text>(level),
+    // The pop-ups live as long as the tab.
+    redraw.redraw = [keep = eq, owner, cells, contentRef, slots, &level, &dps, upgrade, levelRef = Ref<Text>(level),
                      dpsRef = Ref<Text>(dps)] {
         if (!owner || !contentRef || !levelRef || !dpsRef) return;
         const idle::Battle& b = owner->battle;
