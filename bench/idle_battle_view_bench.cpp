@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/world.h"
 #include "idle/battle/heroes.h"

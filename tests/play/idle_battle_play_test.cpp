@@ -294,12 +294,19 @@ TEST(IdleBattlePlay, Look) {
             idle::EquipSubHero(state.battle, hero);
         }
         idle::GrantHeroCards(state.battle, 9, 1);
-        state.battle.talents.TalentCollectionValue[10] = 1;
+        for (int page = 10; page <= 13; ++page) state.battle.talents.TalentCollectionValue[size_t(page)] = 1;
         state.Changed();
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         ShowView(player, "battle");
         player.Wait(1.3);
         player.Do(std::string("shot ") + dir + "/battle-" + size + ".png");
+        for (int skill : {0, 2, 3}) state.UseSkill(skill);
+        player.Wait(0.45);
+        player.Do(std::string("shot ") + dir + "/skills-" + size + ".png");
+        player.Wait(1);
+        state.UseSkill(1);
+        player.Wait(0.5);
+        player.Do(std::string("shot ") + dir + "/meteor-" + size + ".png");
         ShowView(player, "team");
         player.Wait(0.2);
         auto shot = [&](const std::string& name) {
@@ -331,6 +338,29 @@ TEST(IdleBattlePlay, Look) {
         shot("artifacts");
         for (auto& p : player.Problems()) std::cout << p << "\n";
     }
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+// The data reset deletes the battle's files, and leaving the scene afterwards writes none of them again.
+TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
+    const auto data = std::filesystem::temp_directory_path() / ("zirra-idle-reset-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        Player player(IdleOptions(), data);
+        player.Wait(0.1);
+        EXPECT_TRUE(std::filesystem::exists(data / "filesSubHeroes_Stats.text"));
+        Battle(player).DeleteFiles();
+        player.Problems();
+    }
+    for (const char* file : {"SubHeroes_Stats.text", "Talent_Stats.text", "Artifact_Stats.text", "Enemy_Stats.text",
+                             "MainHero_Stats.text", "Inventory_Stats.text"})
+        EXPECT_FALSE(std::filesystem::exists(data / (std::string("files") + file))) << file;
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

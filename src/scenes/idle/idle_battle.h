@@ -41,6 +41,17 @@ public:
     uint64_t version = 1;
     void Changed() { ++version; }
 
+    // What the rest of the scene hears: the gold or the damage changed (the wallet bar redraws), and a bonus the
+    // village's prices or incomes read changed (talents, artifacts, equipment; the village re-prices).
+    std::function<void()> onWallet;
+    std::function<void()> onVillageBonus;
+    // A view changed the battle: the views redraw, and the wallet bar and the village hear of it.
+    void Changed(bool villageBonus) {
+        Changed();
+        if (onWallet) onWallet();
+        if (villageBonus && onVillageBonus) onVillageBonus();
+    }
+
     // What the field plays when the battle moves.
     std::function<void(const idle::Kill&)> onKill;
     std::function<void()> onWaveLost;
@@ -61,6 +72,8 @@ public:
     std::function<void(idle::Skill, float damage)> onSkillEnd;
 
     void SaveAll();
+    // The data reset: deletes the battle's files, and nothing is saved again on the way out of the scene.
+    void DeleteFiles();
     float gold() const { return battle.wallet ? battle.wallet->GoldWalletValue : 0; }
     // Starts skill `id` with its effect; false while it cools down or before its talent page is bought.
     bool UseSkill(int id);
@@ -91,6 +104,7 @@ private:
     float points_ = 0;
     bool doubleGold_ = false;
     float sinceSave_ = 0;
+    int keptFrameRate_ = 0, keptVSync_ = 0;  // the game's pace before the scene
     bool prepared_ = false;
     bool loaded_ = false;
 };
@@ -124,8 +138,10 @@ Node& Place(Node& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2
 Node& Box(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
 // A vertical scroll list over `parent`: returns its content, whose height the caller sets.
 Node& ScrollList(Node& parent, std::string name);
-// The rarity's colour, its badge text key and how many circles it shows.
+// A roster card's colour of each rarity; a team slot's; a hero pop-up's disc.
 Color RarityColor(idle::SubHeroType rarity);
+Color SlotRarityColor(idle::SubHeroType rarity);
+Color DiscRarityColor(idle::SubHeroType rarity);
 std::string RarityName(idle::SubHeroType rarity);
 // "★★★☆☆".
 std::string Stars(int stars);

@@ -117,6 +117,7 @@ public:
     Ref<Node> art;
     Vec2 artFor{-1, -1};
     int lane_ = 0;
+    Text* frameRate = nullptr;
 
     // A node's place in the field's own space, where everything that flies moves.
     Vec2 InField(const Node& node) const { return Apply(field->WorldToLocal(), node.WorldPosition()); }
@@ -238,6 +239,9 @@ protected:
         Burst(dt);
         DrawSkills(*s, t);
         if (bannerTime > 0 && (bannerTime -= dt) <= 0) banner->SetActive(false);
+        const std::string fps = idle::FrameRateText(s->battle.skills);
+        frameRate->node().SetActive(!fps.empty());
+        frameRate->SetText(fps);
     }
 
 private:
@@ -526,6 +530,9 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     fieldView.bannerText = &kit::Label(banner, "text", "", kit::sizes::Body, kit::colors::Gold);
     banner.SetActive(false);
     fieldView.banner = banner;
+
+    fieldView.frameRate = &kit::Label(Box(field, "frame rate", {1, 1}, {-90, -30}, {160, 50}), "text", "",
+                                      kit::sizes::Tiny, kit::colors::White);
 
     // The four skills.
     Node& skills = Place(view, "skills", {0, 0}, {1, 0}, {0, kBottom + kSheet}, {0, kBottom + kSheet + kSkills});

@@ -45,6 +45,37 @@ Node& ScrollList(Node& parent, std::string name) {
     return content;
 }
 
+// 8-bit channels.
+constexpr Color Rgba(int r, int g, int b, int a) {
+    return {float(r) / 255, float(g) / 255, float(b) / 255, float(a) / 255};
+}
+
+Color SlotRarityColor(idle::SubHeroType rarity) {
+    switch (rarity) {
+        case idle::SubHeroType::Legendary:
+            return Rgba(200, 100, 25, 250);
+        case idle::SubHeroType::Epic:
+            return Rgba(211, 54, 226, 250);
+        case idle::SubHeroType::Rare:
+            return Rgba(75, 178, 250, 250);
+        default:
+            return Rgba(0, 255, 0, 255);
+    }
+}
+
+Color DiscRarityColor(idle::SubHeroType rarity) {
+    switch (rarity) {
+        case idle::SubHeroType::Legendary:
+            return Rgba(255, 150, 0, 255);
+        case idle::SubHeroType::Epic:
+            return Rgba(28, 0, 128, 255);
+        case idle::SubHeroType::Rare:
+            return Rgba(75, 178, 250, 250);
+        default:
+            return Rgba(0, 255, 0, 255);
+    }
+}
+
 Color RarityColor(idle::SubHeroType rarity) {
     switch (rarity) {
         case idle::SubHeroType::Legendary:
@@ -119,7 +150,7 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
             if (!owner || !idle::CanLevelSlot(owner->battle, s)) return;
             idle::UpgradeHeroBaseDPS(owner->battle, s);
             idle::RefreshWallet(*owner->battle.wallet);
-            owner->Changed();
+            owner->Changed(false);
         });
         c.upgrade.node->Stretch();
         c.upgrade.label->SetAutoSize(kit::sizes::Tiny * 0.6f, kit::sizes::Tiny);
@@ -135,7 +166,7 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
             const bool used = h.SubHeroActiveHeroConditionCollection[s];
             const int hero = h.UnEquipActiveHeroID[s];
             const bool known = used && hero >= 0 && hero < int(owner->content.heroes.size());
-            c.back->SetColor(known ? RarityColor(owner->content.heroes[hero].rarity) : kit::colors::Track);
+            c.back->SetColor(known ? SlotRarityColor(owner->content.heroes[hero].rarity) : kit::colors::Track);
             c.picture->SetText(known ? owner->content.heroes[hero].emoji : "➕");
             c.level->SetText(used ? fmt::format("LVL:{}", h.SubHeroLevel[hero]) : "");
             c.open->SetInteractable(used);

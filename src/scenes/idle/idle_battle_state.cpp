@@ -91,6 +91,12 @@ void IdleBattle::Prepare(World& world) {
 void IdleBattle::Awake() {
     Prepare(world());
     Load();
+    // The battle sets its own pace while it runs, and gives the game's back when it ends.
+    Time& clock = world().time();
+    keptFrameRate_ = clock.targetFrameRate;
+    keptVSync_ = clock.vSyncCount;
+    clock.vSyncCount = 0;
+    clock.targetFrameRate = battle.skills.CPUMaxSpeed;
 }
 
 void IdleBattle::Load() {
@@ -117,12 +123,16 @@ void IdleBattle::SaveAll() {
     sinceSave_ = 0;
 }
 
+void IdleBattle::DeleteFiles() {
+    for (idle::SaveManager& manager : managers_) manager.DeleteFile();
+}
+
 bool IdleBattle::UseSkill(int id) {
     if (id < 0 || id >= idle::kSkillCount || !idle::SkillAvailable(battle.talents, idle::Skill(id))) return false;
     if (!idle::SkillActivate(battle, id)) return false;
     effectTime[size_t(id)] = 0;
     idle::RefreshSlots(battle);
-    Changed();
+    Changed(false);
     return true;
 }
 
@@ -130,7 +140,7 @@ idle::Hit IdleBattle::Hit(int slot) {
     idle::Hit hit = idle::SlotHit(battle, slot);
     if (hit.kill.happened) {
         idle::RefreshWallet(*battle.wallet);
-        Changed();
+        Changed(false);
         if (onKill) onKill(hit.kill);
     }
     return hit;
@@ -174,6 +184,8 @@ void IdleBattle::PlayEffects(float seconds) {
 }
 
 void IdleBattle::Update() {
+    if (world().time().targetFrameRate != battle.skills.CPUMaxSpeed)
+        world().time().targetFrameRate = battle.skills.CPUMaxSpeed;
     const float seconds = time().deltaTime;
     PlayClips(seconds);
     PlayEffects(seconds);
@@ -199,6 +211,10 @@ void IdleBattle::OnQuit() {
 
 void IdleBattle::OnDestroy() {
     SaveAll();
+    if (keptFrameRate_ > 0) {
+        world().time().targetFrameRate = keptFrameRate_;
+        world().time().vSyncCount = keptVSync_;
+    }
 }
 
 void BattleRedraw::LateUpdate() {

@@ -89,7 +89,7 @@ HeroFace BuildHeroFace(Node& body) {
 void DrawHeroFace(HeroFace& f, const IdleBattle& s, int h) {
     if (h < 0 || h >= int(s.content.heroes.size())) return;
     const idle::HeroInfo& info = s.content.heroes[size_t(h)];
-    f.disc->SetColor(battle_ui::RarityColor(info.rarity));
+    f.disc->SetColor(battle_ui::DiscRarityColor(info.rarity));
     f.picture->SetText(info.emoji);
     f.name->SetText(info.name);
     f.rarity->SetText(battle_ui::RarityName(info.rarity) + "  " + RarityDots(info.rarity));
@@ -139,7 +139,7 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         if (!r || !r->state) return;
         r->state->battle.heroes.ActiveHeroID = r->card;
         idle::EquipSubHero(r->state->battle, r->card);
-        r->state->Changed();
+        r->state->Changed(false);
         r->small->SetActive(false);
     });
     PopupButton(*small.body, "details", kit::Tr(state, "Idle_Details_ID"), kit::Tone::Blue, 165, 300, [weak] {
@@ -173,13 +173,13 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         auto r = weak.lock();
         if (!r || !r->state) return;
         idle::EvolveHero(r->state->battle, r->state->battle.heroes.ActiveHeroID);
-        r->state->Changed();
+        r->state->Changed(false);
     });
     r->detailsEquip = PopupButton(*details.body, "equip", "EQUIP", kit::Tone::Green, 200, 340, [weak] {
         auto r = weak.lock();
         if (!r || !r->state) return;
         idle::EquipSubHero(r->state->battle, r->state->battle.heroes.ActiveHeroID);
-        r->state->Changed();
+        r->state->Changed(false);
     });
     auto detailsClose = kit::RoundButton(*details.card, "close", kit::icons::Close, kit::Tone::Pink, close(r->details));
     detailsClose.node->SetAnchors({1, 1}, {1, 1});
@@ -210,14 +210,14 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         if (!r || !r->state) return;
         idle::Battle& b = r->state->battle;
         idle::EvolveHero(b, b.heroes.UnEquipActiveHeroID[size_t(b.heroes.UnEquipButtonID)]);
-        r->state->Changed();
+        r->state->Changed(false);
     });
     r->slotRemove =
         PopupButton(*slot.body, "remove", kit::Tr(state, "Idle_Remove_ID"), kit::Tone::Pink, 200, 340, [weak] {
             auto r = weak.lock();
             if (!r || !r->state) return;
             idle::UnEquipSubHero(r->state->battle, r->state->battle.heroes.UnEquipButtonID);
-            r->state->Changed();
+            r->state->Changed(false);
             r->slot->SetActive(false);
         });
     auto slotClose = kit::RoundButton(*slot.card, "close", kit::icons::Close, kit::Tone::Pink, close(r->slot));

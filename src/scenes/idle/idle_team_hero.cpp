@@ -123,7 +123,7 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         if (!owner || !idle::CanUpgradeMainHero(owner->battle)) return;
         idle::BaseDPSUpgradeButton(owner->battle);
         idle::RefreshWallet(*owner->battle.wallet);
-        owner->Changed();
+        owner->Changed(false);
     });
     upgrade.node->Stretch();
     upgrade.label->SetAutoSize(kit::sizes::Tiny * 0.6f, kit::sizes::Small);
@@ -188,13 +188,13 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         auto eq = weak.lock();
         if (!eq || !eq->state) return;
         idle::UpgradeItem(eq->state->battle, eq->state->battle.inventory.ItemGeneralID);
-        eq->state->Changed();
+        eq->state->Changed(true);
     });
     eq->item.act = PopupButton(*eq->item.node, "equip", "EQUIP", kit::Tone::Green, 180, [weak] {
         auto eq = weak.lock();
         if (!eq || !eq->state) return;
         idle::EquipItem(eq->state->battle, eq->state->battle.inventory.ItemGeneralID);
-        eq->state->Changed();
+        eq->state->Changed(true);
         eq->item.node->SetActive(false);
     });
     eq->worn = BuildItemPopup(*idle.popups, "worn item", kit::Tr(state, "Idle_Equipped_ID"), kit::Tone::Blue);
@@ -202,14 +202,14 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         auto eq = weak.lock();
         if (!eq || !eq->state) return;
         idle::UpgradeItem(eq->state->battle, eq->state->battle.inventory.UnEquipItemTypeID);
-        eq->state->Changed();
+        eq->state->Changed(true);
     });
     eq->worn.act =
         PopupButton(*eq->worn.node, "unequip", kit::Tr(state, "Idle_Unequip_ID"), kit::Tone::Pink, 180, [weak] {
             auto eq = weak.lock();
             if (!eq || !eq->state) return;
             idle::UnEquipItem(eq->state->battle, eq->state->battle.inventory.UnEquipItemSlotID);
-            eq->state->Changed();
+            eq->state->Changed(true);
             eq->worn.node->SetActive(false);
         });
     for (ItemPopup* p : {&eq->item, &eq->worn}) {

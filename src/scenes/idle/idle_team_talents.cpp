@@ -152,8 +152,7 @@ void BuildTalentsTab(IdleScene&, Node& tab, IdleBattle& state) {
     Node& buyAt = Box(detail, "buy", {0.5f, 0}, {0, 70}, {520, kit::sizes::Button});
     auto buy = kit::ChunkyButton(buyAt, "button", "", kit::Tone::Violet, [owner] {
         if (!owner) return;
-        idle::ButtonPurchase(owner->battle);
-        owner->Changed();
+        if (idle::ButtonPurchase(owner->battle)) owner->Changed(true);
     });
     buy.node->Stretch();
 
@@ -230,8 +229,7 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
     Node& evolveAt = Box(detail, "evolve", {0.5f, 0}, {0, 95}, {520, kit::sizes::Button});
     auto evolve = kit::ChunkyButton(evolveAt, "button", "", kit::Tone::Gold, [owner] {
         if (!owner) return;
-        idle::EvolveArtifact(owner->battle, owner->battle.artifacts.ArtifactButtonID);
-        owner->Changed();
+        if (idle::EvolveArtifact(owner->battle, owner->battle.artifacts.ArtifactButtonID)) owner->Changed(true);
     });
     evolve.node->Stretch();
 
