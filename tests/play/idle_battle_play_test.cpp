@@ -289,6 +289,15 @@ TEST(IdleBattlePlay, Look) {
         Player player(IdleOptions(w, h));
         player.Wait(0.2);
         IdleBattle& state = Battle(player);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        ShowView(player, "battle");
+        player.Wait(0.3);
+        player.Do(std::string("shot ") + dir + "/fresh-" + size + ".png");
+        ShowView(player, "team");
+        player.Tap("idle/team/tabs/tabs/tab_1");
+        player.Wait(0.3);
+        player.Do(std::string("shot ") + dir + "/fresh-leader-" + size + ".png");
+        player.Tap("idle/team/tabs/tabs/tab_0");
         for (int hero : {6, 1, 4}) {
             idle::GrantHeroCards(state.battle, hero, 3);
             idle::EquipSubHero(state.battle, hero);
@@ -296,7 +305,6 @@ TEST(IdleBattlePlay, Look) {
         idle::GrantHeroCards(state.battle, 9, 1);
         for (int page = 10; page <= 13; ++page) state.battle.talents.TalentCollectionValue[size_t(page)] = 1;
         state.Changed();
-        const std::string size = std::to_string(w) + "x" + std::to_string(h);
         ShowView(player, "battle");
         player.Wait(1.3);
         player.Do(std::string("shot ") + dir + "/battle-" + size + ".png");
@@ -307,6 +315,14 @@ TEST(IdleBattlePlay, Look) {
         state.UseSkill(1);
         player.Wait(0.5);
         player.Do(std::string("shot ") + dir + "/meteor-" + size + ".png");
+        state.battle.enemies.ImageBackgroundIDCount = 10;
+        state.battle.enemies.EnemyID = 31;
+        state.battle.enemies.scale = 0.5f;
+        player.Wait(0.5);
+        player.Do(std::string("shot ") + dir + "/night-" + size + ".png");
+        state.battle.enemies.ImageBackgroundIDCount = 4;
+        player.Wait(0.5);
+        player.Do(std::string("shot ") + dir + "/lava-" + size + ".png");
         ShowView(player, "team");
         player.Wait(0.2);
         auto shot = [&](const std::string& name) {

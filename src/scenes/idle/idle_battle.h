@@ -52,6 +52,9 @@ public:
         if (villageBonus && onVillageBonus) onVillageBonus();
     }
 
+    // Opens the pop-up of a used team slot; the team view sets it, the battle view's slot cards call it.
+    std::function<void(int slot)> openSlot;
+
     // What the field plays when the battle moves.
     std::function<void(const idle::Kill&)> onKill;
     std::function<void()> onWaveLost;

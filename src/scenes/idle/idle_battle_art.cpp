@@ -33,7 +33,17 @@ bool Dark(Rgb c) {
     return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f < 110;
 }
 
+Rgb SkyTopRgb(const idle::BiomeInfo& biome) {
+    const Rgb top = Parse(biome.top);
+    return Mix(top, {255, 255, 255}, Dark(top) ? 0.05f : 0.35f);
+}
+
 }  // namespace
+
+Color SkyTop(const idle::BiomeInfo& biome) {
+    const Rgb c = SkyTopRgb(biome);
+    return {c.r / 255, c.g / 255, c.b / 255, 1};
+}
 
 Sprite BiomeBackdrop(const idle::BiomeInfo& biome, int index) {
     const Rgb white{255, 255, 255}, ink{27, 21, 51};
@@ -45,8 +55,8 @@ Sprite BiomeBackdrop(const idle::BiomeInfo& biome, int index) {
     const std::string svg = fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1000" viewBox="0 0 1080 1000">
 <defs>
-<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{sky0}"/><stop offset="1" stop-color="{sky1}"/></linearGradient>
-<linearGradient id="ground" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{g0}"/><stop offset="1" stop-color="{g1}"/></linearGradient>
+<linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{sky0}"/><stop offset="1" stop-color="{sky1}"/></linearGradient>
+<linearGradient id="ground" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{g0}"/><stop offset="1" stop-color="{g1}"/></linearGradient>
 <radialGradient id="glow"><stop offset="0" stop-color="{sun}" stop-opacity="0.55"/><stop offset="1" stop-color="{sun}" stop-opacity="0"/></radialGradient>
 </defs>
 <rect width="1080" height="1000" fill="url(#sky)"/>
@@ -59,11 +69,11 @@ Sprite BiomeBackdrop(const idle::BiomeInfo& biome, int index) {
 <ellipse cx="760" cy="800" rx="260" ry="40" fill="{shade}" opacity="0.35"/>
 <ellipse cx="260" cy="820" rx="300" ry="44" fill="{shade}" opacity="0.3"/>
 </svg>)svg",
-        fmt::arg("sky0", Hex(Mix(top, white, night ? 0.05f : 0.35f))), fmt::arg("sky1", Hex(top)),
-        fmt::arg("g0", Hex(bottom)), fmt::arg("g1", Hex(Mix(bottom, ink, 0.35f))),
-        fmt::arg("sun", night ? "#F4F1FF" : "#FFF3B0"), fmt::arg("far", Hex(Mix(Mix(top, bottom, 0.5f), white, 0.15f))),
-        fmt::arg("shade", Hex(Mix(bottom, ink, 0.6f))), fmt::arg("a", a), fmt::arg("a2", a - 90), fmt::arg("b", b),
-        fmt::arg("b2", b + 70), fmt::arg("c", c), fmt::arg("c2", c - 70), fmt::arg("d", d), fmt::arg("d2", d + 50));
+        fmt::arg("sky0", Hex(SkyTopRgb(biome))), fmt::arg("sky1", Hex(top)), fmt::arg("g0", Hex(bottom)),
+        fmt::arg("g1", Hex(Mix(bottom, ink, 0.35f))), fmt::arg("sun", night ? "#F4F1FF" : "#FFF3B0"),
+        fmt::arg("far", Hex(Mix(Mix(top, bottom, 0.5f), white, 0.15f))), fmt::arg("shade", Hex(Mix(bottom, ink, 0.6f))),
+        fmt::arg("a", a), fmt::arg("a2", a - 90), fmt::arg("b", b), fmt::arg("b2", b + 70), fmt::arg("c", c),
+        fmt::arg("c2", c - 70), fmt::arg("d", d), fmt::arg("d2", d + 50));
     return Sprite::FromSvg(fmt::format("biome {}", index), svg);
 }
 

@@ -9,5 +9,7 @@
 namespace zirra::battle_art {
 
 Sprite BiomeBackdrop(const idle::BiomeInfo& biome, int index);
+// The colour at the top of a biome's sky, which fills the field above the backdrop on a tall screen.
+Color SkyTop(const idle::BiomeInfo& biome);
 
 }  // namespace zirra::battle_art

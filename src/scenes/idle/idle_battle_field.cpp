@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "idle/battle/enemy_waves.h"
+#include "idle/battle/heroes.h"
 #include "idle/battle/skills.h"
 #include "idle/battle/talents.h"
 #include "idle/economy/large_value.h"
@@ -118,6 +119,7 @@ public:
     Vec2 artFor{-1, -1};
     int lane_ = 0;
     Text* frameRate = nullptr;
+    Ref<Node> noTeam;
 
     // A node's place in the field's own space, where everything that flies moves.
     Vec2 InField(const Node& node) const { return Apply(field->WorldToLocal(), node.WorldPosition()); }
@@ -239,6 +241,7 @@ protected:
         Burst(dt);
         DrawSkills(*s, t);
         if (bannerTime > 0 && (bannerTime -= dt) <= 0) banner->SetActive(false);
+        noTeam->SetActive(idle::PlayerActiveCountInField(s->battle.heroes) == 0);
         const std::string fps = idle::FrameRateText(s->battle.skills);
         frameRate->node().SetActive(!fps.empty());
         frameRate->SetText(fps);
@@ -274,7 +277,7 @@ private:
         if (biomeArt.size() != biomes.size()) biomeArt.assign(biomes.size(), Sprite{});
         if (!biomeArt[size_t(biome)]) biomeArt[size_t(biome)] = battle_art::BiomeBackdrop(biomes[size_t(biome)], biome);
         backdrop->SetSprite(biomeArt[size_t(biome)]);
-        sky->SetColor(Color::Hex(uint32_t(std::strtoul(biomes[size_t(biome)].top.c_str() + 1, nullptr, 16))));
+        sky->SetColor(battle_art::SkyTop(biomes[size_t(biome)]));
         const std::vector<std::string> things = Pictures(biomes[size_t(biome)].scenery);
         for (size_t i = 0; i < scenery.size(); ++i) scenery[i]->SetText(i < things.size() ? things[i] : "");
     }
@@ -531,6 +534,13 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     banner.SetActive(false);
     fieldView.banner = banner;
 
+    Node& hint = Box(field, "no team", {0.5f, 0.62f}, {0, 0}, {760, 130});
+    kit::Panel(hint, "back", kit::colors::Ink.WithAlpha(0.62f), 40);
+    Text& hintText = kit::Label(Place(hint, "text", {0, 0}, {1, 1}, {24, 10}, {-24, -10}), "label", "",
+                                kit::sizes::Small, kit::colors::White);
+    hintText.SetWrap(true);
+    kit::Localize(hintText, "Idle_No_Team_ID");
+    fieldView.noTeam = hint;
     fieldView.frameRate = &kit::Label(Box(field, "frame rate", {1, 1}, {-90, -30}, {160, 50}), "text", "",
                                       kit::sizes::Tiny, kit::colors::White);
 
@@ -565,7 +575,9 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     Node& modes = Place(sheet, "buy", {0.3f, 1}, {1, 1}, {0, -104}, {-28, -20});
     battle_ui::BuildBuyModes(modes, state);
     Node& cards = Place(sheet, "slots", {0, 0}, {1, 1}, {18, 56}, {-18, -120});
-    battle_ui::BuildSlotCards(cards, state, {});
+    battle_ui::BuildSlotCards(cards, state, [owner](int slot) {
+        if (owner && owner->openSlot) owner->openSlot(slot);
+    });
 
     Ref<BattleField> fieldRef = fieldView;
     state.onThrow = [fieldRef](int slot) {

@@ -118,7 +118,6 @@ struct Roster {
 
 void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
     IdleBattle& state = *r->state;
-    Ref<IdleBattle> owner = state;
     std::weak_ptr<Roster> weak = r;
     auto close = [](Ref<Node> node) {
         return [node] {
@@ -240,7 +239,6 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         r->slotEvolve.button->SetInteractable(idle::CanEvolveHero(s.battle, h));
     };
     slot.node->SetActive(false);
-    (void)owner;
 }
 
 struct RosterCard {
@@ -257,12 +255,16 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     std::weak_ptr<Roster> weak = r;
 
     Node& slots = Place(tab, "slots", {0, 1}, {1, 1}, {24, -400}, {-24, -20});
-    battle_ui::BuildSlotCards(slots, state, [weak](int s) {
+    state.openSlot = [weak](int s) {
         auto r = weak.lock();
         if (!r || !r->state) return;
         r->state->battle.heroes.UnEquipButtonID = s;
         r->state->battle.heroes.ActiveHeroID = r->state->battle.heroes.UnEquipActiveHeroID[size_t(s)];
         r->slot->SetActive(true);
+    };
+    Ref<IdleBattle> opener = state;
+    battle_ui::BuildSlotCards(slots, state, [opener](int s) {
+        if (opener && opener->openSlot) opener->openSlot(s);
     });
     Node& modes = Place(tab, "buy", {0.3f, 1}, {1, 1}, {0, -510}, {-28, -420});
     battle_ui::BuildBuyModes(modes, state);
@@ -311,11 +313,13 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         if (!owner || !contentRef) return;
         const IdleBattle& s = *owner;
         const idle::Heroes& h = s.battle.heroes;
-        // Owned heroes first, then those still to find; a hero in the team stands in its slot instead.
+        // Owned heroes first, the latest ids on top as each owned card is put first in turn; then those still to
+        // find. A hero in the team stands in its slot instead.
         std::vector<int> order;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int i = 0; i < int(cards->size()); ++i)
-                if (!InSlot(h, i) && h.SubHeroActive[size_t(i)] == (pass == 0)) order.push_back(i);
+        for (int i = int(cards->size()) - 1; i >= 0; --i)
+            if (!InSlot(h, i) && h.SubHeroActive[size_t(i)]) order.push_back(i);
+        for (int i = 0; i < int(cards->size()); ++i)
+            if (!InSlot(h, i) && !h.SubHeroActive[size_t(i)]) order.push_back(i);
         for (RosterCard& c : *cards) c.node->SetActive(false);
         const float width = (kCardSize.x + kGap) * kColumns - kGap;
         for (size_t k = 0; k < order.size(); ++k) {

@@ -155,6 +155,8 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
                   "Idle_Items_ID");
     Node& list = Place(tab, "items", {0, 0}, {1, 0.5f}, {20, 20}, {-20, -100});
     Node& content = battle_ui::ScrollList(list, "list");
+    Node& none = Place(list, "none", {0, 0.5f}, {1, 1}, {40, 0}, {-40, 0});
+    kit::Localize(kit::Label(none, "text", "", kit::sizes::Body, kit::colors::White), "Idle_No_Items_ID");
     struct Cell {
         Ref<Node> node;
         Text *picture = nullptr, *name = nullptr, *fragments = nullptr;
@@ -228,13 +230,13 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     auto& redraw = tab.Add<BattleRedraw>();
     redraw.state = state;
     // The pop-ups live as long as the tab.
-    redraw.redraw = [keep = eq, owner, cells, contentRef, slots, &level, &dps, upgrade, levelRef = Ref<Text>(level),
+    redraw.redraw = [keep = eq, owner, cells, contentRef, slots, upgrade, levelRef = Ref<Text>(level),
                      dpsRef = Ref<Text>(dps)] {
         if (!owner || !contentRef || !levelRef || !dpsRef) return;
         const idle::Battle& b = owner->battle;
         const idle::Inventory& inv = b.inventory;
-        level.SetText(fmt::format("LVL:{}", b.mainHero.MainHeroLevel));
-        if (auto text = idle::MainHeroDpsLabel(b); !text.empty()) dps.SetText(text);
+        levelRef->SetText(fmt::format("LVL:{}", b.mainHero.MainHeroLevel));
+        if (auto text = idle::MainHeroDpsLabel(b); !text.empty()) dpsRef->SetText(text);
         if (auto text = idle::MainHeroUpgradeLabel(b.mainHero, b.heroes.maxIsSelected); !text.empty())
             upgrade.label->SetText(text);
         upgrade.button->SetInteractable(idle::CanUpgradeMainHero(b));
@@ -261,6 +263,7 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
             c.fragments->SetText("🧩 " + idle::ItemFragmentText(inv, int(i)));
             ++k;
         }
+        if (Node* hint = contentRef->parent()->parent()->Find("none")) hint->SetActive(k == 0);
         const size_t rows = (k + kColumns - 1) / kColumns;
         contentRef->SetOffsets({0, -float(rows) * (kCellSize.y + kGap) - 30}, {0, 0});
     };
