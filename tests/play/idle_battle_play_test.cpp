@@ -362,6 +362,28 @@ TEST(IdleBattlePlay, Look) {
 namespace zirra {
 namespace {
 
+// The team keeps fighting while the player looks at another view: its hits land at once there, and what was in
+// the air when the field went away lands too.
+TEST(IdleBattlePlay, TheFightGoesOnBehindTheTeamView) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    idle::GrantHeroCards(state.battle, 6, 1);  // as a summon grants it
+    state.Changed();
+    ShowView(player, "team");
+    player.Wait(0.1);
+    player.Tap(std::string(kRoster) + "7");
+    player.Tap(kCardEquip);
+    ShowView(player, "battle");
+    player.Wait(1.5);
+    const float health = state.battle.enemies.EnemyHealthValue;
+    EXPECT_LT(health, state.battle.enemies.EnemyMaxHealthValue);
+    ShowView(player, "team");
+    player.Wait(30);
+    EXPECT_GT(state.battle.enemies.WaveMinCountValue, 1);
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
+}
+
 // The data reset deletes the battle's files, and leaving the scene afterwards writes none of them again.
 TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
     const auto data = std::filesystem::temp_directory_path() / ("zirra-idle-reset-" + std::to_string(::getpid()));
