@@ -6,7 +6,7 @@ namespace zirra {
 
 void BuildIdleBattle(IdleScene& idle) {
     Node& node = idle.managers->AddChild("battle");
-    IdleBattle& state = node.Add<IdleBattle>(idle.wallet, idle.villageData);
+    IdleBattle& state = node.Add<IdleBattle>(idle.wallet, idle.villageData, idle.prestigePoints, idle.doubleGold);
     state.Prepare(node.world());
     BuildBattleField(idle, state);
     BuildTeamView(idle, state);

@@ -29,8 +29,8 @@ class Button;
 // saves its files every few seconds, on a pause, on quitting and when the scene ends.
 class IdleBattle final : public Component {
 public:
-    // The scene's wallet and village, or none for the battle to keep its own.
-    IdleBattle(idle::Wallet* wallet, idle::Village* village);
+    // The scene's wallet, village, prestige points and double-gold switch, or none for the battle to keep its own.
+    IdleBattle(idle::Wallet* wallet, idle::Village* village, float* points = nullptr, const bool* doubleGold = nullptr);
     // Reads the content and sets the battle up from it, before the views are built over it; the saves are read
     // when the scene starts.
     void Prepare(World& world);
@@ -104,6 +104,8 @@ private:
     bool ownsWallet_ = true;
     idle::Wallet* lentWallet_ = nullptr;
     idle::Village* lentVillage_ = nullptr;
+    float* lentPoints_ = nullptr;
+    const bool* lentDoubleGold_ = nullptr;
     float points_ = 0;
     bool doubleGold_ = false;
     float sinceSave_ = 0;

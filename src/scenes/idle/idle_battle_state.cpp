@@ -65,8 +65,12 @@ std::optional<idle::BattleContent> ReadContent(World& world) {
 
 }  // namespace
 
-IdleBattle::IdleBattle(idle::Wallet* wallet, idle::Village* village)
-    : ownsWallet_(wallet == nullptr), lentWallet_(wallet), lentVillage_(village) {}
+IdleBattle::IdleBattle(idle::Wallet* wallet, idle::Village* village, float* points, const bool* doubleGold)
+    : ownsWallet_(wallet == nullptr),
+      lentWallet_(wallet),
+      lentVillage_(village),
+      lentPoints_(points),
+      lentDoubleGold_(doubleGold) {}
 
 std::vector<std::vector<idle::SaveSlot>> IdleBattle::Files() {
     std::vector<std::vector<idle::SaveSlot>> files{idle::Bind(idle::HeroSaveFields(), battle.heroes),
@@ -85,7 +89,8 @@ void IdleBattle::Prepare(World& world) {
     if (auto parsed = ReadContent(world)) content = std::move(*parsed);
     idle::Wallet& wallet = lentWallet_ ? *lentWallet_ : ownWallet_;
     idle::Village& village = lentVillage_ ? *lentVillage_ : ownVillage_;
-    battle = idle::NewBattle(content, wallet, village, points_, doubleGold_, world.random());
+    battle = idle::NewBattle(content, wallet, village, lentPoints_ ? *lentPoints_ : points_,
+                             lentDoubleGold_ ? *lentDoubleGold_ : doubleGold_, world.random());
 }
 
 void IdleBattle::Awake() {

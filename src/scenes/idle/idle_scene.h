@@ -29,6 +29,9 @@ struct IdleScene {
     // The economy the battle reads and pays into, when the village lends it; without it the battle keeps its own.
     idle::Wallet* wallet = nullptr;
     idle::Village* villageData = nullptr;
+    // The profile's prestige points and the boost shop's double gold, when those are in the scene.
+    float* prestigePoints = nullptr;
+    const bool* doubleGold = nullptr;
 };
 
 void RegisterIdleScene(World& world);
