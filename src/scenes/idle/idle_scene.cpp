@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "idle/economy/wallet.h"
+#include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_state.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
@@ -159,7 +160,20 @@ void BuildIdle(Scene& scene) {
     back.village = *idle.village;
     back.show = idle.show;
     BuildIdleVillage(idle);
+    // The battle pays into the village's wallet, reads the profile's points and the gold boost, and lends the
+    // village what its talents and artifacts take off prices and add to payouts.
+    idle.wallet = &idle.state->wallet;
+    idle.villageData = &idle.state->village;
+    idle.prestigePoints = &idle.state->profile.PointsValue;
+    idle.doubleGold = &idle.state->boosts.ActivateDoubleGoldIncomeCondition;
     BuildIdleBattle(idle);
+    const idle::Battle* battle = &idle.battleState->battle;
+    idle.state->lendBonuses = [battle](idle::VillageBonuses& bonuses) {
+        bonuses.DeflationTotalValue = battle->artifacts.DeflationTotalValue;
+        bonuses.GoldenSeedsTotalValue = battle->artifacts.GoldenSeedsTotalValue;
+        bonuses.TotalReduceUpgradeCost = battle->talents.TotalReduceUpgradeCost;
+        bonuses.TotalAdditionalGoldValue = battle->talents.TotalAdditionalGoldValue;
+    };
 }
 
 }  // namespace

@@ -9,9 +9,15 @@
 
 namespace zirra {
 
+class IdleBattle;
 class IdleState;
 class Node;
 class World;
+
+namespace idle {
+struct Wallet;
+struct Village;
+}  // namespace idle
 
 inline constexpr const char* kIdleScene = "idle";
 
@@ -31,6 +37,14 @@ struct IdleScene {
     IdleState* state = nullptr;
     // Shows a view, as its navigation button does.
     std::function<void(IdleView)> show;
+    // The economy the battle reads and pays into, when the village lends it; without it the battle keeps its own.
+    idle::Wallet* wallet = nullptr;
+    idle::Village* villageData = nullptr;
+    // The profile's prestige points and the boost shop's double gold, when those are in the scene.
+    float* prestigePoints = nullptr;
+    const bool* doubleGold = nullptr;
+    // The battle, once built.
+    IdleBattle* battleState = nullptr;
 };
 
 // The canvas units the wallet bar takes at the top and the navigation at the bottom; views keep clear of them.
