@@ -65,7 +65,7 @@ inline ScreenBoard ReadBoard(Player& player) {
         }
         if (path.rfind(kChips, 0) == 0 && path.ends_with("/word") && node.contains("text"))
             board.words.push_back(node["text"]);
-        if (path.rfind(kChips, 0) == 0 && path.ends_with("/found/strike")) board.found.push_back(path);
+        if (path.rfind(kChips, 0) == 0 && path.ends_with("/found")) board.found.push_back(path);
     }
     std::sort(letters.begin(), letters.end(), [](auto& a, auto& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     for (const auto& letter : letters) {

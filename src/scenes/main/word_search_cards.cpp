@@ -42,6 +42,7 @@ void ProgressParts(Node& bar, CategoryCardView& view) {
 void LockParts(Node& tile, Node& price, CategoryCardView& view) {
     Node& locked = tile.AddChild("locked");
     locked.Stretch();
+    locked.SetSiblingIndex(1);  // over the colour, under the emoji
     kit::Panel(locked, "veil", kit::colors::Grey, 30).SetRaycastTarget(false);
     Node& padlock = locked.AddChild("padlock");
     padlock.SetAnchors({1, 1}, {1, 1});

@@ -182,7 +182,6 @@ void BuildWordChip(Node& chip) {
     found.Add<LayoutElement>().SetIgnoreLayout(true);
     Image& veil = found.Add<Image>(art::Capsule(84), Image::Type::Sliced);
     veil.SetColor(kit::colors::White.WithAlpha(0.55f));
-    veil.SetRaycastTarget(false);
     Node& strike = found.AddChild("strike");
     strike.SetAnchors({0, 0.5f}, {1, 0.5f});
     strike.SetOffsets({24, -3}, {-24, 3});
