@@ -95,6 +95,15 @@ void AwaitBoard(Player& player) {
     }
 }
 
+// The distinct letters of the active board not shown by a letter hint yet.
+size_t LettersLeft(const WordSearchGameManager& game) {
+    std::set<char> letters;
+    for (const auto& row : game.ActiveBoard->boardCharacters)
+        for (char c : row)
+            if (!game.ActiveBoard->letterHintsUsed.contains(c)) letters.insert(c);
+    return letters.size();
+}
+
 // Claims the reward and waits for it to land.
 void Claim(Player& player) {
     player.Wait(0.6);
@@ -126,6 +135,28 @@ TEST(WordSearchPlay, APreMadeLevelIsWonByDragsPaysOnceAndLeadsToTheNext) {
     player.Wait(0.6);
     EXPECT_EQ(TextOf(player, kLevel), "LEVEL 2");
     EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+TEST(WordSearchPlay, AWatchedVideoDoublesTheRewardOnce) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    SetCoins(0);
+    Game().StartLevel_SaveID("zirra_On_Stage_001", 0);
+    player.Wait(0.6);
+    FindAll(player);
+    player.Wait(0.6);
+    player.Tap(std::string(kCompleted) + "claim video/button");
+    player.Wait(5.2);  // watched to its end
+    EXPECT_EQ(TextOf(player, std::string(kCompleted) + "rewards/coins/rate/text"), "2x");
+    EXPECT_FALSE(player.Shows(std::string(kCompleted) + "claim/button"));
+    player.Wait(3);
+    EXPECT_EQ(TextOf(player, kCoins), "x 10");
+    // The categories button leaves the board for the screen before it.
+    player.Tap(std::string(kCompleted) + "categories/button");
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(CurrencyManager::Instance()->GetAmount("coins"), 10);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
@@ -205,6 +236,22 @@ TEST(WordSearchPlay, BothHintsCostTheirPriceAndAShortageIsTold) {
     EXPECT_THAT(Popups(player), IsEmpty());
     EXPECT_EQ(TextOf(player, kCoins), "x 0");
     EXPECT_TRUE(Game().ActiveBoard->letterHintsUsed.contains((*letter)["text"].get<std::string>()[0]));
+    // Opened again, the popup offers one letter fewer: none of the earlier buttons stays.
+    const auto countLetters = [&] {
+        int n = 0;
+        for (const auto& node : player.View()["nodes"].get<std::vector<nlohmann::json>>())
+            n += node["path"] == "main/popups/choose_highlight_letter popup/card/body/letters/letter_button/button";
+        return n;
+    };
+    SetCoins(15);
+    player.Tap("main/screens/game/hints/letter hint/button");
+    player.Wait(0.5);
+    const int offered = countLetters();
+    EXPECT_EQ(offered, int(LettersLeft(Game())));
+    player.Tap("main/popups/choose_highlight_letter popup/card/close/button");
+    player.Wait(0.5);
+    EXPECT_EQ(TextOf(player, kCoins), "x 15");  // a closed choice costs nothing
+    SetCoins(0);
 
     player.Tap("main/screens/game/hints/word hint/button");
     player.Wait(0.5);
