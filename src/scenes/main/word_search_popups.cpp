@@ -306,7 +306,7 @@ void BuildNotices(MainScene& main) {
 void BuildCategorySelected(MainScene& main) {
     Node* body = nullptr;
     auto& popup = Frame<CategorySelectedPopup>(main, "category_selected", "WordSearch_Choose_Title_ID",
-                                               kit::Tone::Violet, {860, 1240}, body, true);
+                                               kit::Tone::Violet, {860, 1080}, body, true);
     popup.categoryIconImage = kit::Glyph(Emoji(*body, "icon", "", 0, 140), "glyph", "", 130);
     popup.categoryNameText = Line(*body, "name", 170, 90, kit::sizes::Heading, kit::colors::Ink);
     Ref<CategorySelectedPopup> self = popup;

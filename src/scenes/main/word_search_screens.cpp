@@ -318,6 +318,7 @@ void BuildTopBar(MainScene& main) {
     bar.SetOffsets({0, -190}, {0, 0});
     TopBar& top = bar.Add<TopBar>();
     top.homeScreenId = main.frame.screenManager->HomeScreenId();
+    top.menuScreenId = kCategoriesScreen;
 
     Node& back = Place(bar, "back", {0, 0.5f}, {100, -10}, {120, 120});
     auto backButton = kit::RoundButton(back, "button", kit::icons::Back, kit::Tone::Glass, [] {

@@ -55,8 +55,12 @@ void TopBar::OnSwitchingScreens(const std::string& from, const std::string& to) 
     const WordSearchGameManager* manager =
         WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
     const CategoryInfo* category = manager ? manager->ActiveCategoryInfo() : nullptr;
-    if (to != homeScreenId && category)
-        if (Text* name = categoryNameText.get()) name->SetText(TopBarTitle(category->displayName));
+    if (Text* name = categoryNameText.get()) {
+        if (to == menuScreenId)
+            name->SetText("");
+        else if (to != homeScreenId && category)
+            name->SetText(TopBarTitle(category->displayName));
+    }
     if (Text* level = levelNumberText.get()) {
         if (to == kGameScreenId)
             level->node().SetActive(manager && manager->ActiveGameMode == WordSearchGameManager::GameMode::Progress);
