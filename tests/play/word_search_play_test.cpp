@@ -13,6 +13,7 @@
 #include "framework/currency/currency_manager.h"
 #include "framework/ui/screen_manager.h"
 #include "player.h"
+#include "scenes/main/word_search_screens.h"
 #include "word_search_board.h"
 #include "wordsearch/board_creator.h"
 #include "wordsearch/word_search_game_manager.h"
@@ -364,6 +365,49 @@ TEST(WordSearchPlay, ALockedThemeIsUnlockedForItsPrice) {
     player.Wait(0.6);
     EXPECT_EQ(player.View()["screen"], "game");
     EXPECT_EQ(Game().ActiveCategoryInfo()->displayName, "Dance Floor");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// The card the home panels place, here on the home screen itself.
+TEST(WordSearchPlay, ACategoryCardShowsItsProgressAndOpensItsLevelsOrItsLock) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    Node* canvas = nullptr;
+    for (auto& root : player.world->activeScene().roots())
+        if (root->name() == "main") canvas = root.get();
+    ASSERT_TRUE(canvas);
+    Node& home = *canvas->Find("screens/main");
+    for (auto [name, id, x] :
+         {std::tuple{"open", "zirra_The_Band_001", -260.f}, std::tuple{"locked", "zirra_World_Tour_001", 260.f}}) {
+        Node& slot = home.AddChild(name);
+        slot.SetSize({460, 420});
+        slot.SetAnchoredPosition({x, 0});
+        BuildCategoryCard(slot, id);
+    }
+    Game().LastCompletedLevels["zirra_The_Band_001"] = 6;
+    player.Wait(0.1);
+    home.Find("open")->SetActive(false);  // a card redraws whenever it shows again
+    home.Find("open")->SetActive(true);
+    player.Wait(0.2);
+    const std::string open = "main/screens/main/open/category zirra_The_Band_001/";
+    const std::string locked = "main/screens/main/locked/category zirra_World_Tour_001/";
+    EXPECT_EQ(TextOf(player, open + "name/text"), "The Band");
+    EXPECT_EQ(TextOf(player, open + "bottom/progress/text"), "7 / 20");
+    EXPECT_FALSE(player.Shows(open + "tile/locked/padlock/glyph"));
+    EXPECT_EQ(TextOf(player, locked + "bottom/keys/value/label"), "x 2");
+    player.Tap(locked + "face");
+    player.Wait(0.6);
+    EXPECT_THAT(Popups(player), ElementsAre("unlock_category"));
+    player.Tap("main/popups/unlock_category popup/card/body/unlock/button");
+    player.Wait(0.6);
+    EXPECT_THAT(Popups(player), ElementsAre("not_enough_keys"));  // none to pay with: still locked
+    player.Do("back");
+    player.Wait(0.6);
+    EXPECT_TRUE(player.Shows(locked + "tile/locked/padlock/glyph"));
+    player.Tap(open + "face");
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "levels");
+    EXPECT_EQ(TextOf(player, "main/top bar/away/title/name/text"), "The Band");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 

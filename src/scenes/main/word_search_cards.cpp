@@ -9,6 +9,7 @@
 #include "scenes/main/word_search_parts.h"
 #include "scenes/main/word_search_screens.h"
 #include "wordsearch/ui/category_list_item.h"
+#include "wordsearch/word_search_game_manager.h"
 
 namespace zirra {
 
@@ -94,7 +95,13 @@ CategoryListItem_SaveID& BuildCategoryCard(Node& parent, const std::string& save
     Node& name = card.AddChild("name");
     name.SetAnchors({0, 0.2f}, {1, 0.42f});
     name.SetOffsets({12, 0}, {-12, 0});
-    view.nameText = kit::Label(name, "text", "", kit::sizes::Small, kit::colors::Ink);
+    // This form keeps its own label: the name is written once, as the card is made.
+    std::string title;
+    if (const WordSearchGameManager* manager =
+            WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr)
+        for (const CategoryInfo& category : manager->categoryInfos)
+            if (category.saveId == saveId) title = category.displayName;
+    view.nameText = kit::Label(name, "text", title, kit::sizes::Small, kit::colors::Ink);
     Node& bottom = card.AddChild("bottom");
     bottom.SetAnchors({0, 0.04f}, {1, 0.2f});
     bottom.SetOffsets({24, 4}, {-24, -4});
