@@ -11,9 +11,11 @@
 #include "engine/data/preferences.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
+#include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
 #include "player.h"
 #include "scenes/main/word_search_screens.h"
+#include "services/localization.h"
 #include "word_search_board.h"
 #include "wordsearch/board_creator.h"
 #include "wordsearch/word_search_game_manager.h"
@@ -135,6 +137,19 @@ TEST(WordSearchPlay, APreMadeLevelIsWonByDragsPaysOnceAndLeadsToTheNext) {
     player.Tap(std::string(kCompleted) + "next level/button");
     player.Wait(0.6);
     EXPECT_EQ(TextOf(player, kLevel), "LEVEL 2");
+    EXPECT_THAT(Popups(player), IsEmpty());
+    // The bar's back button pauses the board; giving it up goes back.
+    player.Tap("main/top bar/back/button");
+    player.Wait(0.5);
+    EXPECT_THAT(Popups(player), ElementsAre("level_pause"));
+    player.Tap("main/popups/level_pause popup/card/body/resume/button");
+    player.Wait(0.5);
+    EXPECT_EQ(player.View()["screen"], "game");
+    player.Tap("main/top bar/back/button");
+    player.Wait(0.5);
+    player.Tap("main/popups/level_pause popup/card/body/give up/button");
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "main");
     EXPECT_THAT(Popups(player), IsEmpty());
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
@@ -261,6 +276,66 @@ TEST(WordSearchPlay, BothHintsCostTheirPriceAndAShortageIsTold) {
     player.Tap("main/popups/not_enough_coins popup/card/body/ok/button");
     player.Wait(0.5);
     EXPECT_EQ(ReadBoard(player).words.size(), words);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+TEST(WordSearchPlay, ARandomBoardLeftHalfwayIsContinuedFromTheThemesMenu) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    ScreenManager::Instance()->Show("categories");
+    player.Wait(0.6);
+    const std::string popup = "main/popups/category_selected popup/card/body/";
+    const auto open = [&] {
+        auto theme = WithText(player, "main/screens/categories", "The Band");
+        ASSERT_TRUE(theme);
+        TapAt(player, *theme);
+        player.Wait(0.6);
+    };
+    open();
+    player.Tap(popup + "mode/continue/button");  // nothing saved: the button is dimmed and does nothing
+    player.Wait(0.5);
+    EXPECT_THAT(Popups(player), ElementsAre("category_selected"));
+    player.Tap(popup + "mode/casual/button");
+    player.Wait(0.6);
+    player.Tap(popup + "difficulty/easy/button");
+    player.Wait(0.6);
+    AwaitBoard(player);
+    const ScreenBoard board = ReadBoard(player);
+    ASSERT_EQ(board.rows.size(), 6u);
+    ASSERT_TRUE(DragWord(player, board, board.words.front()));
+    player.Do("back");
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "categories");
+    open();
+    EXPECT_EQ(TextOf(player, popup + "mode/casual/button/face/label"), "PLAY");
+    player.Tap(popup + "mode/continue/button");
+    player.Wait(0.6);
+    const ScreenBoard again = ReadBoard(player);
+    EXPECT_EQ(again.words, board.words);
+    EXPECT_EQ(again.found.size(), 1u);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+TEST(WordSearchPlay, TheLanguagePopupStepsThroughTheLanguagesAndKeepsTheChoice) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    PopupManager::Instance()->Show("select_language");
+    player.Wait(0.5);
+    const std::string popup = "main/popups/select_language popup/card/body/";
+    EXPECT_EQ(TextOf(player, popup + "language/text"), "English");
+    player.Tap(popup + "next/button");
+    player.Wait(0.2);
+    EXPECT_EQ(TextOf(player, popup + "language/text"), "Spanish");
+    EXPECT_EQ(TextOf(player, popup + "next/button/face/text/label"), "SIGUIENTE");
+    player.Tap(popup + "next/button");  // past the last, back to the first
+    player.Wait(0.2);
+    EXPECT_EQ(TextOf(player, popup + "language/text"), "English");
+    player.Tap(popup + "previous/button");
+    player.Wait(0.2);
+    player.Tap(popup + "save/button");
+    player.Wait(0.5);
+    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_EQ(player.world->services().Get<Localization>()->current(), Language::Spanish);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
