@@ -380,6 +380,9 @@ void RunOutOfTime(Player& player, int coins) {
 TEST(WordSearchPlay, TimeUpGoesOnForCoinsOnlyWhenThePlayerHasThem) {
     Player player(MainScene());
     RunOutOfTime(player, 29);
+    player.Do("back");  // only a choice closes it
+    player.Wait(0.5);
+    EXPECT_THAT(Popups(player), ElementsAre("level_continue"));
     player.Tap(std::string(kContinue) + "coins/button");
     player.Wait(0.5);
     EXPECT_THAT(Popups(player), ElementsAre("level_continue", "store"));
