@@ -1,0 +1,22 @@
+#include "wordconnect/texts.h"
+
+#include <filesystem>
+
+#include "engine/component.h"
+#include "engine/draw/art_library.h"
+#include "engine/world.h"
+#include "services/localization.h"
+
+namespace zirra::wordconnect {
+
+std::string Tr(const Component& from, const std::string& key) {
+    const Localization* texts = from.world().services().Get<Localization>();
+    return texts ? texts->Text(key) : key;
+}
+
+Sprite BackgroundArt(const Component& from, const std::string& file) {
+    const ArtLibrary* art = from.world().services().Get<ArtLibrary>();
+    return art ? art->Find(std::filesystem::path(file).stem().string()) : Sprite{};
+}
+
+}  // namespace zirra::wordconnect
