@@ -29,6 +29,19 @@ constexpr float kLetterDesign = 170;  // a wheel letter's disc
 constexpr float kWheelY = 470;        // the wheel's centre above the bottom
 constexpr float kHintX = 110;         // the side buttons' centres from the edges
 
+// A soft shadow that sets the strip off a background of its own colour, and fades with the strip's capsule.
+class ShadowFollowsAlpha final : public Component {
+public:
+    Ref<Image> shadow, source;
+
+protected:
+    void LateUpdate() override {
+        if (!shadow || !source) return;
+        const float alpha = 0.35f * source->color().a;
+        if (shadow->color().a != alpha) shadow->SetColor(kit::colors::Ink.WithAlpha(alpha));
+    }
+};
+
 // A cell: a soft white tile, the pack's colour over it once found, its letter and a coin.
 void BoardCell(Node& cell) {
     cell.SetSize({kCellDesign, kCellDesign});
@@ -117,10 +130,17 @@ void BuildConnectGame(ConnectScene& connect) {
     Node& container = strip.AddChild("container");
     container.SetSize({300, 120});
     container.Add<CanvasGroup>().SetAlpha(0);
+    Node& shade = container.AddChild("shadow");
+    shade.Stretch({-14, -22}, {-14, -6});
+    Image& shadow = shade.Add<Image>(art::SoftShadow(60, 14), Image::Type::Sliced);
+    shadow.SetRaycastTarget(false);
     Node& capsule = container.AddChild("background");
     capsule.Stretch();
     Image& background = capsule.Add<Image>(art::Capsule(120), Image::Type::Sliced);
     background.SetRaycastTarget(false);
+    auto& follow = shade.Add<ShadowFollowsAlpha>();
+    follow.shadow = shadow;
+    follow.source = background;
     Node& letters = container.AddChild("letters");
     letters.Stretch();
     Text& text = letters.Add<Text>();
@@ -145,7 +165,7 @@ void BuildConnectGame(ConnectScene& connect) {
     Node& lineNode = wheelNode.AddChild("line");
     lineNode.Stretch();
     auto& line = lineNode.Add<wordconnect::UILine>();
-    line.thickness = 16;
+    line.thickness = 22;
     line.lineRoundness = 10;
     line.cubicSpline = true;
     line.cubicSplinePoints = 32;

@@ -81,6 +81,7 @@ void BuildLevelComplete(ConnectScene& connect) {
     kit::Panel(progress, "track", kit::colors::Track, 30).SetRaycastTarget(false);
     Node& fill = progress.AddChild("fill");
     fill.SetAnchors({0, 0}, {0.095f, 1});
+    fill.SetSizeDelta({0, 0});
     Image& bar = fill.Add<Image>(art::Capsule(60), Image::Type::Sliced);
     bar.SetRaycastTarget(false);
     popup.categoryProgressSlider = progress;
@@ -92,16 +93,19 @@ void BuildLevelComplete(ConnectScene& connect) {
     kit::Glyph(prize, "glyph", "🪙", 100);
     popup.categoryCoinPrizeIcon = prize;
 
+    // The coin that extra-word coins fly from stands in their line, and goes with it.
     Node& extra = Row(body, "extra", 680, {640, 90});
-    Node& marker = extra.AddChild("coin");
+    Node& extraText = extra.AddChild("text");
+    extraText.Stretch();
+    Text& extraLine = kit::Label(extraText, "text", "", kit::sizes::Body, kit::colors::Violet);
+    extraLine.node().SetOffsets({90, 0}, {0, 0});
+    popup.extraWordsText = extraLine;
+    Node& marker = extraLine.node().AddChild("coin");
     marker.SetAnchors({0, 0.5f}, {0, 0.5f});
     marker.SetSize({80, 80});
-    marker.SetAnchoredPosition({40, 0});
+    marker.SetAnchoredPosition({-50, 0});
     kit::Glyph(marker, "glyph", "🪙", 70);
     popup.extraWordsCoinMarker = marker;
-    Node& extraText = extra.AddChild("text");
-    extraText.Stretch({90, 0}, {0, 0});
-    popup.extraWordsText = kit::Label(extraText, "text", "", kit::sizes::Body, kit::colors::Violet);
 
     Ref<wordconnect::LevelCompletePopup> self = popup;
     Node& next = Row(body, "next", 810, {660, kit::sizes::Button + 10});
