@@ -141,10 +141,18 @@ void UIController::ShowScreen(const char* id) {
     if (ScreenManager::Exists()) ScreenManager::Instance()->Show(id);
 }
 
+bool UIController::InPlay(const LevelData* level) const {
+    const auto& current = game ? game->CurrentActiveLevel() : std::nullopt;
+    return level && current && current->levelData.get() == level;
+}
+
 void UIController::OnMainScreenPlayClicked() {
     if (!game) return;
-    game->StartLevel(game->LastCompletedLevelNumber() + 1);
-    ShowScreen(kGameScreen);
+    const int number = game->LastCompletedLevelNumber() + 1;
+    game->StartLevel(number);
+    // A level whose file was refused does not start: the board would show the last level played instead.
+    const auto& current = game->CurrentActiveLevel();
+    if (current && current->levelData->GameLevelNumber == number) ShowScreen(kGameScreen);
 }
 
 void UIController::UpdatePlayerSelectingHint() {
@@ -163,9 +171,10 @@ void UIController::OnCategorySelected(const std::shared_ptr<PackInfo>& packInfo,
 }
 
 void UIController::OnLevelSelected(int index, const std::any&) {
-    if (!game) return;
+    if (!game || !selectedCategoryInfo_) return;
     game->StartLevel(selectedPackInfo_, selectedCategoryInfo_, index);
-    ShowScreen(kGameScreen);
+    const auto& levels = selectedCategoryInfo_->LevelDatas;
+    if (index >= 0 && index < int(levels.size()) && InPlay(levels[size_t(index)].get())) ShowScreen(kGameScreen);
 }
 
 void UIController::OnScreenShowing(const std::string& screenId) {

@@ -69,6 +69,8 @@ private:
     void ShowScreen(const char* id);
     void ShowGamePoints();
     bool IsHome(const std::string& id) const;
+    // Whether `level` is the one the manager has set up.
+    bool InPlay(const LevelData* level) const;
 
     std::unique_ptr<ObjectPool> packItemUIPool_, categoryItemUIPool_, levelItemUIPool_;
     std::shared_ptr<PackInfo> selectedPackInfo_;
