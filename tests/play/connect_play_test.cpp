@@ -236,6 +236,16 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
         player->Tap(kNext);
         player->Wait(0.6);
     }
+    // Short of coins, a hint asks for more instead.
+    Game().SetCoins(5);
+    player->Tap(std::string(kGame) + "hint/button");
+    player->Wait(0.5);
+    EXPECT_EQ(Coins(), 5);
+    ASSERT_TRUE(player->Shows("connect/popups/not enough coins/card/close/button"));
+    player->Tap("connect/popups/not enough coins/card/close/button");
+    player->Wait(0.5);
+    EXPECT_FALSE(player->Shows("connect/popups/not enough coins/card/close/button"));
+
     EXPECT_TRUE(metExtra);
     EXPECT_TRUE(usedHints);
     EXPECT_TRUE(restarted);

@@ -129,7 +129,7 @@ void BuildLevelComplete(ConnectScene& connect) {
 
 // A switch row: the name on the left, the sliding switch on the right.
 ToggleSlider& SwitchRow(Node& body, const char* name, float top, const char* key) {
-    Node& row = Row(body, name, top, {680, 150});
+    Node& row = Row(body, name, top, {600, 150});
     Node& label = row.AddChild("label");
     label.SetAnchors({0, 0}, {0.62f, 1});
     kit::Localize(kit::Label(label, "text", "", kit::sizes::Body, kit::colors::Ink, HorizontalAlign::Left), key);
