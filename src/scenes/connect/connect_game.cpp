@@ -11,6 +11,7 @@
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 #include "wordconnect/extra_words_button.h"
+#include "wordconnect/helpers/scale_to_fit.h"
 #include "wordconnect/letter_wheel.h"
 #include "wordconnect/selected_letters.h"
 #include "wordconnect/ui_controller.h"
@@ -130,6 +131,7 @@ void BuildConnectGame(ConnectScene& connect) {
     Node& container = strip.AddChild("container");
     container.SetSize({300, 120});
     container.Add<CanvasGroup>().SetAlpha(0);
+    container.Add<wordconnect::ScaleToFit>();  // a long word shrinks to the strip's width
     Node& shade = container.AddChild("shadow");
     shade.Stretch({-14, -22}, {-14, -6});
     Image& shadow = shade.Add<Image>(art::SoftShadow(60, 14), Image::Type::Sliced);
