@@ -26,17 +26,6 @@ T Value(const PopupData& data, size_t i) {
     return T{};
 }
 
-// A translated pattern with its values; the pattern itself when a translation breaks it.
-template <class... Args>
-std::string Compose(const std::string& pattern, const Args&... args) {
-    try {
-        return fmt::format(fmt::runtime(pattern), args...);
-    } catch (const fmt::format_error&) {
-        LogWarning("[LevelCompletePopup] The text \"{}\" does not take its values", pattern);
-        return pattern;
-    }
-}
-
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }

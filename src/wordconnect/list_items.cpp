@@ -19,15 +19,6 @@ void Tint(const std::vector<Ref<Graphic>>& graphics, Color color) {
         if (graphic) graphic->SetColor(color);
 }
 
-template <class... Args>
-std::string Compose(const std::string& pattern, const Args&... args) {
-    try {
-        return fmt::format(fmt::runtime(pattern), args...);
-    } catch (const fmt::format_error&) {
-        return pattern;
-    }
-}
-
 }  // namespace
 
 // --- The letter circle ---

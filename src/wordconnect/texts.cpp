@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "engine/component.h"
 #include "engine/draw/art_library.h"
 #include "engine/world.h"
+#include "platform/log.h"
 #include "services/localization.h"
 
 namespace zirra::wordconnect {
@@ -12,6 +15,15 @@ namespace zirra::wordconnect {
 std::string Tr(const Component& from, const std::string& key) {
     const Localization* texts = from.world().services().Get<Localization>();
     return texts ? texts->Text(key) : key;
+}
+
+std::string ComposeArgs(const std::string& pattern, fmt::format_args args) {
+    try {
+        return fmt::vformat(pattern, args);
+    } catch (const fmt::format_error&) {
+        LogWarning("[WordConnect] The text \"{}\" does not take its values", pattern);
+        return pattern;
+    }
 }
 
 Sprite BackgroundArt(const Component& from, const std::string& file) {

@@ -12,19 +12,6 @@
 #include "wordconnect/word_connect_game_manager.h"
 
 namespace zirra::wordconnect {
-namespace {
-
-template <class... Args>
-std::string Compose(const std::string& pattern, const Args&... args) {
-    try {
-        return fmt::format(fmt::runtime(pattern), args...);
-    } catch (const fmt::format_error&) {
-        return pattern;
-    }
-}
-
-}  // namespace
-
 void UIController::Start() {
     WordConnectGameManager* manager = game.get();
     if (!manager) return;
