@@ -162,7 +162,7 @@ void BuildConnectGame(ConnectScene& connect) {
     wheelNode.SetSize({720, 720});
     wheelNode.SetAnchoredPosition({0, kWheelY});
     Node& disc = wheelNode.AddChild("disc");
-    disc.Stretch({-90, -90}, {-90, -90});
+    disc.Stretch({-75, -75}, {-75, -75});
     disc.Add<Image>(art::Circle()).SetColor(kit::colors::White.WithAlpha(0.88f));
     Node& lineNode = wheelNode.AddChild("line");
     lineNode.Stretch();
@@ -178,7 +178,7 @@ void BuildConnectGame(ConnectScene& connect) {
     wheel.selectThreshold = 75;
     wheel.normalTextColor = kit::colors::Ink;
     wheel.selectedTextColor = kit::colors::White;
-    wheel.scaleInfos = {{3, 1.f, 460}, {4, 0.95f, 500}, {5, 0.9f, 540}, {6, 0.82f, 560}, {7, 0.76f, 580}};
+    wheel.scaleInfos = {{3, 1.f, 440}, {4, 0.95f, 480}, {5, 0.9f, 520}, {6, 0.82f, 540}, {7, 0.76f, 550}};
     game.letterWheel = wheel;
 
     Ref<wordconnect::LetterWheel> shuffled = wheel;
