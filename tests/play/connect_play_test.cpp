@@ -254,5 +254,21 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
     EXPECT_THAT(player->Problems(), IsEmpty());
 }
 
+TEST_F(ConnectPlay, TheHomeScreenLeadsBackToTheOtherGamesByItsButtonAndTheBackKey) {
+    player->Tap("connect/screens/main/all games/button");
+    player->Wait(0.5);
+    EXPECT_EQ(player->View()["scene"], "main");
+    Start();
+    player->Tap("connect/screens/main/packs/button");
+    player->Wait(0.6);
+    player->Do("back");  // a screen back first
+    player->Wait(0.6);
+    EXPECT_EQ(player->View()["screen"], "main");
+    player->Do("back");
+    player->Wait(0.5);
+    EXPECT_EQ(player->View()["scene"], "main");
+    EXPECT_THAT(player->Problems(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zirra

@@ -1,5 +1,6 @@
 // The word-connect home screen, the packs with their categories and a category's levels.
 
+#include "engine/input/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -63,8 +64,26 @@ Node& ScrollingList(Node& screen, float spacing) {
     return content;
 }
 
+// On the game's home screen the back key returns to the other games instead of closing the window.
+class BackKeyToGames final : public Component {
+protected:
+    void Start() override {
+        EventSystem* events = EventSystem::Of(world());
+        if (!events) return;
+        events->backHandlers().Add(*this, [this] {
+            if (!ScreenManager::Exists()) return false;
+            const ScreenManager& screens = *ScreenManager::Instance();
+            if (screens.CurrentScreenId() != screens.HomeScreenId()) return false;
+            if (PopupManager::Exists() && !PopupManager::Instance()->ActivePopupIds().empty()) return false;
+            world().LoadScene(kMainScene);
+            return true;
+        });
+    }
+};
+
 void BuildHome(ConnectScene& connect) {
     Node& screen = connect.frame.AddScreen("main", false).node();
+    screen.Add<BackKeyToGames>();
     UIController& ui = *connect.ui;
 
     Node& title = Place(screen, "title", {900, 150}, 560);
