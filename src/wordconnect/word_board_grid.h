@@ -4,6 +4,7 @@
 // show a hinted letter, and fill in with their pack's colour when their word is found, with a pop. Coin cells pay
 // as they are revealed; a word found again shakes; a tap on a cell is reported for the target hint.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
