@@ -37,7 +37,12 @@ int FullDiskMode(const Args& args) {
         options.dataDir = data;
         options.restarts = false;
         options.tolerated = [&writeFailures](const std::string& text) {
-            const bool failedWrite = text.rfind("cannot write ", 0) == 0;
+            // The platform's own report, or a save manager's on top of it.
+            const bool failedWrite = text.rfind("cannot write ", 0) == 0 ||
+                                     text.find("Could not save") != std::string::npos ||
+                                     text.find("Could not make the folder") != std::string::npos ||
+                                     text.find("An exception occured while saving") != std::string::npos ||
+                                     text.find("could not be written") != std::string::npos;
             writeFailures += failedWrite;
             return failedWrite;
         };
