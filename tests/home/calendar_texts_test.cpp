@@ -117,6 +117,7 @@ TEST_F(CalendarTexts, TheDropDownOpensClosesAndLabelsTheChosenDay) {
     root->SetParent(&canvas);
     content->selectionMode = SelectionType::Multiple;
     content->allowEmptySelection = true;
+    content->dailyChallenge = false;
     Frames(1);
     EXPECT_FALSE(root->activeSelf());  // closed at start
     EXPECT_EQ(content->SelectionMode(), SelectionType::Single);
@@ -125,6 +126,11 @@ TEST_F(CalendarTexts, TheDropDownOpensClosesAndLabelsTheChosenDay) {
     Frames(2);
     ASSERT_TRUE(root->activeSelf());
     EXPECT_EQ(root->Get<Canvas>()->sortingOrder(), 30000);
+    // Looking through the months chooses nothing, so the pop-over stays; a day after today may be chosen.
+    content->PrevMonth();
+    content->NextMonth();
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_TRUE(CellOf(D(2027, 3, 30)).enabled);
     Node* blocker = canvas.Find("Blocker");
     ASSERT_TRUE(blocker);
     EXPECT_EQ(blocker->Get<Canvas>()->sortingOrder(), 29999);

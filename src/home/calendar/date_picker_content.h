@@ -55,6 +55,10 @@ public:
     SelectionType selectionMode = SelectionType::Single;
     bool allowEmptySelection = false;
     int startYear = 1960, endYear = 2030;
+    // The fill reads the days' challenge states, draws the month's summary and selects the day to play. A plain
+    // date picker (a drop-down's pop-over) turns this off: every day of the month is then a day to choose, and
+    // a fill leaves the selection alone, so that moving through months does not choose a day for the player.
+    bool dailyChallenge = true;
 
     // --- The month's frame and summary; each may be missing except the chest buttons, locks and checks ---
     Ref<Node> ButtonPrevMonth, ButtonNextMonth;

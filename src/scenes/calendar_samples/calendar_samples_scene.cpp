@@ -88,6 +88,7 @@ void DisplayPage(Node& page, const Component& texts, Node& overlay) {
     // The pop-over is a calendar of its own, beside the page's rather than in it; its root shows and hides.
     Node& popOverArea = Area(overlay, "pop_over", {0.06f, 0.12f}, {0.94f, 0.62f});
     MonthCalendar popOver = BuildMonthCalendar(popOverArea, "card", &popOverArea);
+    popOver.content->dailyChallenge = false;
     popOver.content->SetAllowEmptySelection(true);
     dropDown.DropDownContent = popOver.settings;
 }
@@ -96,6 +97,7 @@ void DisplayPage(Node& page, const Component& texts, Node& overlay) {
 void SelectionPage(Node& page, const Component& texts) {
     MonthCalendar month = BuildMonthCalendar(Area(page, "calendar", {0, 0.36f}, {1, 1}), "card", &page);
     DatePickerContent& content = *month.content;
+    content.dailyChallenge = false;
     content.SetSelectionMode(SelectionType::Range);
     auto& sample = page.Add<SelectionTutorial>();
     sample.DatePicker = month.settings;
