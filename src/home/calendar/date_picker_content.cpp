@@ -36,7 +36,6 @@ void DatePickerContent::Start() {
         mSelection.SelectionModified().Subscribe(*this, [this] { DatePicker_SelectionModified(); });
     EnsureInput();
     GenerateCells();
-    started_ = true;
 }
 
 void DatePickerContent::Update() {

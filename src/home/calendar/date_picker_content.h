@@ -68,7 +68,8 @@ public:
     Ref<Graphic> imageAdsPlay, imageAdsPlay_1;
     // The month's bar, a filled image.
     Ref<Image> imageProgressbar_Completed;
-    // The bar's milestones: the start, 3 days, 10 days, the whole month. Siblings of the travelling marker.
+    // The bar's milestones: the start, 3 days, 10 days, the whole month. The marker travels between them across
+    // its parent.
     std::array<Ref<Graphic>, 4> imageCompleted;
     Ref<Text> dayMax, dayCompleted;
     // Travels along the bar to the number of won days.
@@ -208,7 +209,6 @@ private:
     std::map<Day, int> mDateToCell;
     Ref<DatePickerInput> mDatePickerInput;
     bool mInvalidated = true;
-    bool started_ = false;
     uint64_t selectionSubscription_ = 0;
 };
 

@@ -219,7 +219,7 @@ CalendarView BuildCalendarView(Node& parent, std::function<void(int chest)> onCh
     std::array<Ref<Graphic>, 4> milestones;
     Node& start = bar.AddChild("start");
     start.SetAnchors({kAt[0], 0.5f}, {kAt[0], 0.5f});
-    start.SetSize({20, 20});
+    start.SetSize({2, 2});  // a point: the bar's own round end shows where it starts
     Image& dot = start.Add<Image>(art::Circle(), Image::Type::Simple);
     dot.SetRaycastTarget(false);
     milestones[0] = &dot;
