@@ -127,6 +127,7 @@ Routine StandardDatePickerCell::SlideToColor(Color target, float speed) {
         t += time().deltaTime;
         co_await NextFrame();
     }
+    if (Background) Background->SetColor(target);  // close enough is the target itself, not a hair short of it
 }
 
 void StandardDatePickerCell::OnDisable() {

@@ -76,7 +76,7 @@ DatePickerCell& DayCell(Node& parent) {
     cell.DayNameTextColor = kit::colors::Ink.WithAlpha(0.6f);
     cell.EnabledTextColor = kit::colors::Ink;
     cell.SelectedTextColor = kit::colors::White;
-    cell.DisabledTextColor = colors::Clear;  // the neighbour months' days stay blank
+    cell.DisabledTextColor = kit::colors::Grey.WithAlpha(0.4f);  // the neighbour months' days, faint
     cell.AfterTodayTextColor = kit::colors::Grey;
     cell.EnabledBackgroundColor = kit::colors::Paper;
     cell.SelectedBackgroundColor = kit::colors::Violet;
