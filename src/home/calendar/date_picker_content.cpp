@@ -124,7 +124,8 @@ void DatePickerContent::ValidateYear() {
 }
 
 void DatePickerContent::SetMonthAndYear(int year, int month) {
-    FillCells(MakeDay(year, std::clamp(month, 1, 12), 1));
+    // Within the calendar's own span of years first, so that any typed year stays a real date.
+    FillCells(MakeDay(std::clamp(year, 1, 9999), std::clamp(month, 1, 12), 1));
 }
 
 void DatePickerContent::SetYear(int year) {
