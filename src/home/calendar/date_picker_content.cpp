@@ -124,7 +124,7 @@ void DatePickerContent::ValidateYear() {
 }
 
 void DatePickerContent::SetMonthAndYear(int year, int month) {
-    // Within the calendar's own span of years first, so that any typed year stays a real date.
+    // Years a date can hold, so that any typed year makes a real date; the year range then clamps it.
     FillCells(MakeDay(std::clamp(year, 1, 9999), std::clamp(month, 1, 12), 1));
 }
 
