@@ -235,7 +235,7 @@ void DatePickerContent::FillCells(Day monthFirst) {
         OnDisplayChanged.Invoke();
         return;
     }
-    const MonthCounts counts = FillDays(today, first, last);
+    const MonthCounts counts = mCounts = FillDays(today, first, last);
     RefreshSelection();
     OnDisplayChanged.Invoke();
     DrawSummary(counts);
