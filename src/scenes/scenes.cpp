@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "app/boot_manager.h"
+#include "scenes/calendar_samples/calendar_samples_scene.h"
 #include "scenes/connect/connect_scene.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/loading/loading_scene.h"
@@ -19,6 +20,7 @@ void RegisterScenes(World& world) {
     RegisterMainScene(world);
     RegisterIdleScene(world);
     RegisterConnectScene(world);
+    RegisterCalendarSamplesScene(world);
 }
 
 std::string_view FirstScene() {
