@@ -58,6 +58,8 @@ public:
     const std::shared_ptr<LevelPlay>& ActiveLevel() const { return activeLevel_; }
     int Coins() const;
     void AddCoins(int amount);
+    // Adds the coins and flies them from `fromRect` to the counter after `startDelay` seconds.
+    void AddCoinsAnimate(int amount, Node& fromRect, float startDelay);
 
     // Sets the level up and shows the screen "game". Nothing beyond the last level.
     void StartLevel(const LevelData& level);
