@@ -68,6 +68,8 @@ public:
     // Sets the level up on the controller without showing a screen.
     void SetupLevel(int packIndex, int levelIndex);
     bool IsLevelLocked(int levelNumber) const;
+    // The development switch that unlocks every level.
+    bool LevelLockingDisabled() const { return settings_.disableLevelLocking; }
 
     // Bound to the hint buttons.
     void UseHint(const std::string& hintId);

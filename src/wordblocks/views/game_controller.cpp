@@ -15,6 +15,7 @@
 #include "wordblocks/views/letter_tile.h"
 #include "wordblocks/views/level_complete_handler.h"
 #include "wordblocks/views/selected_word_handler.h"
+#include "wordblocks/views/texts.h"
 #include "wordblocks/views/word_list_handler.h"
 #include "wordblocks/word_blocks_game_manager.h"
 
@@ -79,8 +80,8 @@ void GameController::SetupGame(std::shared_ptr<LevelPlay> level) {
     level_ = std::move(level);
     if (!level_) return;
     const LevelData& data = level_->level();
-    if (levelNumberText) levelNumberText->SetText(fmt::format("LEVEL {}", data.LevelNumber()));
-    if (levelHintText) levelHintText->SetText("HINT: " + data.Hint());
+    if (levelNumberText) levelNumberText->SetText(Say(*this, "Blocks_Level_ID", data.LevelNumber()));
+    if (levelHintText) levelHintText->SetText(Say(*this, "Blocks_Hint_ID", data.Hint()));
     if (selectedWordHandler) selectedWordHandler->Clear();
     if (gridHandler) gridHandler->Clear();
     if (levelCompleteHandler) levelCompleteHandler->Hide();

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/ui/ui_animation.h"
+#include "wordblocks/views/texts.h"
 #include "wordblocks/word_blocks_game_manager.h"
 
 namespace zirra::wordblocks {
@@ -46,7 +47,7 @@ void LevelCompleteHandler::ShowLevelComplete(int n, bool nextLevelCompleted) {
     WordBlocksGameManager* game = manager.get();
     if (!game) return;
     const GameState& state = game->state;
-    if (nextLevelText) nextLevelText->SetText(fmt::format("LEVEL {}", state.LastCompletedLevel + 1));
+    if (nextLevelText) nextLevelText->SetText(Say(*this, "Blocks_Level_ID", state.LastCompletedLevel + 1));
     // Visible again for this completion, whatever an earlier pack reward did to it.
     if (coinContainer) {
         if (auto* fade = UIAnimation::GetAnimation(*coinContainer, UIAnimation::Type::Alpha)) fade->Stop();
