@@ -32,10 +32,6 @@ float ScaleIn(const Node& node, const Node& space) {
 
 }  // namespace
 
-void GameController::Awake() {
-    Initialize();
-}
-
 void GameController::OnDestroy() {
     creator_.Abort();
 }

@@ -60,7 +60,6 @@ public:
     bool IsBoardPending() const { return creator_.IsPending(); }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -76,10 +76,7 @@ public:
     void OnPointerUp(const PointerEvent& e) override;
 
 protected:
-    void Awake() override {
-        Initialize();
-        WatchRect();
-    }
+    void Awake() override { WatchRect(); }
     void OnRectChanged() override;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-// The word-blocks game's texts in the player's language: by key, with "{}" standing for a number or a word.
+// The word-blocks game's texts in the player's language: by key, with "{0}" standing for a number or a word.
 // Without the texts service a key reads as itself.
 
 #include <string>
@@ -15,7 +15,7 @@ namespace zirra::wordblocks {
 inline std::string Say(const Component& from, std::string_view key, std::string_view fill = {}) {
     const Localization* texts = from.world().services().Get<Localization>();
     std::string text = texts ? texts->Text(key) : std::string(key);
-    if (const size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, fill);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, fill);
     return text;
 }
 

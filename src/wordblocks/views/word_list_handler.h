@@ -53,9 +53,6 @@ public:
     void ShowLetterAsHint(const std::string& word, int letterIndex);
     float tileSize() const { return tileSize_; }
 
-protected:
-    void Awake() override { Initialize(); }
-
 private:
     bool initialized_ = false;
     std::unique_ptr<ObjectPool> letterTilePool_;

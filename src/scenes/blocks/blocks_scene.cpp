@@ -1,0 +1,78 @@
+#include "scenes/blocks/blocks_scene.h"
+
+#include <filesystem>
+
+#include "build_info.h"
+#include "engine/data/folders.h"
+#include "engine/world.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/ui/screen_manager.h"
+#include "wordblocks/gift/daily_gift_manager.h"
+#include "wordblocks/themes/theme_manager.h"
+#include "wordblocks/word_blocks_game_manager.h"
+
+namespace zirra {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The extra words: the built dictionary that word connect uses, installed with the content or, in a build
+// folder, beside it.
+fs::path Dictionary(const fs::path& content) {
+    std::error_code error;
+    const fs::path shipped = content / "wordconnect" / "words.txt";
+    if (fs::is_regular_file(shipped, error)) return shipped;
+    return fs::path(kBuildFolder) / "content" / "wordconnect" / "words.txt";
+}
+
+wordblocks::WordBlocksGameManager::Settings GameSettings(const fs::path& content) {
+    wordblocks::WordBlocksGameManager::Settings settings;
+    if (!content.empty()) {
+        settings.packInfos = wordblocks::LoadPacks(content / "wordblocks");
+        settings.extraWordsFile = Dictionary(content);
+    }
+    settings.hintInfos = {{"shuffle", 2, 30}, {"letter", 3, 50}, {"tile", 3, 40}};
+    settings.packCompleteReward = 100;
+    settings.extraWordsAmount = 20;
+    settings.extraWordsReward = 25;
+    return settings;
+}
+
+std::vector<wordblocks::GiftInfo> Gifts() {
+    return {{"coin", 50, "🪙"}, {"coin", 100, "💰"}, {"shuffle", 2, "🔀"}, {"letter", 2, "💡"}, {"tile", 2, "🎯"}};
+}
+
+void BuildBlocks(Scene& scene) {
+    BlocksScene blocks;
+    blocks.frame = BuildWordGameScene(scene, kBlocksScene, "blocks");
+    const ContentFolder* content = scene.world().services().Get<ContentFolder>();
+    Node& managers = *blocks.frame.managers;
+    blocks.themes = &managers.AddChild("themes").Add<wordblocks::ThemeManager>(BlocksThemeIds(), BlocksThemes());
+    blocks.game = &managers.AddChild("wordblocks").Add<wordblocks::WordBlocksGameManager>(
+        GameSettings(content ? content->path : fs::path()));
+    // The game's sound ids, as the sound table spells them.
+    SoundManager* sound = blocks.frame.sound;
+    blocks.game->playSound = [sound, life = std::weak_ptr<const void>(sound->LifeToken())](const std::string& id) {
+        if (life.expired()) return;
+        std::string name = id;
+        for (char& c : name)
+            if (c == '_') c = '-';
+        sound->Play(name);
+    };
+    blocks.gift = &managers.AddChild("daily gift").Add<wordblocks::DailyGiftManager>(Gifts());
+    blocks.gift->manager = *blocks.game;
+    BuildBlocksBackdrop(blocks);
+    BuildBlocksGameScreen(blocks);
+    BuildBlocksMenuScreens(blocks);
+    BuildBlocksPopups(blocks);
+}
+
+}  // namespace
+
+void RegisterBlocksScene(World& world) {
+    world.RegisterScene(kBlocksScene, BuildBlocks);
+}
+
+}  // namespace zirra
