@@ -61,9 +61,8 @@ void TopBar(BlocksScene& blocks) {
     coins.node->SetAnchors({1, 0.5f}, {1, 0.5f});
     coins.node->SetPivot({1, 0.5f});
     coins.node->SetAnchoredPosition({-40, 0});
-    if (CurrencyInfo* info = blocks.frame.currency->GetCurrencyInfo("coins"))
-        info->settings.currencyText = Label::Of(*coins.value);
-    coins.value->SetText(std::to_string(blocks.frame.currency->GetAmount("coins")));
+    for (CurrencyInfo& info : blocks.frame.currency->currencyInfos)
+        if (info.id == "coins") info.settings.currencyText = Label::Of(*coins.value);
 
     // Coins fly to the pill.
     Node& flying = blocks.frame.canvas->AddChild("flying coins");
@@ -108,8 +107,9 @@ void Logo(Node& parent) {
         Node& tile = Place(parent, fmt::format("tile {}", i), {0.5f, 0.5f}, {size, size},
                            {-width / 2 + size / 2 + float(i) * (size + gap), i % 2 ? -14.f : 14.f});
         const kit::ToneColors c = kit::Colors(tones[i]);
-        kit::Panel(tile, "lip", c.lip, 28);
+        kit::Panel(tile, "lip", c.lip, 28).SetRaycastTarget(false);
         Image& face = kit::Panel(tile, "face", c.face, 28);
+        face.SetRaycastTarget(false);
         face.node().Stretch({0, 12}, {0, 0});
         kit::Label(face.node(), "letter", std::string(1, word[i]), 92, colors::White);
     }

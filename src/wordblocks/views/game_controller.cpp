@@ -58,6 +58,9 @@ void GameController::Initialize() {
         layer.Stretch();
         animationContainer_ = layer;
     }
+}
+
+void GameController::Start() {
     if (ScreenManager* screens = ScreenManager::Instance()) {
         Ref<GameController> self = *this;
         screens->OnSwitchingScreens.Subscribe(*this, [self](const std::string& from, const std::string& to) {

@@ -60,6 +60,8 @@ public:
     bool IsBoardPending() const { return creator_.IsPending(); }
 
 protected:
+    // Subscribes to the screen switches once the scene's services stand.
+    void Start() override;
     void OnDestroy() override;
 
 private:
