@@ -47,7 +47,7 @@ void WordBlocksGameManager::AddCoins(int amount) {
 
 void WordBlocksGameManager::AddCoinsAnimate(int amount, Node& fromRect, float startDelay) {
     const int coins = Coins();
-    if (CoinAnimationManager* flight = CoinAnimationManager::Instance())
+    if (CoinAnimationManager* flight = CoinAnimationManager::Exists() ? CoinAnimationManager::Instance() : nullptr)
         flight->AnimateCoins(coins, coins + amount, fromRect, 100, startDelay);
     AddCoins(amount);
 }
@@ -110,7 +110,7 @@ void WordBlocksGameManager::ExtraWordFound(const std::string& word) {
     int coins = Coins();
     const ExtraWordReward reward = state.ExtraWordFound(word, coins, [this] { OnExtraWordFound.Invoke(); });
     if (!reward.paid) return;
-    if (CoinAnimationManager* flight = CoinAnimationManager::Instance())
+    if (CoinAnimationManager* flight = CoinAnimationManager::Exists() ? CoinAnimationManager::Instance() : nullptr)
         flight->AnimateExtraWordsCoins(reward.coinsBefore, reward.coinsAfter);
     AddCoins(reward.coinsAfter - reward.coinsBefore);
 }

@@ -26,7 +26,7 @@ Vec2 EdgePoint(Edge edge, Vec2 size, Random& random) {
 
 std::optional<float> LineAlpha(float distance, float threshold1, float threshold2, float alpha1, float alpha2) {
     if (!(distance < threshold1) || threshold1 == threshold2) return std::nullopt;
-    return std::clamp((threshold1 - distance) / (threshold1 - threshold2), 0.f, 1.f) * alpha1 * alpha2;
+    return std::max(0.f, (threshold1 - distance) / (threshold1 - threshold2)) * alpha1 * alpha2;
 }
 
 std::optional<Vec2> RandomDirection(Random& random) {

@@ -93,7 +93,7 @@ Routine DailyGiftPopup::GiftRoutine(Ref<GiftBox> box, std::string giftId, std::s
     co_await box->PlayOpenAnimation(image, amount);
     co_await Seconds(1);
     if (giftId == "coin" && box)
-        if (CoinAnimationManager* flight = CoinAnimationManager::Instance())
+        if (CoinAnimationManager* flight = CoinAnimationManager::Exists() ? CoinAnimationManager::Instance() : nullptr)
             if (Node* from = box->CoinMarker()) {
                 const int coins = CurrencyManager::Instance() ? CurrencyManager::Instance()->GetAmount("coins") : 0;
                 flight->AnimateCoins(coins - amount, coins, *from, 200, 0);

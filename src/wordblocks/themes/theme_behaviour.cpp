@@ -8,14 +8,14 @@
 namespace zirra::wordblocks {
 
 void ThemeBehaviour::Start() {
-    ThemeManager* manager = ThemeManager::Instance();
+    ThemeManager* manager = ThemeManager::Exists() ? ThemeManager::Instance() : nullptr;
     if (!manager || !manager->Enabled()) return;
     manager->Register(*this, *this);
     SetTheme();
 }
 
 void ThemeBehaviour::SetTheme() {
-    ThemeManager* manager = ThemeManager::Instance();
+    ThemeManager* manager = ThemeManager::Exists() ? ThemeManager::Instance() : nullptr;
     if (!manager) return;
     ThemeItem item;
     ItemId itemId;

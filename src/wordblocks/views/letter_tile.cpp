@@ -44,7 +44,7 @@ void LetterTile::SetShown() {
 void GridLetterTile::Setup(char letter) {
     if (!initialized_) {
         initialized_ = true;
-        if (ThemeManager* themes = ThemeManager::Instance(); themes && themes->Enabled())
+        if (ThemeManager* themes = ThemeManager::Exists() ? ThemeManager::Instance() : nullptr; themes && themes->Enabled())
             themes->Register(*this, *this);
         SetColors();
     }
@@ -58,7 +58,7 @@ void GridLetterTile::Setup(char letter) {
 }
 
 void GridLetterTile::ReadColor(const std::string& id, Color& color) const {
-    ThemeManager* themes = ThemeManager::Instance();
+    ThemeManager* themes = ThemeManager::Exists() ? ThemeManager::Instance() : nullptr;
     if (!themes || !themes->Enabled()) {
         color = colors::White;
         return;
