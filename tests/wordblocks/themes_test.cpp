@@ -23,10 +23,11 @@ struct Themes : FrameworkFixture {
             themes[size_t(i)].name = "theme " + std::to_string(i);
             themes[size_t(i)].isLocked = i == 2;
             themes[size_t(i)].coinsToUnlock = 100;
-            themes[size_t(i)].themeItems = {{colours[i], {}, {}}, {{}, {}, [i](Node& n) { n.AddChild("made by " + std::to_string(i)); }}};
+            themes[size_t(i)].themeItems = {{colours[i], {}, {}},
+                                            {{}, {}, [i](Node& n) { n.AddChild("made by " + std::to_string(i)); }}};
         }
-        return root.Add<ThemeManager>(std::vector<ItemId>{{"face", ThemeItemType::Color}, {"decor", ThemeItemType::Prefab}},
-                                      std::move(themes));
+        return root.Add<ThemeManager>(
+            std::vector<ItemId>{{"face", ThemeItemType::Color}, {"decor", ThemeItemType::Prefab}}, std::move(themes));
     }
 };
 

@@ -6,14 +6,14 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
-#include "framework/sound/sound_manager.h"
 #include "scenes/blocks/blocks_layout.h"
 #include "scenes/blocks/blocks_scene.h"
-#include "scenes/overlays/dialog.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/overlays/dialog.h"
 #include "wordblocks/views/game_controller.h"
 #include "wordblocks/views/grid_handler.h"
 #include "wordblocks/views/hint_buttons.h"
@@ -148,9 +148,12 @@ void Overlay(Node& screen, GameController& controller, WordBlocksGameManager& ga
     overlay.coinMarker = reward.node->Find("icon");
     Node& next = overlays::Row(card, "next", 700, {560, 170});
     Ref<GameController> ctrl = controller;
-    auto button = kit::ChunkyButton(next, "button", "", kit::Tone::Green, [ctrl] {
-        if (ctrl) ctrl->NextLevel();
-    }, "\xEE\x80\xB7");
+    auto button = kit::ChunkyButton(
+        next, "button", "", kit::Tone::Green,
+        [ctrl] {
+            if (ctrl) ctrl->NextLevel();
+        },
+        "\xEE\x80\xB7");
     button.node->Stretch();
     overlay.nextLevelText = *button.label;
     controller.levelCompleteHandler = overlay;

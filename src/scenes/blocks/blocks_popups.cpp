@@ -61,8 +61,8 @@ kit::ButtonParts CloseButton(Popup& popup, Node& body, const char* key, kit::Ton
 
 void ExtraWords(BlocksScene& blocks) {
     Node* body = nullptr;
-    auto& popup = Frame<ExtraWordsPopup>(blocks, "extra_words", "Blocks_Extra_Words_ID", kit::Tone::Violet,
-                                         {860, 1160}, body);
+    auto& popup =
+        Frame<ExtraWordsPopup>(blocks, "extra_words", "Blocks_Extra_Words_ID", kit::Tone::Violet, {860, 1160}, body);
     Node& reward = Row(*body, "reward", 30, {700, 100});
     auto pill = kit::Pill(reward, "pill", "🪙", "x0", kit::colors::Gold, kit::colors::Ink);
     pill.node->SetSize({260, 96});
@@ -139,8 +139,8 @@ void Gift(BlocksScene& blocks) {
 
 void UnlockTheme(BlocksScene& blocks) {
     Node* body = nullptr;
-    auto& popup = Frame<UnlockThemePopup>(blocks, "unlock_theme", "Blocks_Unlock_Theme_ID", kit::Tone::Gold,
-                                          {820, 980}, body);
+    auto& popup =
+        Frame<UnlockThemePopup>(blocks, "unlock_theme", "Blocks_Unlock_Theme_ID", kit::Tone::Gold, {820, 980}, body);
     Node& picture = Row(*body, "picture", 20, {360, 480});
     Image& image = picture.Add<Image>();
     image.SetRaycastTarget(false);
@@ -175,8 +175,7 @@ ToggleSlider& Switch(Node& row) {
 
 void Settings(BlocksScene& blocks) {
     Node* body = nullptr;
-    auto& popup =
-        Frame<SettingsPopup>(blocks, "settings", "Blocks_Settings_ID", kit::Tone::Blue, {820, 700}, body);
+    auto& popup = Frame<SettingsPopup>(blocks, "settings", "Blocks_Settings_ID", kit::Tone::Blue, {820, 700}, body);
     float top = 40;
     for (auto [name, key] : {std::pair{"music", "Blocks_Music_ID"}, std::pair{"sound", "Blocks_Sound_ID"}}) {
         Node& row = Row(*body, name, top, {700, 150});

@@ -50,8 +50,8 @@ void BuildBlocks(Scene& scene) {
     const ContentFolder* content = scene.world().services().Get<ContentFolder>();
     Node& managers = *blocks.frame.managers;
     blocks.themes = &managers.AddChild("themes").Add<wordblocks::ThemeManager>(BlocksThemeIds(), BlocksThemes());
-    blocks.game = &managers.AddChild("wordblocks").Add<wordblocks::WordBlocksGameManager>(
-        GameSettings(content ? content->path : fs::path()));
+    blocks.game = &managers.AddChild("wordblocks")
+                       .Add<wordblocks::WordBlocksGameManager>(GameSettings(content ? content->path : fs::path()));
     // The game's sound ids, as the sound table spells them.
     SoundManager* sound = blocks.frame.sound;
     blocks.game->playSound = [sound, life = std::weak_ptr<const void>(sound->LifeToken())](const std::string& id) {

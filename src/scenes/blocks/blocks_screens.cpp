@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/draw/stock_art.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -101,7 +101,7 @@ void Logo(Node& parent) {
     const std::string word = "BLOCKS";
     const float size = 132, gap = 14;
     const float width = float(word.size()) * size + float(word.size() - 1) * gap;
-    const kit::Tone tones[] = {kit::Tone::Pink, kit::Tone::Gold, kit::Tone::Green,
+    const kit::Tone tones[] = {kit::Tone::Pink, kit::Tone::Gold,   kit::Tone::Green,
                                kit::Tone::Blue, kit::Tone::Violet, kit::Tone::Orange};
     for (size_t i = 0; i < word.size(); ++i) {
         Node& tile = Place(parent, fmt::format("tile {}", i), {0.5f, 0.5f}, {size, size},
@@ -127,9 +127,12 @@ void BuildMain(BlocksScene& blocks) {
 
     Ref<MainScreen> self = screen;
     Node& play = Place(node, "play", {0.5f, 0.5f}, {640, 190}, {0, -60});
-    auto playButton = kit::ChunkyButton(play, "button", "", kit::Tone::Green, [self] {
-        if (self) self->OnPlayButtonClicked();
-    }, "\xEE\x80\xB7");
+    auto playButton = kit::ChunkyButton(
+        play, "button", "", kit::Tone::Green,
+        [self] {
+            if (self) self->OnPlayButtonClicked();
+        },
+        "\xEE\x80\xB7");
     playButton.node->Stretch();
     playButton.label->SetAutoSize(40, kit::sizes::Heading);
     screen.playButton = play;
@@ -149,9 +152,9 @@ void BuildMain(BlocksScene& blocks) {
     menuButton("themes", "Blocks_Themes_ID", kit::Tone::Pink, -450, "themes");
 
     Node& games = Place(node, "games", {0.5f, 0}, {560, kit::sizes::Button}, {0, 260});
-    auto gamesButton = kit::ChunkyButton(games, "button", "", kit::Tone::Glass, [&world = node.world()] {
-        world.LoadScene(kMainScene);
-    }, kit::icons::Games);
+    auto gamesButton = kit::ChunkyButton(
+        games, "button", "", kit::Tone::Glass, [&world = node.world()] { world.LoadScene(kMainScene); },
+        kit::icons::Games);
     gamesButton.node->Stretch();
     kit::Localize(*gamesButton.label, "Blocks_Games_ID");
 

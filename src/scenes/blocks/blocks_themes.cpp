@@ -21,17 +21,18 @@ using namespace wordblocks;
 enum Item { Background, Decorations, TileFace, TileLetter, SelectedFace, SelectedLetter, HintFace, HintLetter, Count };
 
 Sprite Svg(const std::string& name, const std::string& body, Vec2 size) {
-    return Sprite::FromSvg(name,
-                           fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {} {}\">{}</svg>",
-                                       size.x, size.y, body),
-                           {0, 0, 0, 0}, size);
+    return Sprite::FromSvg(
+        name,
+        fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {} {}\">{}</svg>", size.x, size.y, body),
+        {0, 0, 0, 0}, size);
 }
 
 Sprite Cloud() {
-    return Svg("blocks cloud",
-               "<g fill=\"#FFFFFF\"><circle cx=\"70\" cy=\"70\" r=\"40\"/><circle cx=\"120\" cy=\"55\" r=\"50\"/>"
-               "<circle cx=\"170\" cy=\"75\" r=\"35\"/><rect x=\"40\" y=\"70\" width=\"160\" height=\"40\" rx=\"20\"/></g>",
-               {240, 120});
+    return Svg(
+        "blocks cloud",
+        "<g fill=\"#FFFFFF\"><circle cx=\"70\" cy=\"70\" r=\"40\"/><circle cx=\"120\" cy=\"55\" r=\"50\"/>"
+        "<circle cx=\"170\" cy=\"75\" r=\"35\"/><rect x=\"40\" y=\"70\" width=\"160\" height=\"40\" rx=\"20\"/></g>",
+        {240, 120});
 }
 
 Sprite Leaf(const char* name, const char* color) {
@@ -69,36 +70,48 @@ Spawner& AddSpawner(Node& parent, const char* name, PoolTemplate sprite, float r
 // --- The decorations of each theme ---
 
 void Bubbles(Node& parent) {
-    auto& spawner = AddSpawner<BubbleSpawner>(parent, "bubbles", [](Node& n) {
-        Picture(n, art::Circle(), {60, 60}, colors::White.WithAlpha(0.16f));
-        n.Add<BubbleImage>().swayAnimCurve = Curve::EaseInOut(0, 0, 1, 1);
-    }, 2.2f);
+    auto& spawner = AddSpawner<BubbleSpawner>(
+        parent, "bubbles",
+        [](Node& n) {
+            Picture(n, art::Circle(), {60, 60}, colors::White.WithAlpha(0.16f));
+            n.Add<BubbleImage>().swayAnimCurve = Curve::EaseInOut(0, 0, 1, 1);
+        },
+        2.2f);
     spawner.minBubbleGroupSize = 2;
     spawner.maxBubbleGroupSize = 5;
 }
 
 void Circles(Node& parent) {
-    AddSpawner<ObjectSpawner>(parent, "circles", [](Node& n) {
-        Picture(n, art::Circle(), {200, 200});
-        auto& circle = n.Add<CircleImage>();
-        circle.color1 = colors::White.WithAlpha(0.05f);
-        circle.color2 = Color::Hex(0xB8FFF0, 0.12f);
-        circle.sizeRange = {160, 420};
-    }, 1.6f);
+    AddSpawner<ObjectSpawner>(
+        parent, "circles",
+        [](Node& n) {
+            Picture(n, art::Circle(), {200, 200});
+            auto& circle = n.Add<CircleImage>();
+            circle.color1 = colors::White.WithAlpha(0.05f);
+            circle.color2 = Color::Hex(0xB8FFF0, 0.12f);
+            circle.sizeRange = {160, 420};
+        },
+        1.6f);
 }
 
 void Stars(Node& parent) {
-    AddSpawner<ObjectSpawner>(parent, "stars", [](Node& n) {
-        Picture(n, Sparkle(), {40, 40}, Color::Hex(0xFFF3B0));
-        n.Add<StarImage>();
-    }, 0.35f);
+    AddSpawner<ObjectSpawner>(
+        parent, "stars",
+        [](Node& n) {
+            Picture(n, Sparkle(), {40, 40}, Color::Hex(0xFFF3B0));
+            n.Add<StarImage>();
+        },
+        0.35f);
 }
 
 void Constellation(Node& parent) {
-    auto& spawner = AddSpawner<ConnectionSpawner>(parent, "dots", [](Node& n) {
-        Picture(n, art::Circle(), {18, 18}, colors::White.WithAlpha(0.8f));
-        n.Add<DotImage>().speed = 70;
-    }, 1.4f);
+    auto& spawner = AddSpawner<ConnectionSpawner>(
+        parent, "dots",
+        [](Node& n) {
+            Picture(n, art::Circle(), {18, 18}, colors::White.WithAlpha(0.8f));
+            n.Add<DotImage>().speed = 70;
+        },
+        1.4f);
     spawner.uiLinePrefab = [](Node& n) {
         auto& line = n.Add<UILine>();
         line.thickness = 1.5f;
@@ -108,41 +121,58 @@ void Constellation(Node& parent) {
 }
 
 void Clouds(Node& parent) {
-    AddSpawner<ObjectSpawner>(parent, "clouds", [](Node& n) {
-        Picture(n, Cloud(), {240, 120}, colors::White.WithAlpha(0.55f));
-        n.Add<CloudImage>().cloudSprites = {Cloud()};
-    }, 5);
+    AddSpawner<ObjectSpawner>(
+        parent, "clouds",
+        [](Node& n) {
+            Picture(n, Cloud(), {240, 120}, colors::White.WithAlpha(0.55f));
+            n.Add<CloudImage>().cloudSprites = {Cloud()};
+        },
+        5);
 }
 
 void Leaves(Node& parent) {
-    AddSpawner<ObjectSpawner>(parent, "leaves", [](Node& n) {
-        Image& image = Picture(n, Leaf("blocks leaf green", "#3F9F4A"), {80, 100});
-        auto& leaf = n.Add<LeafImage>();
-        leaf.image = image;
-        leaf.leafSprites = {Leaf("blocks leaf green", "#3F9F4A"), Leaf("blocks leaf orange", "#F08A3D"),
-                            Leaf("blocks leaf gold", "#E8B52F")};
-        leaf.rotationAnimCurve = Curve::EaseInOut(0, 0, 1, 1);
-    }, 1.2f);
+    AddSpawner<ObjectSpawner>(
+        parent, "leaves",
+        [](Node& n) {
+            Image& image = Picture(n, Leaf("blocks leaf green", "#3F9F4A"), {80, 100});
+            auto& leaf = n.Add<LeafImage>();
+            leaf.image = image;
+            leaf.leafSprites = {Leaf("blocks leaf green", "#3F9F4A"), Leaf("blocks leaf orange", "#F08A3D"),
+                                Leaf("blocks leaf gold", "#E8B52F")};
+            leaf.rotationAnimCurve = Curve::EaseInOut(0, 0, 1, 1);
+        },
+        1.2f);
 }
 
 void Snow(Node& parent) {
-    AddSpawner<ObjectSpawner>(parent, "snow", [](Node& n) {
-        Picture(n, art::Circle(), {24, 24}, colors::White.WithAlpha(0.85f));
-        n.Add<SnowFlake>().swayAnimCurve = Curve::EaseInOut(0, 0, 1, 1);
-    }, 0.18f);
+    AddSpawner<ObjectSpawner>(
+        parent, "snow",
+        [](Node& n) {
+            Picture(n, art::Circle(), {24, 24}, colors::White.WithAlpha(0.85f));
+            n.Add<SnowFlake>().swayAnimCurve = Curve::EaseInOut(0, 0, 1, 1);
+        },
+        0.18f);
 }
 
 void Rain(Node& parent) {
-    AddSpawner<ObjectSpawner>(parent, "rain", [](Node& n) {
-        Picture(n, art::Capsule(6), {6, 70}, Color::Hex(0xCFE6FF, 0.5f));
-        n.Add<RainDropFast>();
-    }, 0.06f);
-    AddSpawner<ObjectSpawner>(parent, "drops", [](Node& n) {
-        Picture(n, art::Circle(), {30, 30}, Color::Hex(0xE6F2FF, 0.55f));
-        auto& drop = n.Add<RainDropSlow>();
-        drop.rainDropColor = Color::Hex(0xE6F2FF, 0.45f);
-        drop.rainDropPrefab = [](Node& trail) { Picture(trail, art::Circle(), {16, 16}, Color::Hex(0xE6F2FF, 0.45f)); };
-    }, 1.1f);
+    AddSpawner<ObjectSpawner>(
+        parent, "rain",
+        [](Node& n) {
+            Picture(n, art::Capsule(6), {6, 70}, Color::Hex(0xCFE6FF, 0.5f));
+            n.Add<RainDropFast>();
+        },
+        0.06f);
+    AddSpawner<ObjectSpawner>(
+        parent, "drops",
+        [](Node& n) {
+            Picture(n, art::Circle(), {30, 30}, Color::Hex(0xE6F2FF, 0.55f));
+            auto& drop = n.Add<RainDropSlow>();
+            drop.rainDropColor = Color::Hex(0xE6F2FF, 0.45f);
+            drop.rainDropPrefab = [](Node& trail) {
+                Picture(trail, art::Circle(), {16, 16}, Color::Hex(0xE6F2FF, 0.45f));
+            };
+        },
+        1.1f);
 }
 
 void Neon(Node& parent) {
@@ -154,13 +184,16 @@ void Neon(Node& parent) {
     phase.colors = {Color::Hex(0xF0559B, 0.25f), Color::Hex(0x2FA8F0, 0.25f), Color::Hex(0x6B3FE0, 0.25f),
                     Color::Hex(0x3FBF5A, 0.2f)};
     phase.animationCurve = Curve::EaseInOut(0, 0, 1, 1);
-    AddSpawner<ObjectSpawner>(parent, "streaks", [](Node& n) {
-        Picture(n, art::Capsule(26), {300, 26}, colors::White.WithAlpha(0.22f));
-        Node& end = n.AddChild("end");
-        end.SetAnchors({1, 0.5f}, {1, 0.5f});
-        end.SetSize({2, 2});
-        n.Add<PhaseCircleImage>().endMarker = end;
-    }, 0.7f);
+    AddSpawner<ObjectSpawner>(
+        parent, "streaks",
+        [](Node& n) {
+            Picture(n, art::Capsule(26), {300, 26}, colors::White.WithAlpha(0.22f));
+            Node& end = n.AddChild("end");
+            end.SetAnchors({1, 0.5f}, {1, 0.5f});
+            end.SetSize({2, 2});
+            n.Add<PhaseCircleImage>().endMarker = end;
+        },
+        0.7f);
 }
 
 struct Skin {
@@ -173,9 +206,39 @@ struct Skin {
 
 const std::vector<Skin>& Skins() {
     static const std::vector<Skin> skins = {
-        {"Lagoon", 0, 0x136F7E, 0x27B3A0, 0xFFF6DF, 0x2B2250, 0xF0559B, 0xFFFFFF, 0xFFC533, 0x2B2250, {Circles, Bubbles}},
-        {"Starlight", 0, 0x1B1446, 0x5B3FB0, 0xF4F0FF, 0x2B2250, 0xFFC533, 0x2B2250, 0x2FA8F0, 0xFFFFFF, {Constellation, Stars}},
-        {"Meadow", 150, 0x4FAE5E, 0xBFE27A, 0xFFFBEA, 0x2E5A2A, 0xFF8A3D, 0xFFFFFF, 0xF0559B, 0xFFFFFF, {Clouds, Leaves}},
+        {"Lagoon",
+         0,
+         0x136F7E,
+         0x27B3A0,
+         0xFFF6DF,
+         0x2B2250,
+         0xF0559B,
+         0xFFFFFF,
+         0xFFC533,
+         0x2B2250,
+         {Circles, Bubbles}},
+        {"Starlight",
+         0,
+         0x1B1446,
+         0x5B3FB0,
+         0xF4F0FF,
+         0x2B2250,
+         0xFFC533,
+         0x2B2250,
+         0x2FA8F0,
+         0xFFFFFF,
+         {Constellation, Stars}},
+        {"Meadow",
+         150,
+         0x4FAE5E,
+         0xBFE27A,
+         0xFFFBEA,
+         0x2E5A2A,
+         0xFF8A3D,
+         0xFFFFFF,
+         0xF0559B,
+         0xFFFFFF,
+         {Clouds, Leaves}},
         {"Winter", 200, 0x2F6FD0, 0x9FD3F5, 0xFFFFFF, 0x1F4C8F, 0x6B3FE0, 0xFFFFFF, 0xFFC533, 0x2B2250, {Snow}},
         {"Storm", 250, 0x26344D, 0x5E7891, 0xE9F1FA, 0x26344D, 0x2FA8F0, 0xFFFFFF, 0xFFC533, 0x2B2250, {Rain}},
         {"Neon", 300, 0x14102E, 0x3A1C5C, 0x2B2250, 0xFFFFFF, 0xF0559B, 0xFFFFFF, 0x3FBF5A, 0xFFFFFF, {Neon}},
@@ -187,9 +250,9 @@ const std::vector<Skin>& Skins() {
 
 std::vector<ItemId> BlocksThemeIds() {
     using T = ThemeItemType;
-    return {{"background", T::Image},       {"decoration", T::Prefab},   {"tile_face", T::Color},
-            {"tile_letter", T::Color},      {"tile_selected_face", T::Color}, {"tile_selected_letter", T::Color},
-            {"tile_hint_face", T::Color},   {"tile_hint_letter", T::Color}};
+    return {{"background", T::Image},     {"decoration", T::Prefab},        {"tile_face", T::Color},
+            {"tile_letter", T::Color},    {"tile_selected_face", T::Color}, {"tile_selected_letter", T::Color},
+            {"tile_hint_face", T::Color}, {"tile_hint_letter", T::Color}};
 }
 
 std::vector<Theme> BlocksThemes() {

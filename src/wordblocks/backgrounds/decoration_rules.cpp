@@ -16,10 +16,14 @@ std::pair<Edge, Edge> PickEdges(Random& random) {
 Vec2 EdgePoint(Edge edge, Vec2 size, Random& random) {
     const float w = size.x / 2, h = size.y / 2;
     switch (edge) {
-        case Edge::Top: return {random.Range(-w, w), h};
-        case Edge::Bottom: return {random.Range(-w, w), -h};
-        case Edge::Left: return {-w, random.Range(-h, h)};
-        case Edge::Right: return {w, random.Range(-h, h)};
+        case Edge::Top:
+            return {random.Range(-w, w), h};
+        case Edge::Bottom:
+            return {random.Range(-w, w), -h};
+        case Edge::Left:
+            return {-w, random.Range(-h, h)};
+        case Edge::Right:
+            return {w, random.Range(-h, h)};
     }
     return {0, 0};
 }

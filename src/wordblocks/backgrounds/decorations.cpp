@@ -19,8 +19,8 @@ using Style = UIAnimation::Style;
 using Loop = UIAnimation::LoopType;
 
 // Settings a reused tween may still hold from its last run are set anew every time.
-UIAnimation& Set(UIAnimation& tween, Style style = Style::Linear, const Curve* curve = nullptr,
-                 Loop loop = Loop::None, float delay = 0) {
+UIAnimation& Set(UIAnimation& tween, Style style = Style::Linear, const Curve* curve = nullptr, Loop loop = Loop::None,
+                 float delay = 0) {
     tween.style = curve && !curve->empty() ? Style::Custom : style;
     if (curve) tween.animationCurve = *curve;
     tween.loopType = loop;
@@ -269,8 +269,8 @@ void LeafImage::Spawned() {
     down.Play();
     Set(UIAnimation::PositionX(node(), x, x + Rand(0, fallOffset), fall)).Play();
     const float swing = rotationAmount / std::max(0.01f, k);
-    Set(UIAnimation::RotationZ(node(), tilt + swing, tilt - swing, rotationDuration / std::max(0.01f, k)), Style::Linear,
-        &rotationAnimCurve, Loop::Reverse)
+    Set(UIAnimation::RotationZ(node(), tilt + swing, tilt - swing, rotationDuration / std::max(0.01f, k)),
+        Style::Linear, &rotationAnimCurve, Loop::Reverse)
         .Play();
 }
 
@@ -284,8 +284,8 @@ void SnowFlake::Spawned() {
     node().SetSize({s, s});
     const float x = Rand(-area.x / 2, area.x / 2);
     node().SetAnchoredPosition({x, area.y / 2 + s});
-    UIAnimation& down = Set(UIAnimation::PositionY(node(), area.y / 2 + s, -area.y / 2 - s,
-                                                   maxDuration + (minDuration - maxDuration) * f));
+    UIAnimation& down = Set(
+        UIAnimation::PositionY(node(), area.y / 2 + s, -area.y / 2 - s, maxDuration + (minDuration - maxDuration) * f));
     RetireAfter(down, *this);
     down.Play();
     const float amount = minSwayAmount + (maxSwayAmount - minSwayAmount) * f;
@@ -382,8 +382,8 @@ void RainDropSlow::LeaveDrop() {
     TrailDropPool* shared = parent->Get<TrailDropPool>();
     if (!shared) {
         shared = &parent->Add<TrailDropPool>();
-        shared->pool = std::make_unique<ObjectPool>(world(), rainDropPrefab, 1, parent, PoolBehaviour::GroupAlpha,
-                                                    "trail_drop");
+        shared->pool =
+            std::make_unique<ObjectPool>(world(), rainDropPrefab, 1, parent, PoolBehaviour::GroupAlpha, "trail_drop");
     }
     Node& drop = shared->pool->GetObject();
     drop.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -406,8 +406,9 @@ void RainDropSlow::LeaveDrop() {
         return;
     }
     graphic->SetColor(rainDropColor);
-    UIAnimation& fade = Set(UIAnimation::Color(*graphic, rainDropColor, colors::White.WithAlpha(0), rainDropFadeDuration),
-                            Style::Linear, nullptr, Loop::None, rainDropStayDuration);
+    UIAnimation& fade =
+        Set(UIAnimation::Color(*graphic, rainDropColor, colors::White.WithAlpha(0), rainDropFadeDuration),
+            Style::Linear, nullptr, Loop::None, rainDropStayDuration);
     fade.AddFinishedCallback(gone);
     fade.Play();
 }
@@ -465,7 +466,8 @@ void PhaseCircleImage::Update() {
     node().SetAnchoredPosition(isLeft_ ? Vec2{at.x + step, at.y - step} : Vec2{at.x - step, at.y + step});
     const Vec2 area = Area();
     const Vec2 end = endMarker ? Apply(parent->WorldToLocal(), endMarker->WorldPosition()) : node().anchoredPosition();
-    const bool gone = isLeft_ ? (end.x > area.x / 2 || end.y < -area.y / 2) : (end.x < -area.x / 2 || end.y > area.y / 2);
+    const bool gone =
+        isLeft_ ? (end.x > area.x / 2 || end.y < -area.y / 2) : (end.x < -area.x / 2 || end.y > area.y / 2);
     if (!gone) return;
     FreeLane();
     Retire();

@@ -57,7 +57,9 @@ void DailyGiftManager::LoadSaveData(bool exists, const JsonValue& saveData) {
     if (exists) lastGiftTimestamp = saveData["timestamp"].AsString();
     if (exists && IsGiftStamp(lastGiftTimestamp)) return;
     // A first run, or a stamp that cannot be read: the first gift comes tomorrow.
-    if (exists) LogWarning("[DailyGiftManager] The gift stamp \"{}\" is not a date; it counts as a first run", lastGiftTimestamp);
+    if (exists)
+        LogWarning("[DailyGiftManager] The gift stamp \"{}\" is not a date; it counts as a first run",
+                   lastGiftTimestamp);
     SetTimestamp();
 }
 

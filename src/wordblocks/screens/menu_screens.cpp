@@ -21,7 +21,8 @@ bool IsPackCompleted(const PackInfo& pack, int lastCompletedLevel) {
 
 int PackToCentre(const std::vector<PackInfo>& packs, int lastCompletedLevel) {
     for (size_t i = 0; i < packs.size(); ++i)
-        if (!IsPackLocked(packs[i], lastCompletedLevel) && !IsPackCompleted(packs[i], lastCompletedLevel)) return int(i);
+        if (!IsPackLocked(packs[i], lastCompletedLevel) && !IsPackCompleted(packs[i], lastCompletedLevel))
+            return int(i);
     return 0;
 }
 
@@ -143,9 +144,8 @@ void LevelListScreen::Initialize() {
                                                  PoolBehaviour::ObjectActive, "level_row");
     // The packs belong to the manager, which lives as long as this screen's scene.
     std::shared_ptr<const std::vector<PackInfo>> packs(std::shared_ptr<const void>(), &manager->state.packInfos);
-    list_ = std::make_unique<ExpandableListHandler<PackInfo>>(packs, packListItemPrefab, packRowSize,
-                                                              *packListContainer, *packListScrollRect,
-                                                              expandAnimDuration);
+    list_ = std::make_unique<ExpandableListHandler<PackInfo>>(
+        packs, packListItemPrefab, packRowSize, *packListContainer, *packListScrollRect, expandAnimDuration);
     ObjectPool* pool = levelRowPool_.get();
     std::weak_ptr<const void> life = poolLife_;
     Ref<WordBlocksGameManager> game = manager;

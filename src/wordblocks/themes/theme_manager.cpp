@@ -9,9 +9,12 @@ namespace zirra::wordblocks {
 
 const char* ThemeItemTypeName(ThemeItemType type) {
     switch (type) {
-        case ThemeItemType::Color: return "Color";
-        case ThemeItemType::Image: return "Image";
-        case ThemeItemType::Prefab: return "Prefab";
+        case ThemeItemType::Color:
+            return "Color";
+        case ThemeItemType::Image:
+            return "Image";
+        case ThemeItemType::Prefab:
+            return "Prefab";
     }
     return "?";
 }
@@ -93,7 +96,8 @@ void ThemeManager::LoadSaveData(bool exists, const JsonValue& saveData) {
     ActiveThemeIndex = saveData["active_theme_index"].AsInt();
     for (const JsonValue& name : saveData["unlocked_themes"].Items()) unlockedThemes.insert(name.AsString());
     if (ActiveThemeIndex < 0 || ActiveThemeIndex >= int(themes.size())) {
-        LogWarning("[ThemeManager] The saved theme index {} is not a theme; the first theme is shown", ActiveThemeIndex);
+        LogWarning("[ThemeManager] The saved theme index {} is not a theme; the first theme is shown",
+                   ActiveThemeIndex);
         ActiveThemeIndex = 0;
     }
 }

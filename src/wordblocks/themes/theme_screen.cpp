@@ -76,9 +76,10 @@ void ThemeScreen::OnThemeListItemSelected(int index) {
     PopupManager* popups = PopupManager::Instance();
     if (!popups) return;
     Ref<ThemeScreen> self = *this;
-    popups->Show("unlock_theme", {theme.listItemImage, theme.coinsToUnlock}, [self, index](bool cancelled, const PopupData&) {
-        if (self && !cancelled) self->UnlockTheme(index);
-    });
+    popups->Show("unlock_theme", {theme.listItemImage, theme.coinsToUnlock},
+                 [self, index](bool cancelled, const PopupData&) {
+                     if (self && !cancelled) self->UnlockTheme(index);
+                 });
 }
 
 void ThemeScreen::UnlockTheme(int index) {

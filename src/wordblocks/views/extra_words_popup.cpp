@@ -47,8 +47,8 @@ void ExtraWordsPopup::OnShowing(const PopupData& inData) {
         Node& label = wordTextPool_->GetObject(*extraWordsListContainer);
         label.SetAnchors({0, 1}, {0, 1});
         label.SetSize({columnWidth, wordSize.y});
-        label.SetAnchoredPosition({columnWidth * (float(i % size_t(cols)) + 0.5f),
-                                   -wordSize.y * (float(i / size_t(cols)) + 0.5f)});
+        label.SetAnchoredPosition(
+            {columnWidth * (float(i % size_t(cols)) + 0.5f), -wordSize.y * (float(i / size_t(cols)) + 0.5f)});
         if (Text* text = label.GetInChildren<Text>(true)) text->SetText(words[i]);
     }
 }

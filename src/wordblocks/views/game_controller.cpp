@@ -111,13 +111,15 @@ void GameController::RequestBoard(const BoardRequest& request) {
     std::weak_ptr<LevelPlay> asked = level_;
     Ref<GameController> self = *this;
     const bool redeal = request.redeal;
+    // Drawn from the world's random source, so that a recorded or tested run deals the same boards again.
+    const unsigned seed = unsigned(world().random().Range(1, 1 << 30));
     creator_.CreateBoardAsync(
         world(), request.words, request.rows, request.cols,
         [self, asked, redeal](std::optional<BoardData> board) {
             auto level = asked.lock();
             if (self && level && level == self->level_) self->BoardArrived(level, std::move(board), redeal);
         },
-        0);
+        seed);
 }
 
 void GameController::BoardArrived(std::shared_ptr<LevelPlay> level, std::optional<BoardData> board, bool redeal) {
@@ -139,7 +141,8 @@ void GameController::OnWordSelected(const std::string& word, const std::vector<C
     if (!level_ || !manager) return;
     WordBlocksGameManager& game = *manager;
     // The tiles' letters leave with the word: their flights start before the tiles go.
-    std::vector<GridLetterTile*> tiles = gridHandler ? gridHandler->GetLetterTiles(positions) : std::vector<GridLetterTile*>{};
+    std::vector<GridLetterTile*> tiles =
+        gridHandler ? gridHandler->GetLetterTiles(positions) : std::vector<GridLetterTile*>{};
     const SelectionOutcome outcome = level_->WordSelected(word, positions, game.state.ExtraWords);
     switch (outcome.verdict) {
         case WordVerdict::Ignored:
@@ -214,8 +217,8 @@ void GameController::AnimateLetters(const std::vector<CellPos>& positions, const
             text.SetSize({150, 150});
             if (flyingLetterPrefab) flyingLetterPrefab(text);
         };
-        tileLetterTextPool_ =
-            std::make_unique<ObjectPool>(world(), make, 10, &container, PoolBehaviour::ObjectActive, "letter_tile_text");
+        tileLetterTextPool_ = std::make_unique<ObjectPool>(world(), make, 10, &container, PoolBehaviour::ObjectActive,
+                                                           "letter_tile_text");
     }
     for (size_t i = 0; i < tiles.size(); ++i) {
         Node* target = targets[i];
@@ -233,11 +236,10 @@ void GameController::AnimateLetters(const std::vector<CellPos>& positions, const
         flying.SetAnchoredPosition(from);
         flying.SetScale(fromScale);
         const float delay = delayBetweenLetters * float(i);
-        std::vector<UIAnimation*> tweens = {
-            &UIAnimation::PositionX(flying, from.x, to.x, letterAnimDuration),
-            &UIAnimation::PositionY(flying, from.y, to.y, letterAnimDuration),
-            &UIAnimation::ScaleX(flying, fromScale, toScale, letterAnimDuration),
-            &UIAnimation::ScaleY(flying, fromScale, toScale, letterAnimDuration)};
+        std::vector<UIAnimation*> tweens = {&UIAnimation::PositionX(flying, from.x, to.x, letterAnimDuration),
+                                            &UIAnimation::PositionY(flying, from.y, to.y, letterAnimDuration),
+                                            &UIAnimation::ScaleX(flying, fromScale, toScale, letterAnimDuration),
+                                            &UIAnimation::ScaleY(flying, fromScale, toScale, letterAnimDuration)};
         for (UIAnimation* tween : tweens) {
             tween->style = UIAnimation::Style::EaseOut;
             tween->startDelay = delay;

@@ -195,7 +195,8 @@ void GridHandler::ApplyStep(const SelectionStep& step) {
     for (const CellPos& cell : selection_.cells()) {
         GridLetterTile* tile = TileAt(cell);
         if (!tile) continue;
-        const bool just = std::find(step.justSelected.begin(), step.justSelected.end(), cell) != step.justSelected.end();
+        const bool just =
+            std::find(step.justSelected.begin(), step.justSelected.end(), cell) != step.justSelected.end();
         if (just) tile->node().SetAsLastSibling();
         tile->SetSelected(true, just);
     }

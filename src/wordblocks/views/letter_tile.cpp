@@ -44,7 +44,8 @@ void LetterTile::SetShown() {
 void GridLetterTile::Setup(char letter) {
     if (!initialized_) {
         initialized_ = true;
-        if (ThemeManager* themes = ThemeManager::Exists() ? ThemeManager::Instance() : nullptr; themes && themes->Enabled())
+        if (ThemeManager* themes = ThemeManager::Exists() ? ThemeManager::Instance() : nullptr;
+            themes && themes->Enabled())
             themes->Register(*this, *this);
         SetColors();
     }

@@ -71,8 +71,10 @@ void LevelCompleteHandler::ShowLevelComplete(int n, bool nextLevelCompleted) {
     StartRoutine(FadeInThenFill(from, to));
     if (k != count) return;
     const float delay = fadeInAnimDuration + progressBarAnimDuration;
-    if (coinMarker) game->AddCoinsAnimate(state.packCompleteReward, *coinMarker, delay);
-    else game->AddCoins(state.packCompleteReward);
+    if (coinMarker)
+        game->AddCoinsAnimate(state.packCompleteReward, *coinMarker, delay);
+    else
+        game->AddCoins(state.packCompleteReward);
     if (coinContainer) {
         UIAnimation& fade = UIAnimation::Alpha(*coinContainer, 1, 0, progressBarAnimDuration);
         fade.startDelay = delay;

@@ -19,7 +19,7 @@ int GetTileSize(std::vector<TileSizeInfo> tileSizes, int wordCount) {
             if (i == 0) return entry.tileSizeToUse;
             const TileSizeInfo& below = tileSizes[i - 1];
             return wordCount - below.numWordsInLevel < entry.numWordsInLevel - wordCount ? below.tileSizeToUse
-                                                                                        : entry.tileSizeToUse;
+                                                                                         : entry.tileSizeToUse;
         }
     }
     return tileSizes.back().tileSizeToUse;
@@ -42,7 +42,8 @@ std::vector<WordPlacement> PlaceWords(const std::vector<std::string>& words, flo
                 // The word opens the new row: no gap before it.
                 width = own;
             } else {
-                LogWarning("The word \"{}\" is to large to fit in the tileContainer using a size of {}", word, tileSize);
+                LogWarning("The word \"{}\" is to large to fit in the tileContainer using a size of {}", word,
+                           tileSize);
             }
         }
         placements.push_back({row, used + (width - own), own});
@@ -83,15 +84,15 @@ void WordListHandler::Setup(const LevelData& level, const LevelSaveData& record)
     auto placements = PlaceWords(words, tileSize_, area.x, spaceBetweenLetters, spaceBetweenWords);
     // And until every row fits the height.
     int rowsUsed = placements.empty() ? 0 : placements.back().row + 1;
-    while (rowsUsed > 0 && tileSize_ > 20 &&
-           rowsUsed * tileSize_ + float(rowsUsed - 1) * spaceBetweenRows > area.y) {
+    while (rowsUsed > 0 && tileSize_ > 20 && rowsUsed * tileSize_ + float(rowsUsed - 1) * spaceBetweenRows > area.y) {
         tileSize_ *= 0.92f;
         placements = PlaceWords(words, tileSize_, area.x, spaceBetweenLetters, spaceBetweenWords);
         rowsUsed = placements.back().row + 1;
     }
     // Rows are centred across the list, and the block of rows down it.
     std::vector<float> rowWidth(size_t(rowsUsed), 0);
-    for (const WordPlacement& p : placements) rowWidth[size_t(p.row)] = std::max(rowWidth[size_t(p.row)], p.x + p.width);
+    for (const WordPlacement& p : placements)
+        rowWidth[size_t(p.row)] = std::max(rowWidth[size_t(p.row)], p.x + p.width);
     const float blockHeight = float(rowsUsed) * tileSize_ + float(std::max(0, rowsUsed - 1)) * spaceBetweenRows;
     for (size_t w = 0; w < words.size(); ++w) {
         const std::string& word = words[w];
@@ -107,8 +108,7 @@ void WordListHandler::Setup(const LevelData& level, const LevelSaveData& record)
             tileNode.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             tileNode.SetSize(letterTileSize);
             tileNode.SetScale(std::min(tileSize_ / letterTileSize.x, tileSize_ / letterTileSize.y));
-            tileNode.SetAnchoredPosition(
-                {left + tileSize_ / 2 + float(i) * (tileSize_ + spaceBetweenLetters), y});
+            tileNode.SetAnchoredPosition({left + tileSize_ / 2 + float(i) * (tileSize_ + spaceBetweenLetters), y});
             WordLetterTile& tile = *tileNode.Get<WordLetterTile>();
             tile.Setup(word[i]);
             if (!found) {
