@@ -4,10 +4,13 @@
 
 #include "build_info.h"
 #include "engine/data/folders.h"
+#include "engine/input/event_system.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
+#include "scenes/main/main_scene.h"
 #include "wordblocks/gift/daily_gift_manager.h"
 #include "wordblocks/themes/theme_manager.h"
 #include "wordblocks/word_blocks_game_manager.h"
@@ -17,6 +20,24 @@ namespace zirra {
 namespace {
 
 namespace fs = std::filesystem;
+
+// On the game's main screen the back key leads back to the other games, as its back button does; elsewhere the
+// screens and popups take it as usual.
+struct BackToGames final : Component {
+protected:
+    void Start() override {
+        EventSystem* events = EventSystem::Of(world());
+        if (!events) return;
+        Ref<BackToGames> self = *this;
+        events->backHandlers().Add(*this, [self] {
+            if (!self || !ScreenManager::Exists()) return false;
+            if (PopupManager::Exists() && !PopupManager::Instance()->activePopups().empty()) return false;
+            if (ScreenManager::Instance()->CurrentScreenId() != "main") return false;
+            self->world().LoadScene(kMainScene);
+            return true;
+        });
+    }
+};
 
 // The extra words: the built dictionary that word connect uses, installed with the content or, in a build
 // folder, beside it.
@@ -67,6 +88,7 @@ void BuildBlocks(Scene& scene) {
     BuildBlocksGameScreen(blocks);
     BuildBlocksMenuScreens(blocks);
     BuildBlocksPopups(blocks);
+    managers.Add<BackToGames>();
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ void PackRow(Node& row, Vec2 size) {
     Node& card = kit::Card(header, "card", 40);
     card.Stretch();
     Node& strip = Place(card, "strip", {0, 0.5f}, {22, 110}, {40, 0});
-    kit::Panel(strip, "color", kit::colors::Violet, 11);
+    item.colorStrip = kit::Panel(strip, "color", kit::colors::Violet, 11);
     Node& name = card.AddChild("name");
     name.SetAnchors({0, 0.5f}, {1, 1});
     name.SetOffsets({80, 0}, {-180, -14});
@@ -264,7 +264,7 @@ void ThemeCard(Node& node, Vec2 size) {
     Node& border = node.AddChild("border");
     border.Stretch();
     item.borderImage = kit::Panel(border, "frame", colors::White, 48);
-    item.borderNormalColor = colors::White.WithAlpha(0.35f);
+    item.borderNormalColor = colors::White.WithAlpha(0.8f);
     item.borderSelectedColor = kit::colors::Gold;
     Node& picture = node.AddChild("picture");
     picture.Stretch({16, 110}, {16, 16});

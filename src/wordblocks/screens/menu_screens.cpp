@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "engine/node.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "wordblocks/views/texts.h"
 #include "wordblocks/word_blocks_game_manager.h"
@@ -89,6 +92,10 @@ void PackListItem::Setup(const PackInfo& pack, bool isExpanded) {
     const bool unlockAll = manager && manager->LevelLockingDisabled();
     if (lockedIcon) lockedIcon->SetActive(IsPackLocked(pack, last, unlockAll));
     if (completedIcon) completedIcon->SetActive(IsPackCompleted(pack, last));
+    uint32_t rgb = 0;
+    if (colorStrip && pack.color.size() == 7 && pack.color[0] == '#' &&
+        std::from_chars(pack.color.data() + 1, pack.color.data() + 7, rgb, 16).ptr == pack.color.data() + 7)
+        colorStrip->SetColor(Color::Hex(rgb));
     if (isExpanded) SetupLevelListItems();
 }
 

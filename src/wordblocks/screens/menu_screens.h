@@ -16,6 +16,7 @@
 
 namespace zirra {
 class Button;
+class Graphic;
 class ScrollView;
 class Text;
 }  // namespace zirra
@@ -60,6 +61,8 @@ class PackListItem final : public ExpandableListItem<PackInfo> {
 public:
     Ref<Text> packNameText, levelRangeText;
     Ref<Node> lockedIcon, completedIcon, levelListContent;
+    // Takes the pack's own colour.
+    Ref<Graphic> colorStrip;
     Ref<WordBlocksGameManager> manager;
     float levelRowHeight = 150;
 
