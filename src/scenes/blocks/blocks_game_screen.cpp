@@ -132,7 +132,7 @@ void Overlay(Node& screen, GameController& controller, WordBlocksGameManager& ga
     auto bar = kit::ProgressBar(progress, "bar", kit::colors::Green);
     bar.node->SetAnchors({0, 1}, {1, 1});
     bar.node->SetPivot({0.5f, 1});
-    bar.node->SetOffsets({0, -150}, {-170, -80});
+    bar.node->SetOffsets({0, -150}, {-260, -80});
     overlay.rewardProgressText = *bar.label;
     Ref<Node> barRef = *bar.node;
     kit::BarParts fillOnly = bar;
@@ -140,7 +140,7 @@ void Overlay(Node& screen, GameController& controller, WordBlocksGameManager& ga
     overlay.setProgress = [barRef, fillOnly](float fraction) mutable {
         if (barRef) fillOnly.Set(fraction);
     };
-    Node& coins = Place(progress, "reward", {1, 1}, {170, 110}, {-85, -115});
+    Node& coins = Place(progress, "reward", {1, 1}, {240, 100}, {-120, -115});
     auto reward = kit::Pill(coins, "pill", "🪙", "x0", kit::colors::Gold, kit::colors::Ink);
     reward.node->Stretch();
     overlay.coinContainer = coins;
