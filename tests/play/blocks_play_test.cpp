@@ -280,6 +280,10 @@ TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
         Game().state.HintAmount("shuffle") + Game().state.HintAmount("letter") + Game().state.HintAmount("tile");
     EXPECT_TRUE(Coins() > coinsBefore || hintsAfter > hintsBefore);
     EXPECT_EQ(wordblocks::ThemeManager::Instance()->ActiveThemeIndex, 2);  // the theme bought stays
+    // And the main screen's back button leads to the other games.
+    player->Tap(kBack);
+    player->Wait(1);
+    EXPECT_EQ(player->View()["scene"], "main");
     for (const auto& problem : Problems()) ADD_FAILURE() << problem;
 }
 
