@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/fixture.h"
+#include "wordblocks/views/game_controller.h"
 #include "wordblocks/views/grid_handler.h"
 #include "wordblocks/views/letter_tile.h"
 #include "wordblocks/views/word_list_handler.h"
@@ -100,6 +101,26 @@ TEST_F(Grid, TilesDropInFallAfterAFoundWordAndFollowAReDealEvenOntoALargerBoard)
     EXPECT_EQ(grid->cols(), 5);
     EXPECT_EQ(Shown(), *record->boardData);
     for (auto& t : Texts()) ADD_FAILURE() << t;
+}
+
+}  // namespace
+}  // namespace zirra::wordblocks
+
+namespace zirra::wordblocks {
+namespace {
+
+struct Controller : FrameworkFixture {};
+
+TEST_F(Controller, ALevelWithoutWordsTellsThePlayerAndAsksForNoBoard) {
+    auto& controller = world->activeScene().AddRoot("game").Add<GameController>();
+    int told = 0;
+    controller.onLevelUnplayable = [&] { ++told; };
+    controller.Initialize();
+    auto level = std::make_shared<const LevelData>("empty", "Nothing to find\n\n", 1);
+    controller.SetupGame(std::make_shared<LevelPlay>(level, std::make_shared<LevelSaveData>()));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(controller.IsBoardPending());
+    EXPECT_EQ(Texts().size(), 1u);  // the level is named in the log
 }
 
 }  // namespace

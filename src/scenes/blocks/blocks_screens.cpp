@@ -276,6 +276,10 @@ void ThemeCard(Node& node, Vec2 size) {
     name.SetPivot({0.5f, 0});
     name.SetOffsets({20, 14}, {-20, 100});
     item.themeNameText = kit::Label(name, "text", "", kit::sizes::Body, kit::colors::Ink);
+    Ref<Text> label = *item.themeNameText;
+    item.displayName = [label](const std::string& theme) {
+        return label ? kit::Tr(*label, "Blocks_Theme_" + theme + "_ID") : theme;
+    };
     Node& locked = Place(node, "locked", {0.5f, 0.5f}, {280, 100}, {0, 50});
     auto price = kit::Pill(locked, "price", "🪙", "0", kit::colors::Ink.WithAlpha(0.75f));
     price.node->Stretch();

@@ -10,7 +10,7 @@ namespace zirra::wordblocks {
 
 void ThemeListItem::Setup(const Theme& theme, bool locked) {
     if (themeImage) themeImage->SetSprite(theme.listItemImage);
-    if (themeNameText) themeNameText->SetText(theme.name);
+    if (themeNameText) themeNameText->SetText(displayName ? displayName(theme.name) : theme.name);
     if (lockedContainer) lockedContainer->SetActive(locked);
     if (coinsAmountText) coinsAmountText->SetText(std::to_string(theme.coinsToUnlock));
 }

@@ -3,7 +3,9 @@
 // The theme screen: every theme as a card with its picture and name, the active one framed; a locked theme shows
 // its price and is bought through the popup "unlock_theme".
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/object.h"
 #include "framework/pool/object_pool.h"
@@ -27,6 +29,8 @@ public:
     Ref<Text> themeNameText, coinsAmountText;
     Color borderNormalColor = colors::White, borderSelectedColor = colors::White;
     Ref<Node> lockedContainer;
+    // The name as the player reads it; without one, the theme's own name.
+    std::function<std::string(const std::string&)> displayName;
 
     void Setup(const Theme& theme, bool locked);
     void SetSelected(bool selected);
