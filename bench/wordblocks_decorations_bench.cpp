@@ -4,12 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "engine/draw/art_library.h"
 #include "engine/draw/canvas_system.h"
 #include "engine/draw/frame_drawer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
 #include "engine/world.h"
+#include "scenes/blocks/blocks_content.h"
 #include "scenes/blocks/blocks_scene.h"
 #include "wordblocks/themes/theme_manager.h"
 
@@ -35,7 +38,8 @@ struct Decorated {
             root.Add<Canvas>();
             Node& decorations = root.AddChild("decorations");
             decorations.Stretch();
-            const auto themes = BlocksThemes();
+            const auto themes = BlocksThemes(
+                LoadBlocksContent(std::filesystem::path(ZIRRA_SOURCE_DIR) / "content" / "wordblocks").skins);
             const auto ids = BlocksThemeIds();
             for (size_t i = 0; i < ids.size(); ++i)
                 if (ids[i].type == wordblocks::ThemeItemType::Prefab)

@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
+#include "scenes/blocks/blocks_content.h"
 #include "scenes/main/main_scene.h"
 #include "wordblocks/gift/daily_gift_manager.h"
 #include "wordblocks/themes/theme_manager.h"
@@ -48,31 +49,29 @@ fs::path Dictionary(const fs::path& content) {
     return fs::path(kBuildFolder) / "content" / "wordconnect" / "words.txt";
 }
 
-wordblocks::WordBlocksGameManager::Settings GameSettings(const fs::path& content) {
+wordblocks::WordBlocksGameManager::Settings GameSettings(const fs::path& content, const BlocksContent& table) {
     wordblocks::WordBlocksGameManager::Settings settings;
     if (!content.empty()) {
         settings.packInfos = wordblocks::LoadPacks(content / "wordblocks");
         settings.extraWordsFile = Dictionary(content);
     }
-    settings.hintInfos = {{"shuffle", 2, 30}, {"letter", 3, 50}, {"tile", 3, 40}};
-    settings.packCompleteReward = 100;
-    settings.extraWordsAmount = 20;
-    settings.extraWordsReward = 25;
+    settings.hintInfos = table.hints;
+    settings.packCompleteReward = table.packReward;
+    settings.extraWordsAmount = table.extraWordLetters;
+    settings.extraWordsReward = table.extraWordsReward;
     return settings;
-}
-
-std::vector<wordblocks::GiftInfo> Gifts() {
-    return {{"coin", 50, "🪙"}, {"coin", 100, "💰"}, {"shuffle", 2, "🔀"}, {"letter", 2, "💡"}, {"tile", 2, "🎯"}};
 }
 
 void BuildBlocks(Scene& scene) {
     BlocksScene blocks;
     blocks.frame = BuildWordGameScene(scene, kBlocksScene, "blocks");
     const ContentFolder* content = scene.world().services().Get<ContentFolder>();
+    const fs::path folder = content ? content->path : fs::path();
+    const BlocksContent table = LoadBlocksContent(folder / "wordblocks");
     Node& managers = *blocks.frame.managers;
-    blocks.themes = &managers.AddChild("themes").Add<wordblocks::ThemeManager>(BlocksThemeIds(), BlocksThemes());
-    blocks.game = &managers.AddChild("wordblocks")
-                       .Add<wordblocks::WordBlocksGameManager>(GameSettings(content ? content->path : fs::path()));
+    blocks.themes =
+        &managers.AddChild("themes").Add<wordblocks::ThemeManager>(BlocksThemeIds(), BlocksThemes(table.skins));
+    blocks.game = &managers.AddChild("wordblocks").Add<wordblocks::WordBlocksGameManager>(GameSettings(folder, table));
     // The game's sound ids, as the sound table spells them.
     SoundManager* sound = blocks.frame.sound;
     blocks.game->playSound = [sound, life = std::weak_ptr<const void>(sound->LifeToken())](const std::string& id) {
@@ -82,7 +81,7 @@ void BuildBlocks(Scene& scene) {
             if (c == '_') c = '-';
         sound->Play(name);
     };
-    blocks.gift = &managers.AddChild("daily gift").Add<wordblocks::DailyGiftManager>(Gifts());
+    blocks.gift = &managers.AddChild("daily gift").Add<wordblocks::DailyGiftManager>(table.gifts);
     blocks.gift->manager = *blocks.game;
     BuildBlocksBackdrop(blocks);
     BuildBlocksGameScreen(blocks);

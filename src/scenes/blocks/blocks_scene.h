@@ -21,6 +21,8 @@ class WordBlocksGameManager;
 struct Theme;
 }  // namespace wordblocks
 
+struct BlocksSkin;
+
 inline constexpr const char* kBlocksScene = "blocks";
 
 struct BlocksScene {
@@ -32,9 +34,9 @@ struct BlocksScene {
 
 void RegisterBlocksScene(World& world);
 
-// The themeable items and the themes: some free, some for coins, each with its own colours and decorations.
+// The themeable items and the themes of the table's skins, each with its own colours and decorations.
 std::vector<wordblocks::ItemId> BlocksThemeIds();
-std::vector<wordblocks::Theme> BlocksThemes();
+std::vector<wordblocks::Theme> BlocksThemes(const std::vector<BlocksSkin>& skins);
 // The themed backdrop behind every screen.
 void BuildBlocksBackdrop(BlocksScene& blocks);
 // The screens "main", "levels" and "themes", with the top bar.

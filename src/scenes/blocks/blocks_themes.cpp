@@ -1,10 +1,14 @@
-// The word-blocks themes: six skins, two free and four for coins, that between them carry every decoration.
+// The word-blocks themes: the skins of the content table, with the decorations they name built here.
 
 #include <fmt/format.h>
+
+#include <map>
 
 #include "engine/draw/stock_art.h"
 #include "engine/ui/image.h"
 #include "framework/ui/ui_line.h"
+#include "platform/log.h"
+#include "scenes/blocks/blocks_content.h"
 #include "scenes/blocks/blocks_scene.h"
 #include "scenes/kit/look.h"
 #include "wordblocks/backgrounds/decorations.h"
@@ -196,54 +200,13 @@ void Neon(Node& parent) {
         0.7f);
 }
 
-struct Skin {
-    const char* name;
-    int price;  // 0: free
-    uint32_t top, bottom;
-    uint32_t face, letter, selected, selectedLetter, hint, hintLetter;
-    std::vector<void (*)(Node&)> decorations;
-};
-
-const std::vector<Skin>& Skins() {
-    static const std::vector<Skin> skins = {
-        {"Lagoon",
-         0,
-         0x136F7E,
-         0x27B3A0,
-         0xFFF6DF,
-         0x2B2250,
-         0xF0559B,
-         0xFFFFFF,
-         0xFFC533,
-         0x2B2250,
-         {Circles, Bubbles}},
-        {"Starlight",
-         0,
-         0x1B1446,
-         0x5B3FB0,
-         0xF4F0FF,
-         0x2B2250,
-         0xFFC533,
-         0x2B2250,
-         0x2FA8F0,
-         0xFFFFFF,
-         {Constellation, Stars}},
-        {"Meadow",
-         150,
-         0x4FAE5E,
-         0xBFE27A,
-         0xFFFBEA,
-         0x2E5A2A,
-         0xFF8A3D,
-         0xFFFFFF,
-         0xF0559B,
-         0xFFFFFF,
-         {Clouds, Leaves}},
-        {"Winter", 200, 0x2F6FD0, 0x9FD3F5, 0xFFFFFF, 0x1F4C8F, 0x6B3FE0, 0xFFFFFF, 0xFFC533, 0x2B2250, {Snow}},
-        {"Storm", 250, 0x26344D, 0x5E7891, 0xE9F1FA, 0x26344D, 0x2FA8F0, 0xFFFFFF, 0xFFC533, 0x2B2250, {Rain}},
-        {"Neon", 300, 0x14102E, 0x3A1C5C, 0x2B2250, 0xFFFFFF, 0xF0559B, 0xFFFFFF, 0x3FBF5A, 0xFFFFFF, {Neon}},
-    };
-    return skins;
+// The decorations a theme may name.
+const std::map<std::string, void (*)(Node&)>& DecorationTable() {
+    static const std::map<std::string, void (*)(Node&)> table = {
+        {"circles", Circles}, {"bubbles", Bubbles}, {"constellation", Constellation},
+        {"stars", Stars},     {"clouds", Clouds},   {"leaves", Leaves},
+        {"snow", Snow},       {"rain", Rain},       {"neon", Neon}};
+    return table;
 }
 
 }  // namespace
@@ -255,9 +218,9 @@ std::vector<ItemId> BlocksThemeIds() {
             {"tile_hint_face", T::Color}, {"tile_hint_letter", T::Color}};
 }
 
-std::vector<Theme> BlocksThemes() {
+std::vector<Theme> BlocksThemes(const std::vector<BlocksSkin>& skins) {
     std::vector<Theme> themes;
-    for (const Skin& skin : Skins()) {
+    for (const BlocksSkin& skin : skins) {
         Theme theme;
         theme.name = skin.name;
         theme.isLocked = skin.price > 0;
@@ -265,11 +228,18 @@ std::vector<Theme> BlocksThemes() {
         theme.listItemImage = art::Backdrop(skin.top, skin.bottom);
         theme.themeItems.resize(Count);
         theme.themeItems[Background].image = theme.listItemImage;
-        auto decorations = skin.decorations;
+        std::vector<void (*)(Node&)> decorations;
+        for (const std::string& name : skin.decorations) {
+            const auto found = DecorationTable().find(name);
+            if (found == DecorationTable().end())
+                LogError("[WordBlocks] The theme \"{}\" names the decoration \"{}\", which is none", skin.name, name);
+            else
+                decorations.push_back(found->second);
+        }
         theme.themeItems[Decorations].prefab = [decorations](Node& node) {
             for (auto add : decorations) add(node);
         };
-        theme.themeItems[TileFace].color = Color::Hex(skin.face);
+        theme.themeItems[TileFace].color = Color::Hex(skin.tile);
         theme.themeItems[TileLetter].color = Color::Hex(skin.letter);
         theme.themeItems[SelectedFace].color = Color::Hex(skin.selected);
         theme.themeItems[SelectedLetter].color = Color::Hex(skin.selectedLetter);
