@@ -36,6 +36,10 @@ void WordBlocksGameManager::Awake() {
             currency->SetAmount(kCoins, settings_.startWithCoins);
 }
 
+void WordBlocksGameManager::Start() {
+    if (CoinAnimationManager::Exists()) CoinAnimationManager::Instance()->SetCoinsText(Coins());
+}
+
 int WordBlocksGameManager::Coins() const {
     CurrencyManager* currency = CurrencyManager::Instance();
     return currency ? currency->GetAmount(kCoins) : 0;

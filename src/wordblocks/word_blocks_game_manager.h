@@ -91,6 +91,8 @@ public:
 
 protected:
     void Awake() override;
+    // The coin counter starts at the coins held.
+    void Start() override;
 
 private:
     Settings settings_;

@@ -165,12 +165,31 @@ struct BlocksPlay : testing::Test {
         player->Wait(1);
     }
     std::vector<std::string> Problems() { return player->Problems(); }
+    // Taps the middle of the first label that reads `text`.
+    void TapText(const std::string& text) {
+        const nlohmann::json view = player->View();
+        for (const auto& node : view["nodes"])
+            if (node.contains("text") && node["text"] == text) {
+                const auto& r = node["rect"];
+                player->Do(fmt::format("tap {} {}", r[0].get<int>() + r[2].get<int>() / 2,
+                                       r[1].get<int>() + r[3].get<int>() / 2));
+                return;
+            }
+        ADD_FAILURE() << "no label reads " << text;
+    }
 };
 
 TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
     player->Wait(1);
     EXPECT_FALSE(player->Shows("blocks/popups/daily_gift popup/card"));  // not on the first day
-    player->Tap(kPlay);
+    // The first level, from the first pack of the level list.
+    player->Tap("blocks/screens/main/levels/button");
+    player->Wait(0.6);
+    TapText("FIRST STEPS");
+    player->Wait(0.8);
+    EXPECT_TRUE(
+        player->Shows("blocks/screens/levels/list/content/list_item/list_row/levels/level_row/card/locked/glyph"));
+    TapText("Level 1");
     bool extra = false, hints = false, restarted = false;
     int coinsBeforeLast = 0;
     for (int level = 1; level <= 10; ++level) {
