@@ -103,7 +103,7 @@ HintButton& Hint(Node& row, const char* id, const char* emoji, float x, WordBloc
     hint.amountText = *amount.value;
     auto cost = kit::Pill(place, "cost", "🪙", "0", kit::colors::Gold, kit::colors::Ink);
     cost.node->SetAnchors({0.5f, 0}, {0.5f, 0});
-    cost.node->SetSize({150, 60});
+    cost.node->SetSize({200, 66});
     cost.node->SetAnchoredPosition({0, -10});
     hint.costContainer = cost.node;
     hint.costText = *cost.value;
