@@ -5,6 +5,7 @@
 #include "build_info.h"
 #include "engine/data/folders.h"
 #include "engine/input/event_system.h"
+#include "engine/ui/controls/button.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -88,6 +89,10 @@ void BuildBlocks(Scene& scene) {
     BuildBlocksMenuScreens(blocks);
     BuildBlocksPopups(blocks);
     managers.Add<BackToGames>();
+    // Every button clicks; the next-level button's own click is the controller's.
+    for (Button* button : blocks.frame.canvas->GetAllInChildren<Button>(true))
+        if (button->node().name() != "button" || button->node().parent()->name() != "next")
+            button->node().Add<ButtonSound>().soundId = "button-click";
 }
 
 }  // namespace
