@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "app/boot_manager.h"
+#include "scenes/blocks/blocks_scene.h"
 #include "scenes/calendar_samples/calendar_samples_scene.h"
 #include "scenes/connect/connect_scene.h"
 #include "scenes/idle/idle_scene.h"
@@ -21,6 +22,7 @@ void RegisterScenes(World& world) {
     RegisterIdleScene(world);
     RegisterConnectScene(world);
     RegisterCalendarSamplesScene(world);
+    RegisterBlocksScene(world);
 }
 
 std::string_view FirstScene() {
