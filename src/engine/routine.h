@@ -124,12 +124,17 @@ inline WaitAwaiter Seconds(double seconds) {
 inline WaitAwaiter RealSeconds(double seconds) {
     return {WaitKind::RealTime, seconds};
 }
-// Checked once a frame, from the next frame on.
-inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {WaitKind::Condition, 0, std::move(condition)};
+// A condition, checked once a frame from the next frame on. Build it first and await it by name: g++ 12 destroys
+// a lambda made inside a co_await expression twice, so awaiting a condition made in place does not compile.
+struct ConditionWait : WaitAwaiter {
+    ConditionWait& operator co_await() & { return *this; }
+    void operator co_await() && = delete;
+};
+inline ConditionWait WaitUntil(std::function<bool()> condition) {
+    return {{WaitKind::Condition, 0, std::move(condition)}};
 }
-inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return {WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); }};
+inline ConditionWait WaitWhile(std::function<bool()> condition) {
+    return {{WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); }}};
 }
 // After this frame's late updates and layout.
 inline WaitAwaiter EndOfFrame() {

@@ -98,6 +98,10 @@ struct Watcher : Component {
     }
 };
 
+// A condition made inside the co_await expression would have its captures destroyed twice: it does not compile.
+static_assert(!requires { WaitUntil({}).operator co_await(); });
+static_assert(requires(ConditionWait& named) { named.operator co_await(); });
+
 TEST_F(WorldFixture, AWaitWhoseConditionHoldsAHandleEndsCleanly) {
     Node& root = world.activeScene().AddRoot("r");
     Node& other = world.activeScene().AddRoot("other");

@@ -38,7 +38,8 @@ Routine GiftBox::PlayOpenAnimation(std::string image, int amount) {
         fade.ClearFinishedCallbacks();
         fade.AddFinishedCallback([](Node& n) { n.SetActive(false); });
         fade.Play();
-        co_await WaitWhile([top = Ref<Node>(*top)] { return top && Running(*top, UIAnimation::Type::Alpha); });
+        auto faded = WaitWhile([top = Ref<Node>(*top)] { return top && Running(*top, UIAnimation::Type::Alpha); });
+        co_await faded;
     }
     if (Node* content = giftContainer.get()) {
         content->SetActive(true);
@@ -51,7 +52,8 @@ Routine GiftBox::PlayOpenAnimation(std::string image, int amount) {
         fade.ClearFinishedCallbacks();
         fade.AddFinishedCallback([](Node& n) { n.SetActive(false); });
         fade.Play();
-        co_await WaitWhile([base = Ref<Node>(*base)] { return base && Running(*base, UIAnimation::Type::Alpha); });
+        auto faded = WaitWhile([base = Ref<Node>(*base)] { return base && Running(*base, UIAnimation::Type::Alpha); });
+        co_await faded;
     }
 }
 
@@ -88,7 +90,8 @@ Routine DailyGiftPopup::GiftRoutine(Ref<GiftBox> box, std::string giftId, std::s
     const float to = giftAnimMarker ? 1.f : moving.scale().x;
     Out(UIAnimation::ScaleX(moving, moving.scale().x, to, 1)).Play();
     Out(UIAnimation::ScaleY(moving, moving.scale().y, to, 1)).Play();
-    co_await WaitWhile([held = Ref<Node>(moving)] { return held && Running(*held, UIAnimation::Type::ScaleY); });
+    auto arrived = WaitWhile([held = Ref<Node>(moving)] { return held && Running(*held, UIAnimation::Type::ScaleY); });
+    co_await arrived;
     if (!box) co_return;
     co_await box->PlayOpenAnimation(image, amount);
     co_await Seconds(1);
