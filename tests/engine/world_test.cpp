@@ -99,8 +99,9 @@ struct Watcher : Component {
 };
 
 // A condition made inside the co_await expression would have its captures destroyed twice: it does not compile.
-static_assert(!requires { WaitUntil({}).operator co_await(); });
-static_assert(requires(ConditionWait& named) { named.operator co_await(); });
+template <class T>
+constexpr bool kAwaitable = requires { std::declval<T>().operator co_await(); };
+static_assert(!kAwaitable<ConditionWait> && kAwaitable<ConditionWait&>);
 
 TEST_F(WorldFixture, AWaitWhoseConditionHoldsAHandleEndsCleanly) {
     Node& root = world.activeScene().AddRoot("r");
