@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<WriteStep> failingStep{WriteStep::None};
+std::atomic<bool> failingReads{false};
 
 // True when the step should fail as asked by a test; sets errno as a full disk does.
 bool Injected(WriteStep step) {
@@ -55,6 +56,10 @@ void SetWriteFailureForTesting(WriteStep step) {
     failingStep.store(step);
 }
 
+void SetReadFailureForTesting(bool failing) {
+    failingReads.store(failing);
+}
+
 bool WriteDurable(const fs::path& path, std::string_view bytes) {
     if (auto old = ReadWholeFile(path); old && *old == bytes) return true;
 
@@ -86,6 +91,11 @@ bool WriteDurable(const fs::path& path, std::string_view bytes) {
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && failingReads.load()) {
+        ::close(fd);
+        LogError("cannot read {}: input/output error", path.string());
+        return std::nullopt;
+    }
     if (fd < 0) {
         if (errno != ENOENT) LogError("cannot read {}: {}", path.string(), Reason());
         return std::nullopt;
@@ -111,12 +121,10 @@ DurableRead ReadDurable(const fs::path& path, const std::function<bool(std::stri
     DurableRead result;
     std::error_code error;
     if (!fs::exists(path, error)) return result;
+    // A file that is there but cannot be read is set aside like one that makes no sense, so that the next write
+    // does not replace what may still be recovered.
     auto bytes = ReadWholeFile(path);
-    if (!bytes) {
-        result.status = DurableRead::Status::Failed;
-        return result;
-    }
-    if (accept(*bytes)) {
+    if (bytes && accept(*bytes)) {
         result.status = DurableRead::Status::Read;
         return result;
     }

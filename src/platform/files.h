@@ -31,8 +31,9 @@ struct DurableRead {
     std::filesystem::path setAsideTo;
 };
 
-// Reads `path` and hands its bytes to `accept`, which returns false when it cannot use them. Such a file is moved
-// to a new name beside it ("name.unreadable-N") that never replaces an earlier one, and a warning is logged.
+// Reads `path` and hands its bytes to `accept`, which returns false when it cannot use them. Such a file, and one
+// that is there but cannot be read, is moved to a new name beside it ("name.unreadable-N") that never replaces an
+// earlier one, and a warning is logged.
 DurableRead ReadDurable(const std::filesystem::path& path, const std::function<bool(std::string_view)>& accept);
 
 // The bytes of a file, or nothing when it is missing or unreadable (the latter is logged).
@@ -48,5 +49,7 @@ bool PathExists(const std::filesystem::path& path);
 
 // Makes every durable write fail at `step` until set back to WriteStep::None, as a full disk would.
 void SetWriteFailureForTesting(WriteStep step);
+// Makes every read of a file that exists fail, as a failing disk would, until set back to false.
+void SetReadFailureForTesting(bool failing);
 
 }  // namespace zirra

@@ -82,6 +82,19 @@ TEST_F(FilesFixture, AnUnreadableFileIsSetAsideWithoutReplacingAnEarlierOne) {
     EXPECT_EQ(log.Take().size(), 2u);
 }
 
+TEST_F(FilesFixture, AFileThatCannotBeReadIsSetAsideSoNoWriteReplacesIt) {
+    ASSERT_TRUE(WriteDurable(file, "progress"));
+    SetReadFailureForTesting(true);
+    bool asked = false;
+    const DurableRead read = ReadDurable(file, [&](std::string_view) { return asked = true; });
+    SetReadFailureForTesting(false);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(read.status, DurableRead::Status::SetAside);
+    EXPECT_EQ(Read(read.setAsideTo), "progress");
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_EQ(log.Take().size(), 2u);  // the failed read, then the setting aside
+}
+
 TEST_F(FilesFixture, ReadReportsMissingAndAcceptedFiles) {
     std::string seen;
     EXPECT_EQ(ReadDurable(file, [](std::string_view) { return true; }).status, DurableRead::Status::Missing);

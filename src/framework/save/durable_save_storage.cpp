@@ -11,7 +11,13 @@ namespace zirra {
 namespace fs = std::filesystem;
 
 std::optional<std::string> DurableSaveStorage::Read(const std::string& path) {
-    return ReadWholeFile(path);
+    // Through the durable read: a file that is there but cannot be read is set aside before a save replaces it.
+    std::optional<std::string> bytes;
+    ReadDurable(path, [&bytes](std::string_view read) {
+        bytes = std::string(read);
+        return true;
+    });
+    return bytes;
 }
 
 bool DurableSaveStorage::Exists(const std::string& path) const {
