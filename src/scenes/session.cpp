@@ -1,6 +1,8 @@
 #include "scenes/session.h"
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "app/service_singleton.h"
 #include "build_info.h"
@@ -11,8 +13,10 @@
 #include "engine/input/event_system.h"
 #include "engine/scene2d/world_drawer.h"
 #include "framework/save/durable_save_storage.h"
+#include "framework/work/worker.h"
 #include "platform/atlas.h"
 #include "platform/fonts.h"
+#include "platform/log.h"
 #include "scenes/session_services.h"
 
 namespace zirra {
@@ -94,7 +98,13 @@ Session::~Session() {
     canvases_.reset();
     lifecycle_.reset();
     if (world_) world_->RemoveFrameHook(servicesHook_);
+    // Destroying the world stops every background job; a stopped job ends at once, and the run waits for it so
+    // that none is still running while what it was handed goes away.
     world_.reset();
+    for (int waited = 0; Worker::RunningCount() > 0 && waited < 2000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (Worker::RunningCount() > 0)
+        LogWarning("{} background jobs were still running at the end", Worker::RunningCount());
     service_detail::SetWorld(nullptr);
     outside_.reset();
 }
