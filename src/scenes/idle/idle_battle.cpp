@@ -1,7 +1,15 @@
+#include "scenes/idle/idle_battle.h"
+#include "engine/world.h"
 #include "scenes/idle/idle_scene.h"
 
 namespace zirra {
 
-void BuildIdleBattle(IdleScene&) {}
+void BuildIdleBattle(IdleScene& idle) {
+    Node& node = idle.managers->AddChild("battle");
+    IdleBattle& state = node.Add<IdleBattle>(idle.wallet, idle.villageData);
+    state.Prepare(node.world());
+    BuildBattleField(idle, state);
+    BuildTeamView(idle, state);
+}
 
 }  // namespace zirra

@@ -143,6 +143,8 @@ void BuildIdle(Scene& scene) {
     idle.managers = &scene.AddRoot("managers");
     idle.state = &idle.managers->AddChild("state").Add<IdleState>();
     idle.state->LoadContent(scene.world());
+    idle.wallet = &idle.state->wallet;
+    idle.villageData = &idle.state->village;
     idle.canvas = &scene.AddRoot(kIdleScene);
     idle.canvas->Add<Canvas>();
     kit::Background(*idle.canvas, "game");

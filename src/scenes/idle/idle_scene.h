@@ -13,6 +13,11 @@ class IdleState;
 class Node;
 class World;
 
+namespace idle {
+struct Wallet;
+struct Village;
+}  // namespace idle
+
 inline constexpr const char* kIdleScene = "idle";
 
 // The views by navigation button; "Games" leaves the scene.
@@ -31,6 +36,9 @@ struct IdleScene {
     IdleState* state = nullptr;
     // Shows a view, as its navigation button does.
     std::function<void(IdleView)> show;
+    // The economy the battle reads and pays into, when the village lends it; without it the battle keeps its own.
+    idle::Wallet* wallet = nullptr;
+    idle::Village* villageData = nullptr;
 };
 
 // The canvas units the wallet bar takes at the top and the navigation at the bottom; views keep clear of them.
