@@ -61,6 +61,8 @@ public:
     std::function<void(idle::Skill, float damage)> onSkillEnd;
 
     void SaveAll();
+    // The data reset: deletes the battle's files; nothing is saved after it.
+    void DeleteFiles();
     float gold() const { return battle.wallet ? battle.wallet->GoldWalletValue : 0; }
     // Starts skill `id` with its effect; false while it cools down or before its talent page is bought.
     bool UseSkill(int id);

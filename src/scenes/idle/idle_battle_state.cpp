@@ -117,6 +117,11 @@ void IdleBattle::SaveAll() {
     sinceSave_ = 0;
 }
 
+void IdleBattle::DeleteFiles() {
+    for (idle::SaveManager& manager : managers_) manager.DeleteFile();
+    loaded_ = false;
+}
+
 bool IdleBattle::UseSkill(int id) {
     if (id < 0 || id >= idle::kSkillCount || !idle::SkillAvailable(battle.talents, idle::Skill(id))) return false;
     if (!idle::SkillActivate(battle, id)) return false;

@@ -97,27 +97,6 @@ void BuildWalletBar(IdleScene& idle) {
     }
 }
 
-// Until the shop is built: an honest card in its place.
-void BuildShopSoon(Node& shop) {
-    Node& card = kit::Card(shop, "soon");
-    card.SetAnchors({0.08f, 0.35f}, {0.92f, 0.65f});
-    card.SetOffsets({0, 0}, {0, 0});
-    Node& icon = card.AddChild("icon");
-    icon.SetAnchors({0, 0.55f}, {1, 0.95f});
-    icon.SetOffsets({0, 0}, {0, 0});
-    kit::Glyph(icon, "glyph", "🏗️", 150);
-    Node& title = card.AddChild("title");
-    title.SetAnchors({0.05f, 0.35f}, {0.95f, 0.55f});
-    title.SetOffsets({0, 0}, {0, 0});
-    kit::Localize(kit::Label(title, "label", "", kit::sizes::Heading, kit::colors::Ink), "Idle_SHOP_SOON_ID");
-    Node& line = card.AddChild("line");
-    line.SetAnchors({0.08f, 0.08f}, {0.92f, 0.35f});
-    line.SetOffsets({0, 0}, {0, 0});
-    Text& text = kit::Label(line, "label", "", kit::sizes::Body, kit::colors::Ink);
-    text.SetWrap(true);
-    kit::Localize(text, "Idle_SHOP_SOON_LINE_ID");
-}
-
 void BuildNavigation(IdleScene& idle) {
     std::vector<kit::NavItem> items{{"🏘️", ""}, {"🎮", ""}, {"⚔️", ""}, {"🧙", ""}, {"💎", ""}};
     Node* views[] = {idle.village, nullptr, idle.battle, idle.team, idle.shop};
@@ -152,7 +131,6 @@ void BuildIdle(Scene& scene) {
     idle.battle = &View(*idle.canvas, "battle");
     idle.team = &View(*idle.canvas, "team");
     idle.shop = &View(*idle.canvas, "shop");
-    BuildShopSoon(*idle.shop);
     BuildWalletBar(idle);
     BuildNavigation(idle);
     idle.popups = &View(*idle.canvas, "popups");
@@ -162,6 +140,7 @@ void BuildIdle(Scene& scene) {
     back.show = idle.show;
     BuildIdleVillage(idle);
     BuildIdleBattle(idle);
+    BuildIdleShop(idle);
 }
 
 }  // namespace
