@@ -390,6 +390,12 @@ void ShopRedraw::LateUpdate() {
 }
 
 namespace shop_ui {
+kit::ButtonParts Chunky(Node& at, std::string name, std::string text, kit::Tone tone, std::function<void()> onClick) {
+    kit::ButtonParts parts = kit::ChunkyButton(at, std::move(name), std::move(text), tone, std::move(onClick));
+    parts.node->Stretch();
+    return parts;
+}
+
 void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw) {
     auto& r = node.Add<ShopRedraw>();
     r.shop = shop;

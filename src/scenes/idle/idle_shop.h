@@ -17,6 +17,7 @@
 #include "idle/shop/settings.h"
 #include "idle/shop/summon_shop.h"
 #include "idle/shop/tutorial.h"
+#include "scenes/kit/widgets.h"
 
 namespace zirra {
 
@@ -134,6 +135,8 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop);
 void BuildSidePanels(IdleScene& idle, IdleShop& shop);
 void BuildProfile(IdleScene& idle, IdleShop& shop);
 void BuildTutorial(IdleScene& idle, IdleShop& shop);
+// A chunky button filling `at`.
+kit::ButtonParts Chunky(Node& at, std::string name, std::string text, kit::Tone tone, std::function<void()> onClick);
 // Redraws `redraw` on `node` as ShopRedraw does.
 void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw);
 }  // namespace shop_ui

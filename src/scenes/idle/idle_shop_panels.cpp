@@ -50,15 +50,15 @@ struct AchievementRow {
 AchievementRow Row(Node& content, IdleShop& shop, int slot, float top, std::function<void()> onCollect) {
     Node& at = Place(content, "slot_" + std::to_string(slot), {0, 1}, {1, 1}, {10, -top - 200}, {-10, -top});
     kit::Panel(at, "back", kit::colors::Paper, 30);
-    kit::Label(Place(at, "name", {0, 0.5f}, {1, 1}, {30, 0}, {-300, -10}), "text", SlotName(shop, slot),
+    kit::Label(Place(at, "name", {0, 0.5f}, {1, 1}, {30, 0}, {-260, -10}), "text", SlotName(shop, slot),
                kit::sizes::Body, kit::colors::Ink, HorizontalAlign::Left);
     AchievementRow r;
     r.progress = &kit::Label(Place(at, "progress", {0, 0}, {0.5f, 0.5f}, {30, 10}, {0, 0}), "text", "",
                              kit::sizes::Small, kit::colors::Violet, HorizontalAlign::Left);
-    r.reward = &kit::Label(Place(at, "reward", {0.5f, 0}, {1, 0.5f}, {0, 10}, {-300, 0}), "text", "", kit::sizes::Small,
-                           kit::colors::Ink, HorizontalAlign::Left);
-    r.collect = kit::ChunkyButton(Box(at, "collect", {1, 0.5f}, {-145, 0}, {260, 130}), "button",
-                                  kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, std::move(onCollect));
+    r.reward = &kit::Label(Place(at, "reward", {0.45f, 0}, {1, 0.5f}, {0, 10}, {-260, 0}), "text", "",
+                           kit::sizes::Small, kit::colors::Ink, HorizontalAlign::Left);
+    r.collect = Chunky(Box(at, "collect", {1, 0.5f}, {-125, 0}, {220, 130}), "button", kit::Tr(shop, "Idle_Collect_ID"),
+                       kit::Tone::Green, std::move(onCollect));
     return r;
 }
 
@@ -127,7 +127,7 @@ void BuildCalendar(IdleScene& idle, IdleShop& shop) {
         const int col = (n - 1) % 5, row = (n - 1) / 5;
         Node& cell = Place(grid, "day_" + std::to_string(n), {col / 5.f, 1 - (row + 1) / 6.f},
                            {(col + 1) / 5.f, 1 - row / 6.f}, {8, 8}, {-8, -8});
-        days.push_back(kit::ChunkyButton(cell, "button", "", kit::Tone::Violet, [s = Ref<IdleShop>(shop), n] {
+        days.push_back(Chunky(cell, "button", "", kit::Tone::Violet, [s = Ref<IdleShop>(shop), n] {
             if (s) s->CollectCalendarDay(n);
         }));
         days.back().label->SetWrap(true);
@@ -160,20 +160,18 @@ void BuildInbox(IdleScene& idle, IdleShop& shop) {
                                 kit::Tr(shop, "Idle_Inbox_" + std::to_string(i) + "_ID"), kit::sizes::Small,
                                 kit::colors::Ink, HorizontalAlign::Left);
         line.SetWrap(true);
-        buttons.push_back(kit::ChunkyButton(Box(at, "collect", {1, 0.5f}, {-145, 0}, {260, 130}), "button",
-                                            kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green,
-                                            [s = Ref<IdleShop>(shop), i] {
-                                                if (s) s->GiveInboxReward(i);
-                                            }));
+        buttons.push_back(Chunky(Box(at, "collect", {1, 0.5f}, {-125, 0}, {220, 130}), "button",
+                                 kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop), i] {
+                                     if (s) s->GiveInboxReward(i);
+                                 }));
         Node& dot = Box(at, "dot", {1, 1}, {-20, -20}, {36, 36});
         kit::Panel(dot, "disc", kit::colors::Pink, 18);
         dots.push_back(&dot);
     }
-    auto all =
-        kit::ChunkyButton(Box(*frame.body, "collect_all", {0.5f, 0}, {0, 90}, {460, kit::sizes::Button}), "button",
-                          kit::Tr(shop, "Idle_Collect_All_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
-                              if (s) s->CollectAllInbox();
-                          });
+    auto all = Chunky(Box(*frame.body, "collect_all", {0.5f, 0}, {0, 90}, {460, kit::sizes::Button}), "button",
+                      kit::Tr(shop, "Idle_Collect_All_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
+                          if (s) s->CollectAllInbox();
+                      });
     OnChange(*frame.body, shop, [&shop, buttons, dots, all]() mutable {
         for (int i = 0; i < idle::kInboxRewards; ++i) {
             buttons[size_t(i)].button->SetInteractable(!shop.inbox.collected[size_t(i)]);
@@ -189,29 +187,28 @@ void BuildSettings(IdleScene& idle, IdleShop& shop) {
     auto line = [&](const char* name, int row) -> Node& {
         return Place(body, name, {0, 1}, {1, 1}, {40, -40 - (row + 1) * 190.f}, {-40, -40 - row * 190.f - 30});
     };
-    auto music = kit::ChunkyButton(line("music", 0), "button", "", kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+    auto music = Chunky(line("music", 0), "button", "", kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
         if (s) s->ToggleMusic();
     });
-    auto sounds = kit::ChunkyButton(line("sounds", 1), "button", "", kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+    auto sounds = Chunky(line("sounds", 1), "button", "", kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
         if (s) s->ToggleSounds();
     });
     Node& languages = line("languages", 2);
-    kit::ChunkyButton(Place(languages, "en", {0, 0}, {0.5f, 1}, {0, 0}, {-10, 0}), "button", "English", kit::Tone::Blue,
-                      [s = Ref<IdleShop>(shop)] {
-                          if (s) s->SetLanguage("en");
-                      });
-    kit::ChunkyButton(Place(languages, "es", {0.5f, 0}, {1, 1}, {10, 0}, {0, 0}), "button", "Español", kit::Tone::Blue,
-                      [s = Ref<IdleShop>(shop)] {
-                          if (s) s->SetLanguage("es");
-                      });
-    kit::ChunkyButton(line("rate", 3), "button", kit::Tr(shop, "Idle_Rate_ID"), kit::Tone::Gold,
-                      [s = Ref<IdleShop>(shop)] {
-                          if (s) s->OpenStore();
-                      });
-    kit::ChunkyButton(line("community", 4), "button", kit::Tr(shop, "Idle_Community_ID"), kit::Tone::Violet,
-                      [s = Ref<IdleShop>(shop)] {
-                          if (s) s->OpenCommunity();
-                      });
+    Chunky(Place(languages, "en", {0, 0}, {0.5f, 1}, {0, 0}, {-10, 0}), "button", "English", kit::Tone::Blue,
+           [s = Ref<IdleShop>(shop)] {
+               if (s) s->SetLanguage("en");
+           });
+    Chunky(Place(languages, "es", {0.5f, 0}, {1, 1}, {10, 0}, {0, 0}), "button", "Español", kit::Tone::Blue,
+           [s = Ref<IdleShop>(shop)] {
+               if (s) s->SetLanguage("es");
+           });
+    Chunky(line("rate", 3), "button", kit::Tr(shop, "Idle_Rate_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
+        if (s) s->OpenStore();
+    });
+    Chunky(line("community", 4), "button", kit::Tr(shop, "Idle_Community_ID"), kit::Tone::Violet,
+           [s = Ref<IdleShop>(shop)] {
+               if (s) s->OpenCommunity();
+           });
     OnChange(body, shop, [&shop, music, sounds]() mutable {
         // Red while muted; the words say it too.
         music.label->SetText(kit::Tr(shop, shop.mute.isMuted ? "Idle_Music_Off_ID" : "Idle_Music_On_ID"));

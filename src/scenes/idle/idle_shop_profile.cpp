@@ -122,48 +122,48 @@ void BuildProfile(IdleScene& idle, IdleShop& shop) {
     kit::Glyph(Box(*prestige.body, "picture", {0.5f, 1}, {0, -150}, {220, 220}), "glyph", "⭐", 150);
     Text& granted = kit::Label(Place(*prestige.body, "points", {0, 1}, {1, 1}, {20, -370}, {-20, -290}), "text", "",
                                kit::sizes::Heading, kit::colors::Ink);
-    kit::ChunkyButton(Box(*prestige.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-                      kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [n = Ref<Node>(*prestige.node)] {
-                          if (n) n->SetActive(false);
-                      });
-    auto accept = kit::ChunkyButton(
-        Place(body, "prestige", {0, 1}, {1, 1}, {60, -940}, {-60, -800}), "button",
-        kit::Tr(shop, "Idle_Prestige_Accept_ID"), kit::Tone::Gold,
-        [s = Ref<IdleShop>(shop), n = Ref<Node>(*prestige.node), &granted] {
-            if (!s) return;
-            s->AcceptPrestige();
-            granted.SetText(kit::Tr(*s, "Idle_Points_ID") + " " + fmt::format("{}", s->prestigeGranted));
-            if (n) n->SetActive(true);
-        });
+    Chunky(Box(*prestige.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
+           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [n = Ref<Node>(*prestige.node)] {
+               if (n) n->SetActive(false);
+           });
+    auto accept =
+        Chunky(Place(body, "prestige", {0, 1}, {1, 1}, {60, -940}, {-60, -800}), "button",
+               kit::Tr(shop, "Idle_Prestige_Accept_ID"), kit::Tone::Gold,
+               [s = Ref<IdleShop>(shop), n = Ref<Node>(*prestige.node), &granted] {
+                   if (!s) return;
+                   s->AcceptPrestige();
+                   granted.SetText(kit::Tr(*s, "Idle_Points_ID") + " " + fmt::format("{}", s->prestigeGranted));
+                   if (n) n->SetActive(true);
+               });
 
     Ref<Node> stats = *idle.popups->Find("statistics");
     Ref<Node> settings = *idle.popups->Find("settings");
-    kit::ChunkyButton(Place(body, "statistics", {0, 1}, {0.5f, 1}, {60, -1110}, {-10, -970}), "button",
-                      kit::Tr(shop, "Idle_Statistics_ID"), kit::Tone::Blue, [stats] {
-                          if (stats) stats->SetActive(true);
-                      });
-    kit::ChunkyButton(Place(body, "settings", {0.5f, 1}, {1, 1}, {10, -1110}, {-60, -970}), "button",
-                      kit::Tr(shop, "Idle_Settings_ID"), kit::Tone::Violet, [settings] {
-                          if (settings) settings->SetActive(true);
-                      });
+    Chunky(Place(body, "statistics", {0, 1}, {0.5f, 1}, {60, -1110}, {-10, -970}), "button",
+           kit::Tr(shop, "Idle_Statistics_ID"), kit::Tone::Blue, [stats] {
+               if (stats) stats->SetActive(true);
+           });
+    Chunky(Place(body, "settings", {0.5f, 1}, {1, 1}, {10, -1110}, {-60, -970}), "button",
+           kit::Tr(shop, "Idle_Settings_ID"), kit::Tone::Violet, [settings] {
+               if (settings) settings->SetActive(true);
+           });
 
     // The reset asks first, and says what else it clears.
     auto confirm = Frame(idle, "reset", kit::Tr(shop, "Idle_Reset_ID"), kit::Tone::Pink, {820, 900});
     Text& warning = kit::Label(Place(*confirm.body, "line", {0, 0}, {1, 1}, {40, 260}, {-40, -40}), "text",
                                kit::Tr(shop, "Idle_Reset_LINE_ID"), kit::sizes::Body, kit::colors::Ink);
     warning.SetWrap(true);
-    kit::ChunkyButton(Place(*confirm.body, "yes", {0, 0}, {0.5f, 0}, {40, 40}, {-10, 180}), "button",
-                      kit::Tr(shop, "Idle_Reset_Yes_ID"), kit::Tone::Pink, [s = Ref<IdleShop>(shop)] {
-                          if (s) s->ResetData();
-                      });
-    kit::ChunkyButton(Place(*confirm.body, "no", {0.5f, 0}, {1, 0}, {10, 40}, {-40, 180}), "button",
-                      kit::Tr(shop, "Idle_Reset_No_ID"), kit::Tone::Green, [n = Ref<Node>(*confirm.node)] {
-                          if (n) n->SetActive(false);
-                      });
-    kit::ChunkyButton(Place(body, "reset", {0, 0}, {1, 0}, {160, 40}, {-160, 170}), "button",
-                      kit::Tr(shop, "Idle_Reset_ID"), kit::Tone::Grey, [n = Ref<Node>(*confirm.node)] {
-                          if (n) n->SetActive(true);
-                      });
+    Chunky(Place(*confirm.body, "yes", {0, 0}, {0.5f, 0}, {40, 40}, {-10, 180}), "button",
+           kit::Tr(shop, "Idle_Reset_Yes_ID"), kit::Tone::Pink, [s = Ref<IdleShop>(shop)] {
+               if (s) s->ResetData();
+           });
+    Chunky(Place(*confirm.body, "no", {0.5f, 0}, {1, 0}, {10, 40}, {-40, 180}), "button",
+           kit::Tr(shop, "Idle_Reset_No_ID"), kit::Tone::Green, [n = Ref<Node>(*confirm.node)] {
+               if (n) n->SetActive(false);
+           });
+    Chunky(Place(body, "reset", {0, 0}, {1, 0}, {160, 40}, {-160, 170}), "button", kit::Tr(shop, "Idle_Reset_ID"),
+           kit::Tone::Grey, [n = Ref<Node>(*confirm.node)] {
+               if (n) n->SetActive(true);
+           });
 
     // The avatar on the wallet bar opens the panel and shows the same picture.
     Text* barAvatar = nullptr;

@@ -90,6 +90,7 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop) {
     Node& overlay = Place(*idle.canvas, "tutorial", {0, 0}, {1, 0}, {20, kIdleNavBar + 10}, {-20, kIdleNavBar + 330});
     overlay.SetSiblingIndex(idle.popups->SiblingIndex());
     Node& card = kit::Card(overlay, "card", 40);
+    card.Stretch();
     std::vector<Node*> panels;
     for (int k = 0; k < idle::kTutorialPanels; ++k) {
         Node& panel = Place(card, "hint_" + std::to_string(k), {0, 0}, {1, 1}, {170, 20}, {-230, -20});
@@ -100,16 +101,16 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop) {
         panels.push_back(&panel);
     }
     kit::Glyph(Box(card, "guide", {0, 0.5f}, {85, 0}, {140, 140}), "glyph", "🧙", 110);
-    auto skip = kit::ChunkyButton(Box(card, "skip", {1, 0.5f}, {-115, 0}, {200, 130}), "button",
-                                  kit::Tr(shop, "Idle_Skip_ID"), kit::Tone::Grey, [s = Ref<IdleShop>(shop)] {
-                                      if (s) s->SkipTutorial();
-                                  });
-    auto finish = kit::ChunkyButton(Box(card, "finish", {1, 0.5f}, {-115, 0}, {200, 130}), "button",
-                                    kit::Tr(shop, "Idle_Finish_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
-                                        if (s) s->CompleteTutorial();
-                                    });
+    auto skip = Chunky(Box(card, "skip", {1, 0.5f}, {-115, 0}, {200, 130}), "button", kit::Tr(shop, "Idle_Skip_ID"),
+                       kit::Tone::Grey, [s = Ref<IdleShop>(shop)] {
+                           if (s) s->SkipTutorial();
+                       });
+    auto finish = Chunky(Box(card, "finish", {1, 0.5f}, {-115, 0}, {200, 130}), "button",
+                         kit::Tr(shop, "Idle_Finish_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+                             if (s) s->CompleteTutorial();
+                         });
     Node& arrow = Box(*idle.canvas, "tutorial_arrow", {0.5f, 0.5f}, {0, 0}, {110, 110});
-    arrow.SetSiblingIndex(idle.popups->SiblingIndex() + 1);
+    arrow.SetSiblingIndex(idle.popups->SiblingIndex());
     kit::Glyph(arrow, "glyph", "👇", 90).node().Get<Text>();
     arrow.SetActive(false);
 

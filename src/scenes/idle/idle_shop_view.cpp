@@ -42,7 +42,9 @@ std::string Gems(float price) {
 Node& Row(Node& content, std::string name, float& top, float height = kRow) {
     Node& at = Place(content, std::move(name), {0, 1}, {1, 1}, {30, -top - height}, {-30, -top});
     top += height + kGap;
-    return kit::Card(at, "card", 40);
+    Node& card = kit::Card(at, "card", 40);
+    card.Stretch();
+    return card;
 }
 
 struct RowParts {
@@ -63,7 +65,7 @@ RowParts ItemRow(Node& content, std::string name, float& top, const std::string&
     r.line = &kit::Label(Place(*r.card, "line", {0, 0.5f}, {1, 0.5f}, {200, -80}, {-330, 0}), "text", "",
                          kit::sizes::Small, kit::colors::Violet, HorizontalAlign::Left);
     Node& buyAt = Box(*r.card, "buy", {1, 0.5f}, {-165, 0}, {280, kit::sizes::Button});
-    r.buy = kit::ChunkyButton(buyAt, "button", "", kit::Tone::Green, std::move(onBuy));
+    r.buy = Chunky(buyAt, "button", "", kit::Tone::Green, std::move(onBuy));
     return r;
 }
 
@@ -89,7 +91,7 @@ void BuildBoostTab(Node& page, IdleShop& shop) {
                                           kit::sizes::Tiny, kit::colors::Ink);
     }
     Node& buyAt = Box(bundle, "buy", {0.5f, 0}, {0, 85}, {420, kit::sizes::Button});
-    auto buy = kit::ChunkyButton(buyAt, "button", "", kit::Tone::Pink, [s = Ref<IdleShop>(shop)] {
+    auto buy = Chunky(buyAt, "button", "", kit::Tone::Pink, [s = Ref<IdleShop>(shop)] {
         if (s) s->BuyBundle();
     });
     OnChange(bundle, shop, [&shop, slotGlyph, slotName, buy]() mutable {
@@ -236,10 +238,10 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
                              kit::sizes::Body, kit::colors::Violet);
     Text& remaining = kit::Label(Place(*summon.body, "remaining", {0, 1}, {1, 1}, {20, -530}, {-20, -475}), "text", "",
                                  kit::sizes::Small, kit::colors::Ink);
-    kit::ChunkyButton(Box(*summon.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-                      kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
-                          if (s) s->CollectSummon();
-                      });
+    Chunky(Box(*summon.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
+           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+               if (s) s->CollectSummon();
+           });
     summon.node->SetActive(false);
     auto rarityColor = [](idle::SubHeroType r) {
         switch (r) {
@@ -277,10 +279,10 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
                              kit::sizes::Heading, kit::colors::Ink);
     Text& counter = kit::Label(Place(*bundle.body, "counter", {0, 1}, {1, 1}, {20, -480}, {-20, -405}), "text", "",
                                kit::sizes::Body, kit::colors::Violet);
-    kit::ChunkyButton(Box(*bundle.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-                      kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
-                          if (s) s->CollectBundle();
-                      });
+    Chunky(Box(*bundle.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
+           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+               if (s) s->CollectBundle();
+           });
     bundle.node->SetActive(false);
     auto& bundleRedraw = idle.popups->Add<ShopRedraw>();
     bundleRedraw.shop = shop;
@@ -310,10 +312,10 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
     Text& aglyph = kit::Glyph(Box(*artifact.body, "picture", {0.5f, 1}, {0, -160}, {260, 260}), "glyph", "", 170);
     Text& aname = kit::Label(Place(*artifact.body, "name", {0, 1}, {1, 1}, {20, -390}, {-20, -310}), "text", "",
                              kit::sizes::Heading, kit::colors::Ink);
-    kit::ChunkyButton(Box(*artifact.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-                      kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
-                          if (s) s->CloseArtifact();
-                      });
+    Chunky(Box(*artifact.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
+           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+               if (s) s->CloseArtifact();
+           });
     artifact.node->SetActive(false);
     auto& artifactRedraw = idle.popups->Add<ShopRedraw>();
     artifactRedraw.shop = shop;
