@@ -55,7 +55,8 @@ void PurchaseHero(SummonShop& shop, Battle& battle, Achievements* achievements, 
 bool PurchaseHeroCollectButton(SummonShop& shop);
 
 struct ArtifactShop {
-    std::vector<float> ArtifactCostValueCollection{2500, 4000, 3000, 5000, 6000, 3500, 8000, 4500, 5500};
+    // Artifacts 0 and 1 cost what the login calendar pays back for them.
+    std::vector<float> ArtifactCostValueCollection{2500, 2500, 3000, 4000, 5000, 3500, 6000, 4500, 5000};
     std::vector<bool> interactable = std::vector<bool>(9);
     int CollectCountButtonReference = -1;  // the artifact on the pop-up
     bool popupShown = false;

@@ -86,9 +86,9 @@ TEST(Achievements, OneShotStateSurvivesInThePreferenceStoreAndIsWrittenOnlyWhenC
 }
 
 TEST(Achievements, SlotsThatNothingDrivesAreNotShown) {
-    for (AchievementSlot s : {AchievementSlot::ManyBuildings, AchievementSlot::CollectedGems,
-                              AchievementSlot::OverallDamage, AchievementSlot::HeroesUpgradeDiamon,
-                              AchievementSlot::HeroesMaxDps})
+    for (AchievementSlot s :
+         {AchievementSlot::ManyBuildings, AchievementSlot::CollectedGems, AchievementSlot::OverallDamage,
+          AchievementSlot::HeroesUpgradeDiamon, AchievementSlot::HeroesMaxDps})
         EXPECT_FALSE(ProgressDriven(s));
     EXPECT_FALSE(OneShotDriven(AchievementSlot::CollectAllHeroes));
     EXPECT_FALSE(OneShotDriven(AchievementSlot::KingOfTheCastle));

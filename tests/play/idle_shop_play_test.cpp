@@ -1,0 +1,164 @@
+// The idle game's shops and shell as a player meets them: the thirty days of the login calendar with the clock
+// moved on a day at a time, a daily bundle with a legendary chest handed over item by item, and the data reset
+// behind its question.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/data/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "idle/battle/battle.h"
+#include "player.h"
+#include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_shop.h"
+#include "scenes/idle/idle_state.h"
+
+namespace zirra {
+namespace {
+
+using ::testing::IsEmpty;
+
+const std::string kSkip = "idle/tutorial/card/skip/button";
+const std::string kShopTab = "idle/nav/tab_4";
+const std::string kBundleBuy = "idle/shop/pages/boosts/list/content/bundle/card/buy/button";
+const std::string kBundleCollect = "idle/popups/bundle/card/body/collect/button";
+
+drive::DriveOptions IdleAt(std::string now) {
+    drive::DriveOptions options;
+    options.scene = "idle";
+    options.now = std::move(now);
+    return options;
+}
+
+std::string Day(int day) {
+    // March 2027 has 31 days; April follows.
+    return day <= 31 ? fmt::format("2027-03-{:02}T10:00:00", day) : fmt::format("2027-04-{:02}T10:00:00", day - 31);
+}
+
+IdleShop& Shop(Player& player) {
+    return *player.world->FindObjectOfType<IdleShop>();
+}
+IdleState& State(Player& player) {
+    return *player.world->FindObjectOfType<IdleState>();
+}
+
+// Whether the button at `path` takes a press now.
+bool Enabled(Player& player, const std::string& path) {
+    for (Button* b : player.world->FindObjectsOfType<Button>())
+        if (b->node().Path() == path) return b->IsInteractable();
+    ADD_FAILURE() << path << " is no button";
+    return false;
+}
+
+std::filesystem::path FreshData(const char* name) {
+    auto data = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    return data;
+}
+
+TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBack) {
+    const auto data = FreshData("zirra-idle-calendar-");
+    float expectedGems = 0, points = 0;
+    for (int day = 1; day <= 30; ++day) {
+        Player player(IdleAt(Day(day)), data);
+        player.Wait(0.3);
+        if (day == 1) player.Tap(kSkip);
+        IdleShop& shop = Shop(player);
+        ASSERT_EQ(shop.calendar.currentDay, day);
+        EXPECT_TRUE(player.Shows("idle/village/side/calendar/dot/disc")) << day;
+        player.Tap("idle/village/side/calendar/button");
+        // Only today's day takes a tap.
+        EXPECT_FALSE(
+            Enabled(player, "idle/popups/calendar/card/body/days/day_" + std::to_string(day % 30 + 1) + "/button"));
+        const float pointsBefore = shop.fight()->enemies.TempPointsCount;
+        player.Tap("idle/popups/calendar/card/body/days/day_" + std::to_string(day) + "/button");
+        const idle::DayReward& reward = idle::RewardOfDay(day);
+        if (reward.purchase == idle::DayPurchase::None) expectedGems += reward.gems;
+        points += reward.points;
+        EXPECT_EQ(State(player).wallet.GemWalletValue, expectedGems) << day;
+        EXPECT_EQ(shop.fight()->enemies.TempPointsCount - pointsBefore, reward.points) << day;
+        EXPECT_TRUE(shop.calendar.collected[size_t(day - 1)]);
+        EXPECT_FALSE(player.Shows("idle/village/side/calendar/dot/disc"));
+        player.Wait(0.2);
+        EXPECT_THAT(player.Problems(), IsEmpty()) << day;
+    }
+    {
+        // The day after day 30 begins the calendar again, cleared.
+        Player player(IdleAt(Day(31)), data);
+        player.Wait(0.3);
+        EXPECT_EQ(Shop(player).calendar.currentDay, 1);
+        EXPECT_TRUE(idle::TodayOpen(Shop(player).calendar));
+        // All 30 days' summons and artifacts were kept.
+        const idle::Battle& b = *Shop(player).fight();
+        EXPECT_TRUE(b.artifacts.ArtifactActiveCollection[0]);
+        EXPECT_TRUE(b.artifacts.ArtifactActiveCollection[1]);
+        int owned = 0;
+        for (bool o : b.heroes.SubHeroActive) owned += o;
+        EXPECT_GT(owned, 0);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTheDay) {
+    const auto data = FreshData("zirra-idle-bundle-");
+    {
+        Player player(IdleAt("2027-03-17T18:00:00"), data);
+        player.Wait(0.3);
+        player.Tap(kSkip);
+        IdleShop& shop = Shop(player);
+        State(player).wallet.GemWalletValue = float(shop.bundle.price());
+        player.Wait(1.2);  // the offers are rolled, then fixed
+        player.Tap(kShopTab);
+        player.Tap(kBundleBuy);
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 0);
+        ASSERT_EQ(shop.bundle.grants.size(), 13u);
+        int presses = 0;
+        while (player.Shows(kBundleCollect) && presses < 20) {
+            player.Tap(kBundleCollect);
+            ++presses;
+        }
+        EXPECT_EQ(presses, 13);
+        float cards = 0;
+        for (float c : shop.fight()->heroes.SubHeroItemCount) cards += c;
+        EXPECT_EQ(cards, 12);  // the rare hero and the chest's eleven
+        State(player).wallet.GemWalletValue = 1e5f;
+        player.Wait(0.1);
+        EXPECT_FALSE(Enabled(player, kBundleBuy));
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    {
+        // Leaving during the hand-over loses nothing: all was granted at the purchase; and the lock holds.
+        Player player(IdleAt("2027-03-17T22:00:00"), data);
+        player.Wait(0.5);
+        float cards = 0;
+        for (float c : Shop(player).fight()->heroes.SubHeroItemCount) cards += c;
+        EXPECT_EQ(cards, 12);
+        EXPECT_FALSE(Shop(player).bundle.interactable);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
+    const auto data = FreshData("zirra-idle-reset-");
+    Player player(IdleAt("2027-03-17T10:00:00"), data);
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/village/shop/list/rows/Market/buy");
+    player.Tap("idle/wallet/avatar/hit");
+    EXPECT_TRUE(player.Shows("idle/popups/profile/card/body/id/text"));
+    player.Tap("idle/popups/profile/card/body/reset/button");
+    player.Tap("idle/popups/reset/card/body/no/button");  // kept
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 900);
+    player.Tap("idle/popups/profile/card/body/reset/button");
+    player.Tap("idle/popups/reset/card/body/yes/button");
+    player.Wait(0.5);
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 1000);
+    EXPECT_EQ(State(player).profile.PointsValue, 4);
+    EXPECT_EQ(Shop(player).calendar.currentDay, 1);
+    EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_0/text"));  // the tutorial starts again
+    EXPECT_FALSE(Shop(player).tutorial.missionStarted);
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
