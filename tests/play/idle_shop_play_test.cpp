@@ -162,3 +162,61 @@ TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
 
 }  // namespace
 }  // namespace zirra
+
+namespace zirra {
+namespace {
+
+const std::string kRows = "idle/village/shop/list/rows/";
+
+TEST(IdleShopPlay, ANewPlayerFollowsTheTutorialByTapsAcrossARestart) {
+    const auto data = FreshData("zirra-idle-tutorial-");
+    {
+        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        player.Wait(0.3);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_0/text"));
+        EXPECT_FALSE(player.Shows(kShopTab));
+        player.Tap(kRows + "Market/icon/hit");  // step 0: the first building's panel
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_1/text"));
+        player.Do("back");
+        player.Tap(kRows + "Market/buy");
+        player.Wait(2.2);
+        player.Tap(kRows + "Market/cycle/collect");  // step 1: income; step 2: the panel is closed
+        player.Wait(0.1);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_3/text"));
+        player.Tap(kShopTab);  // step 3: the shop, and its 1000 gems to a purse with none
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_4/text"));
+        EXPECT_EQ(player.Find("idle/wallet/amounts/gems/value/label").value()["text"], "1.00K");
+        player.driver->Quit();
+    }
+    {
+        // A restart resumes at the first unfinished step, on the shop's boost tab.
+        Player player(IdleAt("2027-03-17T10:05:00"), data);
+        player.Wait(0.3);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_4/text"));
+        EXPECT_TRUE(player.Shows("idle/shop/pages/boosts/list"));
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);  // the gift came once
+        // 45,000 gold with the shop open opens the items tab.
+        State(player).wallet.GoldWalletValue = 45000;
+        player.Wait(0.1);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_5/text"));
+        player.Tap("idle/shop/tabs/tabs/tab_1");  // step 5: the items tab, and 3500 gems
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500);
+        player.Tap("idle/shop/pages/items/list/content/summon_single/card/buy/button");
+        player.Tap("idle/popups/summon/card/body/collect/button");
+        player.Tap("idle/shop/pages/items/list/content/artifact_0/card/buy/button");
+        player.Tap("idle/popups/artifact/card/body/collect/button");
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_8/text"));  // steps 6 and 7 at once
+        // The skip ends the watch: every navigation button shows, for good.
+        player.Tap(kSkip);
+        EXPECT_TRUE(player.Shows(kShopTab));
+        EXPECT_TRUE(player.Shows("idle/nav/tab_1"));
+        EXPECT_FALSE(player.Shows("idle/tutorial/card"));
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500 - 150 - 2500);  // no gift for a skip
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
