@@ -1,6 +1,8 @@
 // The Shop view: its boost tab (daily bundle, the four boosts, the video gift) and its items tab (summons and
 // artifacts), and the pop-ups that hand over what was bought.
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "engine/ui/controls/button.h"
@@ -256,9 +258,13 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
         }
     };
     OnChange(*idle.popups, shop,
-             [&shop, node = Ref<Node>(*summon.node), &disc, &hero, &name, &cards, &remaining, rarityColor] {
+             [&shop, sOpen = std::make_shared<bool>(false), node = Ref<Node>(*summon.node), &disc, &hero, &name, &cards,
+              &remaining, rarityColor] {
                  if (!node) return;
-                 node->SetActive(shop.summons.popupShown());
+                 // The back key closed it: what it showed was granted already.
+                 if (*sOpen && !node->activeSelf()) shop.summons.shown = shop.summons.draws.size();
+                 *sOpen = shop.summons.popupShown();
+                 node->SetActive(*sOpen);
                  if (!shop.summons.popupShown() || !shop.battle) return;
                  const auto& draw = shop.summons.draws[shop.summons.shown];
                  if (size_t(draw.hero) < shop.battle->content.heroes.size()) {
@@ -286,9 +292,13 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
     bundle.node->SetActive(false);
     auto& bundleRedraw = idle.popups->Add<ShopRedraw>();
     bundleRedraw.shop = shop;
-    bundleRedraw.redraw = [&shop, node = Ref<Node>(*bundle.node), &bdisc, &bglyph, &bname, &counter, rarityColor] {
+    bundleRedraw.redraw = [&shop, bOpen = std::make_shared<bool>(false), node = Ref<Node>(*bundle.node), &bdisc,
+                           &bglyph, &bname, &counter, rarityColor] {
         if (!node) return;
-        node->SetActive(shop.bundle.popupShown());
+        // The back key closed it: what it showed was granted already.
+        if (*bOpen && !node->activeSelf()) shop.bundle.shown = shop.bundle.grants.size();
+        *bOpen = shop.bundle.popupShown();
+        node->SetActive(*bOpen);
         if (!shop.bundle.popupShown() || !shop.battle) return;
         const auto& g = shop.bundle.grants[shop.bundle.shown];
         const auto& content = shop.battle->content;
@@ -319,9 +329,13 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
     artifact.node->SetActive(false);
     auto& artifactRedraw = idle.popups->Add<ShopRedraw>();
     artifactRedraw.shop = shop;
-    artifactRedraw.redraw = [&shop, node = Ref<Node>(*artifact.node), &aglyph, &aname] {
+    artifactRedraw.redraw = [&shop, aOpen = std::make_shared<bool>(false), node = Ref<Node>(*artifact.node), &aglyph,
+                             &aname] {
         if (!node) return;
-        node->SetActive(shop.artifacts.popupShown);
+        // The back key closed it: what it showed was granted already.
+        if (*aOpen && !node->activeSelf()) shop.artifacts.popupShown = false;
+        *aOpen = shop.artifacts.popupShown;
+        node->SetActive(*aOpen);
         const int i = shop.artifacts.CollectCountButtonReference;
         if (shop.artifacts.popupShown && shop.battle && size_t(i) < shop.battle->content.artifacts.size()) {
             aglyph.SetText(shop.battle->content.artifacts[size_t(i)].emoji);
