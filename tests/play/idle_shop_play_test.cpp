@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "idle/battle/battle.h"
@@ -216,6 +217,70 @@ TEST(IdleShopPlay, ANewPlayerFollowsTheTutorialByTapsAcrossARestart) {
         EXPECT_THAT(player.Problems(), IsEmpty());
     }
     std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenInTheSettings) {
+    const auto data = FreshData("zirra-idle-settings-");
+    {
+        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        player.Wait(0.3);
+        player.Tap(kSkip);
+        player.Tap("idle/village/side/settings/button");
+        player.Tap("idle/popups/settings/card/body/music/button");
+        player.Tap("idle/popups/settings/card/body/sounds/button");
+        EXPECT_EQ(player.Find("idle/popups/settings/card/body/music/button/face/label").value()["text"], "Music: off");
+        player.Tap("idle/popups/settings/card/body/languages/es/button");
+        EXPECT_EQ(player.Find("idle/popups/settings/card/body/sounds/button/face/label").value()["text"],
+                  "Sonidos: no");
+        player.Tap("idle/popups/settings/card/body/languages/en/button");
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    Player player(IdleAt("2027-03-17T11:00:00"), data);
+    player.Wait(0.5);
+    IdleShop& shop = Shop(player);
+    EXPECT_TRUE(shop.mute.isMuted);
+    EXPECT_TRUE(shop.mute.isMutedSounds);
+    for (auto& track : shop.tracks) {
+        ASSERT_TRUE(track);
+        EXPECT_TRUE(track->mute());
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, APrestigeFromTheProfileShowsThePointsItReallyGrants) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/wallet/avatar/hit");
+    EXPECT_FALSE(Enabled(player, "idle/popups/profile/card/body/prestige/button"));
+    Shop(player).fight()->enemies.TempPointsCount = 3;
+    player.Wait(0.1);
+    const float before = State(player).profile.PointsValue;
+    player.Tap("idle/popups/profile/card/body/prestige/button");
+    const float granted = State(player).profile.PointsValue - before;
+    EXPECT_GT(granted, 0);
+    EXPECT_EQ(player.Find("idle/popups/prestige/card/body/points/text").value()["text"],
+              fmt::format("POINTS: {}", granted));
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 100);  // the village's prestige keeps a tenth
+    player.Tap("idle/popups/prestige/card/body/collect/button");
+    EXPECT_FALSE(Enabled(player, "idle/popups/profile/card/body/prestige/button"));
+    EXPECT_EQ(
+        Shop(player)
+            .achievements.record.CurrentAchievementPointsValueCollection[size_t(idle::AchievementSlot::FirstPrestige)],
+        1);
+    EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 }  // namespace

@@ -107,8 +107,12 @@ void IdleShop::Update() {
     idle::BoostFirstCheck(boostShop, wallet.GemWalletValue);
     idle::SummonButtonCheck(summons, wallet.GemWalletValue);
     idle::ArtifactShopFirstCheck(artifacts, wallet.GemWalletValue);
+    const bool couldBuy = bundle.interactable;
     idle::BundleButtonCheck(bundle, *p, Now(), wallet.GemWalletValue);
+    if (bundle.interactable != couldBuy) Changed();  // the lock ends at midnight
+    const bool couldPrestige = prestigeEnabled;
     idle::PrestigeCheckAcceptButton(b->enemies.TempPointsCount, prestigeEnabled);
+    if (prestigeEnabled != couldPrestige) Changed();
     Watch();
 
     if (seen && idle::TutorialWatch(tutorial, seen(), wallet)) {
