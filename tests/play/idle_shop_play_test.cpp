@@ -285,3 +285,27 @@ TEST(IdleShopPlay, APrestigeFromTheProfileShowsThePointsItReallyGrants) {
 
 }  // namespace
 }  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 200");
+    player.Wait(0.5);
+    const std::string watch = "idle/shop/pages/boosts/list/content/video/card/buy/button";
+    const float gems = State(player).wallet.GemWalletValue;
+    player.Tap(watch);
+    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 4);
+    player.Wait(40);  // the video plays to its end
+    EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5);
+    EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
+              "Videos left today: 4");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zirra
