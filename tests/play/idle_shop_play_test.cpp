@@ -309,3 +309,40 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
 
 }  // namespace
 }  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
+    const auto data = FreshData("zirra-idle-achievements-");
+    const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
+    {
+        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        player.Wait(0.3);
+        player.Tap(kSkip);
+        State(player).wallet.GemWalletValue = 1350;
+        player.Tap(kShopTab);
+        player.Tap("idle/shop/tabs/tabs/tab_1");
+        player.Tap("idle/shop/pages/items/list/content/summon_ten/card/buy/button");
+        player.Do("back");
+        player.Tap("idle/nav/tab_0");
+        player.Tap("idle/village/side/achievements/button");
+        player.Do("drag 270 700 270 350");
+        player.Wait(0.5);
+        const std::string row = "idle/popups/achievements/card/body/progress/list/content/slot_13/";
+        EXPECT_EQ(player.Find(row + "progress/text").value()["text"], "10 / 5");
+        player.Tap(row + "collect/button");
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    Player player(IdleAt("2027-03-17T10:30:00"), data);
+    player.Wait(0.3);
+    const auto& record = Shop(player).achievements.record;
+    EXPECT_EQ(record.CurrentAchievementPointsValueCollection[heroes], 10);
+    EXPECT_EQ(record.MaxAchievementPointsValueCollection[heroes], 15);
+    EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra

@@ -92,6 +92,17 @@ void IdleShop::Update() {
     idle::Battle* b = fight();
     if (!state || !b || !p) return;
     idle::Wallet& wallet = state->wallet;
+    if (!recordLoaded_) {
+        // The achievement file was read when the scene started; its counters seed the wallet's and the waves'.
+        recordLoaded_ = true;
+        if (state->achievements.CurrentAchievementPointsValueCollection.size() == size_t(idle::kAchievementSlots))
+            achievements.record = state->achievements;
+        const auto& progress = achievements.record.CurrentAchievementPointsValueCollection;
+        wallet.AchievementGoldWalletValue = progress[size_t(idle::AchievementSlot::EarnedGold)];
+        b->enemies.AchievementMaxWaveCountValue =
+            std::max(b->enemies.AchievementMaxWaveCountValue, progress[size_t(idle::AchievementSlot::WavesCollection)]);
+        Changed();
+    }
 
     if (!bundleRolled_ && sinceStart_ >= 0.3f) {
         bundleRolled_ = true;

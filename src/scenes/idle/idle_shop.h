@@ -104,6 +104,7 @@ private:
     idle::LocalTime Now() const;
 
     float sinceStart_ = 0;
+    bool recordLoaded_ = false;
     bool bundleRolled_ = false, bundleFixed_ = false;
     float lastWave_ = -1;
     long long lastLevels_ = -1;
