@@ -108,6 +108,7 @@ TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARes
         // A save that owns a few heroes, as summons leave one, with gold and talent points to spend.
         Player player(IdleOptions(), data);
         player.Wait(0.1);
+        player.Tap("idle/tutorial/card/skip/button");  // a player who knows the way
         IdleBattle& state = Battle(player);
         idle::GrantHeroCards(state.battle, 6, 4);  // Cinder Toad, common: two cards a star
         idle::GrantHeroCards(state.battle, 1, 1);
@@ -288,6 +289,7 @@ TEST(IdleBattlePlay, Look) {
     for (auto [w, h] : {std::pair{540, 960}, std::pair{450, 975}, std::pair{768, 1024}}) {
         Player player(IdleOptions(w, h));
         player.Wait(0.2);
+        player.Tap("idle/tutorial/card/skip/button");
         IdleBattle& state = Battle(player);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         ShowView(player, "battle");

@@ -130,6 +130,7 @@ void IdleBattle::SaveAll() {
 
 void IdleBattle::DeleteFiles() {
     for (idle::SaveManager& manager : managers_) manager.DeleteFile();
+    loaded_ = false;
 }
 
 bool IdleBattle::UseSkill(int id) {

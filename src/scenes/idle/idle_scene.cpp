@@ -98,27 +98,6 @@ void BuildWalletBar(IdleScene& idle) {
     }
 }
 
-// Until the shop is built: an honest card in its place.
-void BuildShopSoon(Node& shop) {
-    Node& card = kit::Card(shop, "soon");
-    card.SetAnchors({0.08f, 0.35f}, {0.92f, 0.65f});
-    card.SetOffsets({0, 0}, {0, 0});
-    Node& icon = card.AddChild("icon");
-    icon.SetAnchors({0, 0.55f}, {1, 0.95f});
-    icon.SetOffsets({0, 0}, {0, 0});
-    kit::Glyph(icon, "glyph", "🏗️", 150);
-    Node& title = card.AddChild("title");
-    title.SetAnchors({0.05f, 0.35f}, {0.95f, 0.55f});
-    title.SetOffsets({0, 0}, {0, 0});
-    kit::Localize(kit::Label(title, "label", "", kit::sizes::Heading, kit::colors::Ink), "Idle_SHOP_SOON_ID");
-    Node& line = card.AddChild("line");
-    line.SetAnchors({0.08f, 0.08f}, {0.92f, 0.35f});
-    line.SetOffsets({0, 0}, {0, 0});
-    Text& text = kit::Label(line, "label", "", kit::sizes::Body, kit::colors::Ink);
-    text.SetWrap(true);
-    kit::Localize(text, "Idle_SHOP_SOON_LINE_ID");
-}
-
 void BuildNavigation(IdleScene& idle) {
     std::vector<kit::NavItem> items{{"🏘️", ""}, {"🎮", ""}, {"⚔️", ""}, {"🧙", ""}, {"💎", ""}};
     Node* views[] = {idle.village, nullptr, idle.battle, idle.team, idle.shop};
@@ -144,6 +123,8 @@ void BuildIdle(Scene& scene) {
     idle.managers = &scene.AddRoot("managers");
     idle.state = &idle.managers->AddChild("state").Add<IdleState>();
     idle.state->LoadContent(scene.world());
+    idle.wallet = &idle.state->wallet;
+    idle.villageData = &idle.state->village;
     idle.canvas = &scene.AddRoot(kIdleScene);
     idle.canvas->Add<Canvas>();
     kit::Background(*idle.canvas, "game");
@@ -151,7 +132,6 @@ void BuildIdle(Scene& scene) {
     idle.battle = &View(*idle.canvas, "battle");
     idle.team = &View(*idle.canvas, "team");
     idle.shop = &View(*idle.canvas, "shop");
-    BuildShopSoon(*idle.shop);
     BuildWalletBar(idle);
     BuildNavigation(idle);
     idle.popups = &View(*idle.canvas, "popups");
@@ -160,10 +140,8 @@ void BuildIdle(Scene& scene) {
     back.village = *idle.village;
     back.show = idle.show;
     BuildIdleVillage(idle);
-    // The battle pays into the village's wallet, reads the profile's points and the gold boost, and lends the
-    // village what its talents and artifacts take off prices and add to payouts.
-    idle.wallet = &idle.state->wallet;
-    idle.villageData = &idle.state->village;
+    // The battle pays into the village's wallet (above), reads the profile's points and the gold boost, and lends
+    // the village what its talents and artifacts take off prices and add to payouts.
     idle.prestigePoints = &idle.state->profile.PointsValue;
     idle.doubleGold = &idle.state->boosts.ActivateDoubleGoldIncomeCondition;
     BuildIdleBattle(idle);
@@ -174,6 +152,7 @@ void BuildIdle(Scene& scene) {
         bonuses.TotalReduceUpgradeCost = battle->talents.TotalReduceUpgradeCost;
         bonuses.TotalAdditionalGoldValue = battle->talents.TotalAdditionalGoldValue;
     };
+    BuildIdleShop(idle);
 }
 
 }  // namespace

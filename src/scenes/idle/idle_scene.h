@@ -57,5 +57,7 @@ void RegisterIdleScene(World& world);
 void BuildIdleVillage(IdleScene& idle);
 // The battle field and the team views: roster, team slots, main hero, talents and artifacts.
 void BuildIdleBattle(IdleScene& idle);
+// The shop, the achievements, calendar, inbox, profile, settings, music and the first-run tutorial.
+void BuildIdleShop(IdleScene& idle);
 
 }  // namespace zirra

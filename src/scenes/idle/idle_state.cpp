@@ -57,6 +57,7 @@ void IdleState::AddArea(idle::SaveArea area, Bind live, std::function<void()> fi
 }
 
 void IdleState::LoadContent(World& world) {
+    achievements = idle::FirstRunAchievements();  // scene values for whatever the file lacks
     if (const ContentFolder* content = world.services().Get<ContentFolder>(); content && !content->path.empty()) {
         auto file = content->path / "idle" / "buildings.json";
         if (auto text = ReadWholeFile(file))
@@ -80,7 +81,9 @@ void IdleState::LoadContent(World& world) {
     AddArea(
         SaveArea::Boosts, [this] { return idle::Bind(BoostFields<IdleBoosts>(), boosts); }, {},
         [this] { CheckOfflineEarnings(); });
-    AddArea(SaveArea::Achievements, [this] { return idle::Bind(AchievementFields<IdleAchievements>(), achievements); });
+    AddArea(
+        SaveArea::Achievements, [this] { return idle::Bind(AchievementFields<IdleAchievements>(), achievements); },
+        [this] { achievements = idle::FirstRunAchievements(); });
 }
 
 void IdleState::Awake() {

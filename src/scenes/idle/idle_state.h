@@ -15,27 +15,16 @@
 #include "idle/economy/save_manager.h"
 #include "idle/economy/village.h"
 #include "idle/economy/wallet.h"
+#include "idle/shop/achievements.h"
+#include "idle/shop/boost_shop.h"
 
 namespace zirra {
 
 class World;
 
-// The boost shop's saved switches.
-struct IdleBoosts {
-    bool ActivateDoubleGoldIncomeCondition = false;
-    float DoubleGoldIncomeCountDownTimerValue = 0;
-    bool ActivateDoubleVillageIncomeCondition = false;
-    float DoubleVillageIncomeCountdownTimerValue = 0;
-    bool ActivateOfflineEarningsCondition = false;
-};
-
-// One entry per achievement slot.
-struct IdleAchievements {
-    std::vector<bool> AchievementCompleteCollection;
-    std::vector<float> AchievementGemPointsCollection, AchievementGemPointsIncreaseCollection,
-        CurrentAchievementPointsValueCollection, MaxAchievementPointsValueCollection,
-        AchievementPointsValueIncreaseCollection;
-};
+// The boost shop's saved switches, and the achievement file's lists.
+using IdleBoosts = idle::Boosts;
+using IdleAchievements = idle::AchievementRecord;
 
 struct IdleProfile {
     std::string PlayerNameStringValue;

@@ -1,0 +1,42 @@
+#pragma once
+
+// The 30-day login calendar: each calendar day on which the scene starts, the reward of the calendar's current
+// day may be collected once. Consecutive days advance it by one; a missed day starts it again at day 1.
+
+#include <array>
+#include <vector>
+
+#include "idle/economy/date_quit.h"
+
+namespace zirra {
+class Preferences;
+}
+
+namespace zirra::idle {
+
+inline constexpr int kCalendarDays = 30;
+
+struct LoginCalendar {
+    int currentDay = 1;  // fixed at the scene's start
+    std::array<bool, kCalendarDays> collected{};
+};
+
+// The scene's start: reads the store, moves the day on, writes "LastLoginDate" and saves.
+void CheckAndSetCurrentDay(LoginCalendar& calendar, Preferences& prefs, LocalTime now);
+
+// What a day grants. The purchases go through the shops at their prices; `gems` pays them back, and more.
+enum class DayPurchase { None, DoubleGold, DoubleVillage, TimeTravel, Artifact0, Artifact1, Single, TenDraw };
+struct DayReward {
+    DayPurchase purchase = DayPurchase::None;
+    int times = 0;
+    bool itemsTab = false;  // the purchase is shown on the shop's items tab, not its boost tab
+    float gems = 0;
+    float points = 0;  // prestige points toward the next prestige
+};
+const DayReward& RewardOfDay(int day);
+
+// True when day `day` was today's and not yet collected: it is marked and the store saved.
+bool CollectDay(LoginCalendar& calendar, Preferences& prefs, int day);
+bool TodayOpen(const LoginCalendar& calendar);
+
+}  // namespace zirra::idle

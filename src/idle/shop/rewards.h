@@ -1,0 +1,43 @@
+#pragma once
+
+// The two free gem sources: a rewarded video a few times a calendar day, and an inbox of four one-time rewards
+// (a gem gift and three boosts, each boost paid by its own gift).
+
+#include <array>
+#include <string>
+
+namespace zirra {
+class Preferences;
+}
+
+namespace zirra::idle {
+
+struct Battle;
+struct BoostShop;
+struct Boosts;
+
+struct VideoGift {
+    int WatchAdsCount = 5;  // watches left today
+    int WatchAdsDefaultValue = 5;
+    float gemsPerVideo = 5;
+};
+// The scene's start: a new local date ("yyyy-MM-dd") refills the watches.
+void CheckAndResetAdsCount(VideoGift& gift, Preferences& prefs, const std::string& today);
+// "WATCH ADS\n5 Left", or "COLLECTED TODAY" once none is left.
+std::string WatchLabel(const VideoGift& gift);
+// A video is being shown: one watch is spent and stored.
+void SpendWatch(VideoGift& gift, Preferences& prefs);
+
+inline constexpr int kInboxRewards = 4;
+struct Inbox {
+    std::array<bool, kInboxRewards> collected{};
+    bool collectedReward = false;  // some reward was collected while the scene runs
+};
+void LoadInbox(Inbox& inbox, const Preferences& prefs);
+// Grants reward `type` (its gems, then its boost at the shop's price) and marks it collected; nothing for a
+// reward already collected or an unknown type.
+bool GiveReward(Inbox& inbox, Preferences& prefs, int type, Battle& battle, BoostShop& shop, Boosts& boosts);
+void CollectAllRewards(Inbox& inbox, Preferences& prefs, Battle& battle, BoostShop& shop, Boosts& boosts);
+bool InboxAnyOpen(const Inbox& inbox);
+
+}  // namespace zirra::idle

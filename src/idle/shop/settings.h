@@ -1,0 +1,47 @@
+#pragma once
+
+// The idle game's shell rules: the mute switches kept in the preference store, the music cross-fade by tab, the
+// letterbox of a fixed aspect, paged texts and the talent zoom.
+
+#include <array>
+
+namespace zirra {
+class Preferences;
+}
+
+namespace zirra::idle {
+
+struct MuteState {
+    bool isMuted = false;        // music
+    bool isMutedSounds = false;  // sound effects
+};
+MuteState LoadMuteState(const Preferences& prefs);
+void SaveMuteState(const MuteState& mute, Preferences& prefs);
+
+// A cross-fade between the village's track and the battle's, by the visible tab.
+struct MusicFade {
+    float fadeTime = 1;  // seconds
+    bool isFading = false;
+    float elapsed = 0;
+    float outgoingStart = 1;  // the outgoing track's volume when the fade began
+    int playing = 0;          // the track that plays, or fades in: 0 village, 1 battle
+    std::array<float, 2> volume{1, 0};
+};
+// Each frame: starts a fade toward the tab's track unless one runs, and steps a running one by `seconds`.
+void StepMusic(MusicFade& fade, bool battleTab, float seconds);
+
+// The viewport of a letterbox for a window of `aspect` (width over height) showing `targetAspect`.
+struct Viewport {
+    float x, y, width, height;
+};
+Viewport Letterbox(float aspect, float targetAspect);
+
+// The page after or before `index` of `count`, wrapping round.
+int NextPage(int index, int count);
+int PreviousPage(int index, int count);
+
+// The talent zoom: 0.25 a press, within the bounds.
+float ZoomUp(float scale, float maxScale = 2);
+float ZoomDown(float scale, float minScale = 0.5f);
+
+}  // namespace zirra::idle

@@ -1,0 +1,421 @@
+#include "scenes/idle/idle_shop.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/preferences.h"
+#include "engine/world.h"
+#include "idle/battle/heroes.h"
+#include "idle/economy/wallet.h"
+#include "idle/shop/profile.h"
+#include "platform/links.h"
+#include "platform/log.h"
+#include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_scene.h"
+#include "scenes/idle/idle_state.h"
+#include "services/ads.h"
+#include "services/localization.h"
+
+namespace zirra {
+
+namespace {
+
+// Heroes whose ownership opens the legendary one-shot achievement.
+constexpr int kLegendaryWatch[] = {8, 22, 28, 36, 37, 38, 40, 41, 43, 46};
+
+// Outward links, kept as settings.
+constexpr const char* kStoreAppLink = "market://details?id=";
+constexpr const char* kStoreWebLink = "https://play.google.com/store/apps/details?id=";
+constexpr const char* kPackageId = "com.zirra.words";
+constexpr const char* kCommunityInvite = "https://discord.gg/zirrawords";
+
+}  // namespace
+
+Preferences* IdleShop::prefs() const {
+    return world().services().Get<Preferences>();
+}
+
+float IdleShop::gems() const {
+    return state ? state->wallet.GemWalletValue : 0;
+}
+
+idle::Battle* IdleShop::fight() const {
+    return battle ? &battle->battle : nullptr;
+}
+
+idle::LocalTime IdleShop::Now() const {
+    const Clock& clock = world().clock();
+    return clock.Now() + clock.UtcOffset();
+}
+
+void IdleShop::Awake() {
+    Preferences* p = prefs();
+    if (battle) idle::BuildRarityLists(summons, battle->content.heroes);
+    if (!p) return;
+    idle::LoadOneShot(achievements, *p);
+    idle::CheckAndSetCurrentDay(calendar, *p, Now());
+    idle::BundleStart(bundle, *p, Now());
+    const auto today = std::chrono::floor<std::chrono::days>(Now());
+    const std::chrono::year_month_day ymd{today};
+    idle::CheckAndResetAdsCount(
+        gift, *p, fmt::format("{:04}-{:02}-{:02}", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day())));
+    idle::LoadInbox(inbox, *p);
+    idle::LoadTutorial(tutorial, *p);
+    mute = idle::LoadMuteState(*p);
+}
+
+void IdleShop::Start() {
+    if (state) {
+        // The battle's prestige points and double gold are the profile's and the boost shop's.
+        if (idle::Battle* b = fight()) {
+            b->PointsValue = &state->profile.PointsValue;
+            b->ActivateDoubleGoldIncomeCondition = &state->boosts.ActivateDoubleGoldIncomeCondition;
+        }
+        state->onGoldEarned = [self = Ref<IdleShop>(*this)](float gold) {
+            if (IdleShop* shop = self.get(); shop && shop->state)
+                shop->state->wallet.AchievementGoldWalletValue += gold;
+        };
+        idle::ProfileFirstCheck(state->profile.PlayerNameStringValue, state->profile.GUIDValue, world().random());
+    }
+    const idle::TutorialView view = idle::ResumeTutorial(tutorial);
+    if (open) open(view);
+    if (mute.isMutedSounds)
+        for (AudioSource* source : world().FindObjectsOfType<AudioSource>(true))
+            if (source != tracks[0].get() && source != tracks[1].get()) source->SetMute(true);
+    Changed();
+}
+
+void IdleShop::Update() {
+    const float dt = time().deltaTime;
+    sinceStart_ += dt;
+    Preferences* p = prefs();
+    idle::Battle* b = fight();
+    if (!state || !b || !p) return;
+    idle::Wallet& wallet = state->wallet;
+    if (!recordLoaded_) {
+        // The achievement file was read when the scene started; its counters seed the wallet's and the waves'.
+        recordLoaded_ = true;
+        if (state->achievements.CurrentAchievementPointsValueCollection.size() == size_t(idle::kAchievementSlots))
+            achievements.record = state->achievements;
+        const auto& progress = achievements.record.CurrentAchievementPointsValueCollection;
+        wallet.AchievementGoldWalletValue = progress[size_t(idle::AchievementSlot::EarnedGold)];
+        b->enemies.AchievementMaxWaveCountValue =
+            std::max(b->enemies.AchievementMaxWaveCountValue, progress[size_t(idle::AchievementSlot::WavesCollection)]);
+        Changed();
+    }
+
+    if (!bundleRolled_ && sinceStart_ >= 0.3f) {
+        bundleRolled_ = true;
+        idle::BundleRollOrRestore(bundle, *p, summons, world().random());
+        Changed();
+    }
+    if (bundleRolled_ && !bundleFixed_ && sinceStart_ >= 1.3f) {
+        bundleFixed_ = true;
+        if (!(bundle.fixed[0] && bundle.fixed[1] && bundle.fixed[2])) idle::BundleFix(bundle, *p);
+    }
+    if (idle::BoostCountdown(state->boosts, dt)) Changed();
+
+    idle::BoostFirstCheck(boostShop, wallet.GemWalletValue);
+    idle::SummonButtonCheck(summons, wallet.GemWalletValue);
+    idle::ArtifactShopFirstCheck(artifacts, wallet.GemWalletValue);
+    const bool couldBuy = bundle.interactable;
+    idle::BundleButtonCheck(bundle, *p, Now(), wallet.GemWalletValue);
+    if (bundle.interactable != couldBuy) Changed();  // the lock ends at midnight
+    const bool couldPrestige = prestigeEnabled;
+    idle::PrestigeCheckAcceptButton(b->enemies.TempPointsCount, prestigeEnabled);
+    if (prestigeEnabled != couldPrestige) Changed();
+    Watch();
+
+    if (seen && idle::TutorialWatch(tutorial, seen(), wallet)) {
+        idle::SaveTutorial(tutorial, *p);
+        Changed();
+    }
+
+    for (int i = 0; i < 2; ++i)
+        if (AudioSource* track = tracks[i].get()) track->SetMute(mute.isMuted);
+    idle::StepMusic(music, battleTab && battleTab(), time().unscaledDeltaTime);
+    for (int i = 0; i < 2; ++i)
+        if (AudioSource* track = tracks[i].get()) {
+            track->SetVolume(music.volume[size_t(i)]);
+            if (music.volume[size_t(i)] > 0 && !track->isPlaying() && !mute.isMuted) track->Play();
+            if (music.volume[size_t(i)] <= 0 && track->isPlaying()) track->Stop();
+        }
+}
+
+// What the rest of the game reports to the achievements, read from its state once a frame.
+void IdleShop::Watch() {
+    idle::Battle& b = *fight();
+    idle::Wallet& wallet = state->wallet;
+    using S = idle::AchievementSlot;
+    idle::ReportSet(achievements, S::EarnedGold, wallet.AchievementGoldWalletValue);
+    if (b.enemies.AchievementMaxWaveCountValue > lastWave_) {
+        lastWave_ = b.enemies.AchievementMaxWaveCountValue;
+        idle::ReportSet(achievements, S::WavesCollection, lastWave_);
+    }
+    for (int stars : b.heroes.SubHeroEvolveLevelID)
+        if (stars >= 5) idle::ReportOnce(achievements, S::MaximumHeroEvolve);
+    long long levels = 0;
+    for (int level : state->village.VillageUpgradeLevel) levels += level;
+    if (lastLevels_ >= 0 && levels > lastLevels_) {
+        achievements.AchievementBuildingUpgradeAdditional = float(levels - lastLevels_);
+        idle::ReportAdd(achievements, S::BuildingUpgrades, achievements.AchievementBuildingUpgradeAdditional);
+    }
+    lastLevels_ = levels;
+    bool legendary = false;
+    for (int hero : kLegendaryWatch)
+        if (size_t(hero) < b.heroes.SubHeroActive.size() && b.heroes.SubHeroActive[size_t(hero)]) legendary = true;
+    idle::OneShotWatch(achievements, state->village.TotalIncomeValue, inbox.collectedReward, legendary);
+}
+
+void IdleShop::LateUpdate() {
+    SaveChanges();
+}
+
+// The achievement file and the preference store are written at most once a frame, and only when they changed.
+void IdleShop::SaveChanges() {
+    if (achievements.oneShotDirty) {
+        if (Preferences* p = prefs()) idle::SaveOneShot(achievements, *p);
+        Changed();
+    }
+    if (achievements.dirty) {
+        achievements.dirty = false;
+        if (state) {
+            state->achievements = achievements.record;
+            Changed();
+        }
+    }
+}
+
+void IdleShop::BuyBoost(idle::Boost boost) {
+    if (!state || !fight() || !boostShop.interactable[size_t(boost)]) return;
+    idle::PurchaseBoost(boostShop, state->boosts, *fight(), boost);
+    Changed();
+}
+
+void IdleShop::BuySummon(idle::Summon summon) {
+    if (!fight() || !summons.interactable[size_t(summon)]) return;
+    idle::PurchaseHero(summons, *fight(), &achievements, summon);
+    battle->Changed();
+    Changed();
+}
+
+void IdleShop::CollectSummon() {
+    idle::PurchaseHeroCollectButton(summons);
+    Changed();
+}
+
+void IdleShop::BuyArtifact(int i) {
+    if (!fight() || i < 0 || size_t(i) >= artifacts.interactable.size() || !artifacts.interactable[size_t(i)]) return;
+    idle::PurchaseArtifact(artifacts, *fight(), &achievements, i);
+    battle->Changed();
+    Changed();
+}
+
+void IdleShop::CloseArtifact() {
+    artifacts.popupShown = false;
+    Changed();
+}
+
+void IdleShop::BuyBundle() {
+    Preferences* p = prefs();
+    if (!state || !fight() || !p || !bundle.interactable || !bundleRolled_) return;
+    idle::DailyBundlePurchase(bundle, *p, Now(), *fight(), boostShop, state->boosts, summons, &achievements);
+    battle->Changed();
+    Changed();
+}
+
+void IdleShop::CollectBundle() {
+    idle::HeroCollectAcquiredBundle(bundle);
+    Changed();
+}
+
+void IdleShop::WatchVideo() {
+    Preferences* p = prefs();
+    Ads* ads = world().services().Get<Ads>();
+    if (!p || gift.WatchAdsCount <= 0) return;
+    // A watch is spent only when a video really shows.
+    if (!ads || !ads->IsRewardedVideoAvailable()) {
+        LogInfo("Rewarded ad is not available");
+        return;
+    }
+    idle::SpendWatch(gift, *p);
+    Changed();
+    ads->ShowRewardedVideo([self = Ref<IdleShop>(*this)](bool completed) {
+        IdleShop* shop = self.get();
+        LogInfo("Closed rewarded from:  -> Completed {}", completed ? "True" : "False");
+        if (!completed) {
+            LogInfo("Rewarded ad was skipped. The user should NOT be rewarded.");
+            return;
+        }
+        if (!shop || !shop->state) return;
+        shop->state->wallet.GemWalletValue += shop->gift.gemsPerVideo;
+        idle::RefreshWallet(shop->state->wallet);
+        shop->Changed();
+    });
+}
+
+void IdleShop::GiveInboxReward(int type) {
+    Preferences* p = prefs();
+    if (!state || !fight() || !p) return;
+    idle::GiveReward(inbox, *p, type, *fight(), boostShop, state->boosts);
+    Changed();
+}
+
+void IdleShop::CollectAllInbox() {
+    Preferences* p = prefs();
+    if (!state || !fight() || !p) return;
+    idle::CollectAllRewards(inbox, *p, *fight(), boostShop, state->boosts);
+    Changed();
+}
+
+void IdleShop::CollectProgress(int slot) {
+    if (!state) return;
+    idle::AchievementCollectButton(achievements, state->wallet, slot);
+    Changed();
+}
+
+void IdleShop::CollectOneShot(int slot) {
+    if (!state) return;
+    idle::OneShotCollect(achievements, state->wallet, slot);
+    Changed();
+}
+
+void IdleShop::CollectCalendarDay(int day) {
+    Preferences* p = prefs();
+    idle::Battle* b = fight();
+    if (!p || !b || !state || !idle::CollectDay(calendar, *p, day)) return;
+    const idle::DayReward& reward = idle::RewardOfDay(day);
+    // The day's gems come first, so that its purchases never leave a negative balance; all of it is granted now,
+    // so that leaving the scene loses none of it.
+    state->wallet.GemWalletValue += reward.gems;
+    idle::RefreshWallet(state->wallet);
+    b->enemies.TempPointsCount += reward.points;
+    if (reward.purchase != idle::DayPurchase::None && showShopTab) showShopTab(reward.itemsTab);
+    for (int i = 0; i < reward.times; ++i) {
+        switch (reward.purchase) {
+            case idle::DayPurchase::DoubleGold:
+                idle::PurchaseBoost(boostShop, state->boosts, *b, idle::Boost::DoubleGold);
+                break;
+            case idle::DayPurchase::DoubleVillage:
+                idle::PurchaseBoost(boostShop, state->boosts, *b, idle::Boost::DoubleVillage);
+                break;
+            case idle::DayPurchase::TimeTravel:
+                idle::PurchaseBoost(boostShop, state->boosts, *b, idle::Boost::TimeTravel);
+                break;
+            case idle::DayPurchase::Artifact0:
+                idle::PurchaseArtifact(artifacts, *b, &achievements, 0);
+                break;
+            case idle::DayPurchase::Artifact1:
+                idle::PurchaseArtifact(artifacts, *b, &achievements, 1);
+                break;
+            case idle::DayPurchase::Single:
+                idle::PurchaseHero(summons, *b, &achievements, idle::Summon::Single);
+                break;
+            case idle::DayPurchase::TenDraw:
+                idle::PurchaseHero(summons, *b, &achievements, idle::Summon::TenDraw);
+                break;
+            case idle::DayPurchase::None:
+                break;
+        }
+    }
+    idle::OneShotCheck(achievements, idle::AchievementSlot::CollectCalendar);
+    battle->Changed();
+    Changed();
+}
+
+void IdleShop::AcceptPrestige() {
+    idle::Battle* b = fight();
+    if (!b || !state || !prestigeEnabled) return;
+    prestigeGranted = idle::PrestigeAccept(*b, state->Bonuses());
+    idle::ReportOnce(achievements, idle::AchievementSlot::FirstPrestige);
+    idle::OneShotCheck(achievements, idle::AchievementSlot::FirstPrestige);
+    idle::PrestigeCheckAcceptButton(b->enemies.TempPointsCount, prestigeEnabled);
+    battle->Changed();
+    Changed();
+}
+
+void IdleShop::ResetData() {
+    if (state) state->DeleteFiles();
+    if (battle) battle->DeleteFiles();
+    if (Preferences* p = prefs()) {
+        p->DeleteAll();
+        p->Save();
+    }
+    world().LoadScene(kIdleScene);
+}
+
+void IdleShop::ToggleMusic() {
+    mute.isMuted = !mute.isMuted;
+    if (Preferences* p = prefs()) idle::SaveMuteState(mute, *p);
+    Changed();
+}
+
+void IdleShop::ToggleSounds() {
+    mute.isMutedSounds = !mute.isMutedSounds;
+    for (AudioSource* source : world().FindObjectsOfType<AudioSource>(true))
+        if (source != tracks[0].get() && source != tracks[1].get()) source->SetMute(mute.isMutedSounds);
+    if (Preferences* p = prefs()) idle::SaveMuteState(mute, *p);
+    Changed();
+}
+
+void IdleShop::SetLanguage(const std::string& code) {
+    if (Localization* texts = world().services().Get<Localization>()) texts->SelectLocale(code);
+    Changed();
+}
+
+void IdleShop::OpenStore() {
+    if (!OpenLink(std::string(kStoreAppLink) + kPackageId)) OpenLink(std::string(kStoreWebLink) + kPackageId);
+}
+
+void IdleShop::OpenCommunity() {
+    OpenLink(kCommunityInvite);
+}
+
+void IdleShop::CompleteTutorial() {
+    if (!state) return;
+    idle::CompletedTutorial(tutorial, state->wallet);
+    if (Preferences* p = prefs()) idle::SaveTutorial(tutorial, *p);
+    Changed();
+}
+
+void IdleShop::SkipTutorial() {
+    idle::SkipTutorial(tutorial);
+    if (Preferences* p = prefs()) idle::SaveTutorial(tutorial, *p);
+    Changed();
+}
+
+void IdleShop::SetName(const std::string& name) {
+    if (state) state->profile.PlayerNameStringValue = name;
+    Changed();
+}
+
+void IdleShop::SetAvatar(int avatar) {
+    if (!state || avatar < 0 || size_t(avatar) >= state->profile.AvatarCollection.size()) return;
+    state->profile.PlayerAvatarCount = avatar;
+    Changed();
+}
+
+void ShopRedraw::LateUpdate() {
+    IdleShop* s = shop.get();
+    if (!s || !redraw) return;
+    if (!always && s->version == seen_ && s->gems() == seenGems_) return;
+    seen_ = s->version;
+    seenGems_ = s->gems();
+    redraw();
+}
+
+namespace shop_ui {
+kit::ButtonParts Chunky(Node& at, std::string name, std::string text, kit::Tone tone, std::function<void()> onClick) {
+    kit::ButtonParts parts = kit::ChunkyButton(at, std::move(name), std::move(text), tone, std::move(onClick));
+    parts.node->Stretch();
+    return parts;
+}
+
+void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw) {
+    auto& r = node.Add<ShopRedraw>();
+    r.shop = shop;
+    r.redraw = std::move(redraw);
+}
+}  // namespace shop_ui
+
+}  // namespace zirra

@@ -1,0 +1,348 @@
+// The idle game's shops and shell as a player meets them: the thirty days of the login calendar with the clock
+// moved on a day at a time, a daily bundle with a legendary chest handed over item by item, and the data reset
+// behind its question.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "idle/battle/battle.h"
+#include "player.h"
+#include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_shop.h"
+#include "scenes/idle/idle_state.h"
+
+namespace zirra {
+namespace {
+
+using ::testing::IsEmpty;
+
+const std::string kSkip = "idle/tutorial/card/skip/button";
+const std::string kShopTab = "idle/nav/tab_4";
+const std::string kBundleBuy = "idle/shop/pages/boosts/list/content/bundle/card/buy/button";
+const std::string kBundleCollect = "idle/popups/bundle/card/body/collect/button";
+
+drive::DriveOptions IdleAt(std::string now) {
+    drive::DriveOptions options;
+    options.scene = "idle";
+    options.now = std::move(now);
+    return options;
+}
+
+std::string Day(int day) {
+    // March 2027 has 31 days; April follows.
+    return day <= 31 ? fmt::format("2027-03-{:02}T10:00:00", day) : fmt::format("2027-04-{:02}T10:00:00", day - 31);
+}
+
+IdleShop& Shop(Player& player) {
+    return *player.world->FindObjectOfType<IdleShop>();
+}
+IdleState& State(Player& player) {
+    return *player.world->FindObjectOfType<IdleState>();
+}
+
+// Whether the button at `path` takes a press now.
+bool Enabled(Player& player, const std::string& path) {
+    for (Button* b : player.world->FindObjectsOfType<Button>())
+        if (b->node().Path() == path) return b->IsInteractable();
+    ADD_FAILURE() << path << " is no button";
+    return false;
+}
+
+std::filesystem::path FreshData(const char* name) {
+    auto data = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    return data;
+}
+
+TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBack) {
+    const auto data = FreshData("zirra-idle-calendar-");
+    float expectedGems = 0, points = 0;
+    for (int day = 1; day <= 30; ++day) {
+        Player player(IdleAt(Day(day)), data);
+        player.Wait(0.3);
+        if (day == 1) player.Tap(kSkip);
+        IdleShop& shop = Shop(player);
+        ASSERT_EQ(shop.calendar.currentDay, day);
+        EXPECT_TRUE(player.Shows("idle/village/side/calendar/dot/disc")) << day;
+        player.Tap("idle/village/side/calendar/button");
+        // Only today's day takes a tap.
+        EXPECT_FALSE(
+            Enabled(player, "idle/popups/calendar/card/body/days/day_" + std::to_string(day % 30 + 1) + "/button"));
+        const float pointsBefore = shop.fight()->enemies.TempPointsCount;
+        player.Tap("idle/popups/calendar/card/body/days/day_" + std::to_string(day) + "/button");
+        const idle::DayReward& reward = idle::RewardOfDay(day);
+        if (reward.purchase == idle::DayPurchase::None) expectedGems += reward.gems;
+        points += reward.points;
+        EXPECT_EQ(State(player).wallet.GemWalletValue, expectedGems) << day;
+        EXPECT_EQ(shop.fight()->enemies.TempPointsCount - pointsBefore, reward.points) << day;
+        EXPECT_TRUE(shop.calendar.collected[size_t(day - 1)]);
+        EXPECT_FALSE(player.Shows("idle/village/side/calendar/dot/disc"));
+        player.Wait(0.2);
+        EXPECT_THAT(player.Problems(), IsEmpty()) << day;
+    }
+    {
+        // The day after day 30 begins the calendar again, cleared.
+        Player player(IdleAt(Day(31)), data);
+        player.Wait(0.3);
+        EXPECT_EQ(Shop(player).calendar.currentDay, 1);
+        EXPECT_TRUE(idle::TodayOpen(Shop(player).calendar));
+        // All 30 days' summons and artifacts were kept.
+        const idle::Battle& b = *Shop(player).fight();
+        EXPECT_TRUE(b.artifacts.ArtifactActiveCollection[0]);
+        EXPECT_TRUE(b.artifacts.ArtifactActiveCollection[1]);
+        int owned = 0;
+        for (bool o : b.heroes.SubHeroActive) owned += o;
+        EXPECT_GT(owned, 0);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTheDay) {
+    const auto data = FreshData("zirra-idle-bundle-");
+    {
+        Player player(IdleAt("2027-03-17T18:00:00"), data);
+        player.Wait(0.3);
+        player.Tap(kSkip);
+        IdleShop& shop = Shop(player);
+        State(player).wallet.GemWalletValue = float(shop.bundle.price());
+        player.Wait(1.2);  // the offers are rolled, then fixed
+        player.Tap(kShopTab);
+        player.Tap(kBundleBuy);
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 0);
+        ASSERT_EQ(shop.bundle.grants.size(), 13u);
+        int presses = 0;
+        while (player.Shows(kBundleCollect) && presses < 20) {
+            player.Tap(kBundleCollect);
+            ++presses;
+        }
+        EXPECT_EQ(presses, 13);
+        float cards = 0;
+        for (float c : shop.fight()->heroes.SubHeroItemCount) cards += c;
+        EXPECT_EQ(cards, 12);  // the rare hero and the chest's eleven
+        State(player).wallet.GemWalletValue = 1e5f;
+        player.Wait(0.1);
+        EXPECT_FALSE(Enabled(player, kBundleBuy));
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    {
+        // Leaving during the hand-over loses nothing: all was granted at the purchase; and the lock holds.
+        Player player(IdleAt("2027-03-17T22:00:00"), data);
+        player.Wait(0.5);
+        float cards = 0;
+        for (float c : Shop(player).fight()->heroes.SubHeroItemCount) cards += c;
+        EXPECT_EQ(cards, 12);
+        EXPECT_FALSE(Shop(player).bundle.interactable);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
+    const auto data = FreshData("zirra-idle-reset-");
+    Player player(IdleAt("2027-03-17T10:00:00"), data);
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/village/shop/list/rows/Market/buy");
+    player.Tap("idle/wallet/avatar/hit");
+    EXPECT_TRUE(player.Shows("idle/popups/profile/card/body/id/text"));
+    player.Tap("idle/popups/profile/card/body/reset/button");
+    player.Tap("idle/popups/reset/card/body/no/button");  // kept
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 900);
+    player.Tap("idle/popups/profile/card/body/reset/button");
+    player.Tap("idle/popups/reset/card/body/yes/button");
+    player.Wait(0.5);
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 1000);
+    EXPECT_EQ(State(player).profile.PointsValue, 4);
+    EXPECT_EQ(Shop(player).calendar.currentDay, 1);
+    EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_0/text"));  // the tutorial starts again
+    EXPECT_FALSE(Shop(player).tutorial.missionStarted);
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+const std::string kRows = "idle/village/shop/list/rows/";
+
+TEST(IdleShopPlay, ANewPlayerFollowsTheTutorialByTapsAcrossARestart) {
+    const auto data = FreshData("zirra-idle-tutorial-");
+    {
+        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        player.Wait(0.3);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_0/text"));
+        EXPECT_FALSE(player.Shows(kShopTab));
+        player.Tap(kRows + "Market/icon/hit");  // step 0: the first building's panel
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_1/text"));
+        player.Do("back");
+        player.Tap(kRows + "Market/buy");
+        player.Wait(2.2);
+        player.Tap(kRows + "Market/cycle/collect");  // step 1: income; step 2: the panel is closed
+        player.Wait(0.1);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_3/text"));
+        player.Tap(kShopTab);  // step 3: the shop, and its 1000 gems to a purse with none
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_4/text"));
+        EXPECT_EQ(player.Find("idle/wallet/amounts/gems/value/label").value()["text"], "1.00K");
+        player.driver->Quit();
+    }
+    {
+        // A restart resumes at the first unfinished step, on the shop's boost tab.
+        Player player(IdleAt("2027-03-17T10:05:00"), data);
+        player.Wait(0.3);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_4/text"));
+        EXPECT_TRUE(player.Shows("idle/shop/pages/boosts/list"));
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);  // the gift came once
+        // 45,000 gold with the shop open opens the items tab.
+        State(player).wallet.GoldWalletValue = 45000;
+        player.Wait(0.1);
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_5/text"));
+        player.Tap("idle/shop/tabs/tabs/tab_1");  // step 5: the items tab, and 3500 gems
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500);
+        player.Tap("idle/shop/pages/items/list/content/summon_single/card/buy/button");
+        player.Tap("idle/popups/summon/card/body/collect/button");
+        player.Tap("idle/shop/pages/items/list/content/artifact_0/card/buy/button");
+        player.Tap("idle/popups/artifact/card/body/collect/button");
+        EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_8/text"));  // steps 6 and 7 at once
+        // The skip ends the watch: every navigation button shows, for good.
+        player.Tap(kSkip);
+        EXPECT_TRUE(player.Shows(kShopTab));
+        EXPECT_TRUE(player.Shows("idle/nav/tab_1"));
+        EXPECT_FALSE(player.Shows("idle/tutorial/card"));
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500 - 150 - 2500);  // no gift for a skip
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenInTheSettings) {
+    const auto data = FreshData("zirra-idle-settings-");
+    {
+        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        player.Wait(0.3);
+        player.Tap(kSkip);
+        player.Tap("idle/village/side/settings/button");
+        player.Tap("idle/popups/settings/card/body/music/button");
+        player.Tap("idle/popups/settings/card/body/sounds/button");
+        EXPECT_EQ(player.Find("idle/popups/settings/card/body/music/button/face/label").value()["text"], "Music: off");
+        player.Tap("idle/popups/settings/card/body/languages/es/button");
+        EXPECT_EQ(player.Find("idle/popups/settings/card/body/sounds/button/face/label").value()["text"],
+                  "Sonidos: no");
+        player.Tap("idle/popups/settings/card/body/languages/en/button");
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    Player player(IdleAt("2027-03-17T11:00:00"), data);
+    player.Wait(0.5);
+    IdleShop& shop = Shop(player);
+    EXPECT_TRUE(shop.mute.isMuted);
+    EXPECT_TRUE(shop.mute.isMutedSounds);
+    for (auto& track : shop.tracks) {
+        ASSERT_TRUE(track);
+        EXPECT_TRUE(track->mute());
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, APrestigeFromTheProfileShowsThePointsItReallyGrants) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/wallet/avatar/hit");
+    EXPECT_FALSE(Enabled(player, "idle/popups/profile/card/body/prestige/button"));
+    Shop(player).fight()->enemies.TempPointsCount = 3;
+    player.Wait(0.1);
+    const float before = State(player).profile.PointsValue;
+    player.Tap("idle/popups/profile/card/body/prestige/button");
+    const float granted = State(player).profile.PointsValue - before;
+    EXPECT_GT(granted, 0);
+    EXPECT_EQ(player.Find("idle/popups/prestige/card/body/points/text").value()["text"],
+              fmt::format("POINTS: {}", granted));
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 100);  // the village's prestige keeps a tenth
+    player.Tap("idle/popups/prestige/card/body/collect/button");
+    EXPECT_FALSE(Enabled(player, "idle/popups/profile/card/body/prestige/button"));
+    EXPECT_EQ(
+        Shop(player)
+            .achievements.record.CurrentAchievementPointsValueCollection[size_t(idle::AchievementSlot::FirstPrestige)],
+        1);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 200");
+    player.Wait(0.5);
+    const std::string watch = "idle/shop/pages/boosts/list/content/video/card/buy/button";
+    const float gems = State(player).wallet.GemWalletValue;
+    player.Tap(watch);
+    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 4);
+    player.Wait(40);  // the video plays to its end
+    EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5);
+    EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
+              "Videos left today: 4");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
+    const auto data = FreshData("zirra-idle-achievements-");
+    const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
+    {
+        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        player.Wait(0.3);
+        player.Tap(kSkip);
+        State(player).wallet.GemWalletValue = 1350;
+        player.Tap(kShopTab);
+        player.Tap("idle/shop/tabs/tabs/tab_1");
+        player.Tap("idle/shop/pages/items/list/content/summon_ten/card/buy/button");
+        player.Do("back");
+        player.Tap("idle/nav/tab_0");
+        player.Tap("idle/village/side/achievements/button");
+        player.Do("drag 270 700 270 350");
+        player.Wait(0.5);
+        const std::string row = "idle/popups/achievements/card/body/progress/list/content/slot_13/";
+        EXPECT_EQ(player.Find(row + "progress/text").value()["text"], "10 / 5");
+        player.Tap(row + "collect/button");
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
+        EXPECT_THAT(player.Problems(), IsEmpty());
+    }
+    Player player(IdleAt("2027-03-17T10:30:00"), data);
+    player.Wait(0.3);
+    const auto& record = Shop(player).achievements.record;
+    EXPECT_EQ(record.CurrentAchievementPointsValueCollection[heroes], 10);
+    EXPECT_EQ(record.MaxAchievementPointsValueCollection[heroes], 15);
+    EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
