@@ -1,5 +1,7 @@
 #include "app/app_settings.h"
 
+#include <utility>
+
 #include "engine/data/json.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -16,11 +18,17 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
         LogError("{}: not a settings object {}", file.string(), error);
         return settings;
     }
-    const JsonValue privacy = (*json)["privacy_policy_url"];
-    if (privacy.exists() && !privacy.IsString())
-        LogError("{}: privacy_policy_url is not a text", file.string());
-    else if (privacy.exists())
-        settings.privacyPolicyUrl = privacy.AsString();
+    const std::pair<const char*, std::string*> addresses[] = {{"privacy_policy_url", &settings.privacyPolicyUrl},
+                                                              {"store_app_url", &settings.storeAppUrl},
+                                                              {"store_web_url", &settings.storeWebUrl},
+                                                              {"community_url", &settings.communityUrl}};
+    for (const auto& [key, field] : addresses) {
+        const JsonValue value = (*json)[key];
+        if (value.exists() && !value.IsString())
+            LogError("{}: {} is not a text", file.string(), key);
+        else if (value.exists())
+            *field = value.AsString();
+    }
     const JsonValue encryption = (*json)["save_encryption"];
     if (encryption.exists() && !encryption.IsBool())
         LogError("{}: save_encryption is not true or false", file.string());

@@ -10,6 +10,10 @@ namespace zirra {
 
 struct AppSettings {
     std::string privacyPolicyUrl;
+    // The idle game's rate button: the store app's page, tried first, then the store's web page.
+    std::string storeAppUrl, storeWebUrl;
+    // The idle game's community button.
+    std::string communityUrl;
     // The save files: scrambled or plain text, and the scrambler's key (below 0x400 the text stays valid UTF-8).
     bool saveEncryption = false;
     int saveKey = 0x2B7;

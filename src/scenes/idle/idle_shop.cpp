@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/app_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/preferences.h"
 #include "engine/world.h"
@@ -22,12 +23,6 @@ namespace {
 
 // Heroes whose ownership opens the legendary one-shot achievement.
 constexpr int kLegendaryWatch[] = {8, 22, 28, 36, 37, 38, 40, 41, 43, 46};
-
-// Outward links, kept as settings.
-constexpr const char* kStoreAppLink = "market://details?id=";
-constexpr const char* kStoreWebLink = "https://play.google.com/store/apps/details?id=";
-constexpr const char* kPackageId = "com.zirra.words";
-constexpr const char* kCommunityInvite = "https://discord.gg/zirrawords";
 
 }  // namespace
 
@@ -364,11 +359,16 @@ void IdleShop::SetLanguage(const std::string& code) {
 }
 
 void IdleShop::OpenStore() {
-    if (!OpenLink(std::string(kStoreAppLink) + kPackageId)) OpenLink(std::string(kStoreWebLink) + kPackageId);
+    const AppSettings* settings = world().services().Get<AppSettings>();
+    if (!settings) return;
+    if (settings->storeAppUrl.empty() || !OpenLink(settings->storeAppUrl))
+        if (!settings->storeWebUrl.empty()) OpenLink(settings->storeWebUrl);
 }
 
 void IdleShop::OpenCommunity() {
-    OpenLink(kCommunityInvite);
+    if (const AppSettings* settings = world().services().Get<AppSettings>();
+        settings && !settings->communityUrl.empty())
+        OpenLink(settings->communityUrl);
 }
 
 void IdleShop::CompleteTutorial() {

@@ -3,9 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "app/app_settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world.h"
 #include "idle/economy/large_value.h"
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
@@ -202,13 +204,17 @@ void BuildSettings(IdleScene& idle, IdleShop& shop) {
            [s = Ref<IdleShop>(shop)] {
                if (s) s->SetLanguage("es");
            });
-    Chunky(line("rate", 3), "button", kit::Tr(shop, "Idle_Rate_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
-        if (s) s->OpenStore();
-    });
-    Chunky(line("community", 4), "button", kit::Tr(shop, "Idle_Community_ID"), kit::Tone::Violet,
-           [s = Ref<IdleShop>(shop)] {
-               if (s) s->OpenCommunity();
-           });
+    // A button whose address is not set is not shown.
+    const AppSettings* links = shop.world().services().Get<AppSettings>();
+    if (links && !(links->storeAppUrl.empty() && links->storeWebUrl.empty()))
+        Chunky(line("rate", 3), "button", kit::Tr(shop, "Idle_Rate_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
+            if (s) s->OpenStore();
+        });
+    if (links && !links->communityUrl.empty())
+        Chunky(line("community", 4), "button", kit::Tr(shop, "Idle_Community_ID"), kit::Tone::Violet,
+               [s = Ref<IdleShop>(shop)] {
+                   if (s) s->OpenCommunity();
+               });
     OnChange(body, shop, [&shop, music, sounds]() mutable {
         // Red while muted; the words say it too.
         music.label->SetText(kit::Tr(shop, shop.mute.isMuted ? "Idle_Music_Off_ID" : "Idle_Music_On_ID"));
