@@ -63,7 +63,8 @@ void WordBlocksGameManager::StartLevel(const LevelData& level) {
 
 void WordBlocksGameManager::StartLevel(int packIndex, int levelIndex) {
     SetupLevel(packIndex, levelIndex);
-    if (!activeLevel_) return;
+    // A level that cannot be played has told the player so; the game screen stays closed.
+    if (!activeLevel_ || !activeLevel_->IsPlayable()) return;
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Show("game");
 }
 

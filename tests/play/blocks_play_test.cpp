@@ -10,6 +10,7 @@
 #include <set>
 
 #include "framework/currency/currency_manager.h"
+#include "framework/ui/popup_manager.h"
 #include "player.h"
 #include "wordblocks/backgrounds/decorations.h"
 #include "wordblocks/themes/theme_manager.h"
@@ -178,6 +179,19 @@ struct BlocksPlay : testing::Test {
         ADD_FAILURE() << "no label reads " << text;
     }
 };
+
+TEST_F(BlocksPlay, ALevelWithoutWordsTellsThePlayerAndLeavesThemWhereTheyWere) {
+    player->Wait(1);
+    auto& first = Game().state.packInfos[0].LevelDatas[0];
+    first = std::make_shared<const wordblocks::LevelData>(first->Name(), "Only a hint line", first->LevelNumber());
+    player->Tap(kPlay);
+    player->Wait(0.6);
+    EXPECT_EQ(player->View()["screen"], "main");
+    EXPECT_THAT(PopupManager::Instance()->ActivePopupIds(), testing::ElementsAre("cannot_play"));
+    auto problems = player->Problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], testing::HasSubstr("has no words"));
+}
 
 TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
     player->Wait(1);

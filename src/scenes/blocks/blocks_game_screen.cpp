@@ -243,7 +243,8 @@ void BuildBlocksGameScreen(BlocksScene& blocks) {
     Ref<ScreenManager> screens = *blocks.frame.screenManager;
     controller.onLevelUnplayable = [screens] {
         if (PopupManager* popups = PopupManager::Instance()) popups->Show("cannot_play");
-        if (screens) screens->Back();
+        // Back from the board, when it is already on screen (a generator that gave none).
+        if (screens && screens->CurrentScreenId() == "game") screens->Back();
     };
     Overlay(node, controller, game);
     controller.Initialize();
