@@ -22,10 +22,13 @@ void Show(const Ref<Node>& node, bool on) {
     if (Node* n = node.get()) n->SetActive(on);
 }
 
-void GrantReward(int index, bool open) {
+void GrantReward(int index, bool open, HomeManager& home) {
     if (GameManager* hub = GameManager::Instance()) hub->indexReward_Granted = index;
     if (open)
-        if (PopupManager* popups = PopupManager::Instance()) popups->Show(kRewardGrantedPopup);
+        if (PopupManager* popups = PopupManager::Instance())
+            popups->Show(kRewardGrantedPopup, {}, [self = Ref<HomeManager>(home)](bool, const PopupData&) {
+                if (HomeManager* h = self.get(); h && h->onRewardClosed) h->onRewardClosed();
+            });
 }
 
 // The day's reward is due: its timer has run out, so the time left reads zero seconds.
@@ -56,19 +59,19 @@ void HomeManager::Check_Slider_Progress_Chest_Journey() {
 }
 
 void HomeManager::Show_Reward_Progress_Chest_Journey() {
-    GrantReward(6, true);
+    GrantReward(6, true, *this);
 }
 
 void HomeManager::Show_Reward_Progress_Chest_Challenge() {
-    GrantReward(9, true);
+    GrantReward(9, true, *this);
 }
 
 void HomeManager::SetIndexReward_Journey(int indexReward_Journey) {
-    GrantReward(indexReward_Journey, true);
+    GrantReward(indexReward_Journey, true, *this);
 }
 
 void HomeManager::SetIndexReward_Trophy(int indexReward) {
-    GrantReward(indexReward, false);
+    GrantReward(indexReward, false, *this);
 }
 
 void HomeManager::SetDiceImages_Goal(int /*stageLevel*/) {

@@ -61,12 +61,12 @@ void HomeManager::DailyIcon(bool full) {
     Preferences* store = Prefs();
     const Date first = selected.front();
     const std::string key = DayStateKey(first);
-    const bool won = store && store->HasKey(key) && store->GetInt(key) == kDayWon;
+    const bool won = store && store->HasKey(key) && store->GetInt(key) == kWonDay;
     if (!switch_Timer_Daily_Challenge) Show(imageAdsPlayDailyChallenge, !won);
     if (first == Today()) {
         Show(imageAdsPlayDailyChallenge, false);
         if (store && !store->HasKey(key)) {
-            store->SetInt(key, kDayOpenedToday);
+            store->SetInt(key, kOpenedToday);
             store->Save();
         } else if (store && !won) {
             GameManager* hub = GameManager::Instance();
@@ -170,7 +170,7 @@ void HomeManager::DailyChallenge_Data_Win_a_day() {
     }
     dailyChallenge_yyyyMMdd_Ads = DayStateKey(d);
     if (Preferences* store = Prefs()) {
-        store->SetInt(dailyChallenge_yyyyMMdd_Ads, kDayWon);
+        store->SetInt(dailyChallenge_yyyyMMdd_Ads, kWonDay);
         store->Save();
     }
     ShowAllSelectedDates();

@@ -289,7 +289,7 @@ void HomeManager::RewardClosed_DailyChallenge_NoCooldownTimes_Ads(bool completed
         if (Preferences* store = Prefs(); store && hub) {
             const std::string key = DayStateKey(hub->date_DailyChallenge);
             // A day already won keeps its state.
-            if (store->GetInt(key, -1) != kDayWon) store->SetInt(key, kDayOpenedByVideo);
+            if (store->GetInt(key, -1) != kWonDay) store->SetInt(key, kOpenedByVideo);
             store->Save();
         }
         if (hub) {
@@ -331,7 +331,7 @@ void HomeManager::CompleteMethod(bool completed) {
     if (completed && switchRewardAds_DailyChallenge_PreviousDays) {
         if (Preferences* store = Prefs(); store && hub) {
             const std::string key = DayStateKey(hub->date_DailyChallenge);
-            if (store->GetInt(key, -1) != kDayWon) store->SetInt(key, kDayOpenedByVideo);
+            if (store->GetInt(key, -1) != kWonDay) store->SetInt(key, kOpenedByVideo);
             store->Save();
         }
         if (hub) {

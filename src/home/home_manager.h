@@ -98,6 +98,8 @@ public:
     std::string termsOfServiceAddress, privacyPolicyAddress;
     DatePickerLink DatePicker;
     HomeListLinks lists;
+    // Told when the reward popup that this controller opened has closed, so that the scene can show what changed.
+    std::function<void()> onRewardClosed;
 
     // --- State ---
     int indexBottomMenu = 0;

@@ -136,7 +136,7 @@ TrophyTotals CountTrophies(Preferences& store, Date today) {
             int won = 0;
             for (int d = 1; d <= days; ++d) {
                 const std::string key = DayStateKey(ym / std::chrono::day{unsigned(d)});
-                if (store.HasKey(key) && store.GetInt(key) == kDayWon) ++won;
+                if (store.HasKey(key) && store.GetInt(key) == kWonDay) ++won;
             }
             const TrophyTotals month = MonthTrophies(days, won);
             const std::string suffix = fmt::format("{:04}{:02}", y, m);

@@ -50,7 +50,7 @@ const char* MonthName(unsigned month);
 std::string MonthKey(unsigned month);
 // The day-state key of `day`: absent never opened, 0 opened as today, 1 opened by a video, 2 won.
 std::string DayStateKey(Date day);
-enum DayState { kDayOpenedToday = 0, kDayOpenedByVideo = 1, kDayWon = 2 };
+enum DayState { kOpenedToday = 0, kOpenedByVideo = 1, kWonDay = 2 };
 
 // The caption of the journey play button: "Play Journey Lv." and the next level, or that all are cleared.
 std::string JourneyPlayText(int levelForYou, int levelMax);

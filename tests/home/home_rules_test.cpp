@@ -113,15 +113,15 @@ struct TrophyCount : ::testing::Test {
         store = std::make_unique<Preferences>(file);
     }
     void TearDown() override { RemovePath(file); }
-    void Win(Date d) { store->SetInt(DayStateKey(d), kDayWon); }
+    void Win(Date d) { store->SetInt(DayStateKey(d), kWonDay); }
 };
 
 TEST_F(TrophyCount, CountsEveryMonthUpToTodayWhole) {
     // February 2025: 28 of 28 won; January: 3 won and 2 opened but not won; March up to today won.
     for (unsigned d = 1; d <= 28; ++d) Win(D(2025, 2, d));
     for (unsigned d = 1; d <= 3; ++d) Win(D(2025, 1, d));
-    store->SetInt(DayStateKey(D(2025, 1, 4)), kDayOpenedByVideo);
-    store->SetInt(DayStateKey(D(2025, 1, 5)), kDayOpenedToday);
+    store->SetInt(DayStateKey(D(2025, 1, 4)), kOpenedByVideo);
+    store->SetInt(DayStateKey(D(2025, 1, 5)), kOpenedToday);
     for (unsigned d = 1; d <= 15; ++d) Win(D(2025, 3, d));
     store->SetInt("numberOfTrophies_Gold_Month_202504", 7);  // outside the counted range: left alone
 

@@ -1,15 +1,391 @@
+// The home screen "main": the top bar, the five panels that swipe side by side, the bottom navigation, and the
+// bindings between the home controller, the word-search manager and the hub.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/game_manager.h"
+#include "engine/data/preferences.h"
+#include "engine/input/pointer_events.h"
+#include "engine/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/world.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/ui/popup_manager.h"
 #include "framework/ui/screen.h"
-#include "scenes/kit/widgets.h"
-#include "scenes/main/main_scene.h"
+#include "framework/ui/screen_manager.h"
+#include "home/home_manager.h"
+#include "scenes/kit/localized.h"
+#include "scenes/main/home_scene.h"
+#include "services/ads.h"
+#include "wordsearch/character_grid.h"
+#include "wordsearch/word_search_game_manager.h"
 
 namespace zirra {
 
+namespace homescene {
+
+std::string Fill(const std::string& text, const std::string& value) {
+    std::string out = text;
+    if (const size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, value);
+    return out;
+}
+
+Node& Area(Node& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetAnchors(anchorMin, anchorMax);
+    node.SetOffsets(offsetMin, offsetMax);
+    return node;
+}
+
+Node& Place(Node& parent, std::string name, Vec2 anchor, Vec2 center, Vec2 size) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetAnchors(anchor, anchor);
+    node.SetSize(size);
+    node.SetAnchoredPosition(center);
+    return node;
+}
+
+Node& VerticalScroll(Node& parent, std::string name) {
+    Node& view = parent.AddChild(std::move(name));
+    view.Stretch();
+    view.Add<RectMask>();
+    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between the items
+    auto& scroll = view.Add<ScrollView>();
+    scroll.horizontal = false;
+    scroll.movement = ScrollView::Movement::Clamped;
+    Node& content = view.AddChild("content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    scroll.content = &content;
+    return content;
+}
+
+Text& Words(Node& parent, std::string name, const std::string& key, float size, Color color, HorizontalAlign align) {
+    Text& text = kit::Label(parent, std::move(name), "", size, color, align);
+    kit::Localize(text, key);
+    return text;
+}
+
+kit::ButtonParts WordsButton(Node& parent, std::string name, const std::string& key, kit::Tone tone,
+                             std::function<void()> onClick, const std::string& icon) {
+    kit::ButtonParts parts = kit::ChunkyButton(parent, std::move(name), "", tone, std::move(onClick), icon);
+    parts.node->Stretch();
+    kit::Localize(*parts.label, key);
+    return parts;
+}
+
+}  // namespace homescene
+
+namespace {
+
+using homescene::Area;
+using homescene::HomeScene;
+using homescene::Place;
+
+constexpr float kTopBar = 190;   // canvas units
+constexpr float kNavBar = 196;
+constexpr int kPanels = 5;
+constexpr const char* kPanelKey = "home_panel";  // the panel the player left, kept for their return
+
+// The five panels side by side in a strip: a drag moves the strip with the finger, and letting go settles on the
+// nearest panel, or the next one when the flick was quick enough.
+class PanelPager final : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+public:
+    Ref<Node> strip;
+    std::function<void(int)> onPage;
+    int index = 0;
+
+    void PageTo(int page, bool animate = true) {
+        page = std::clamp(page, 0, kPanels - 1);
+        const bool changed = page != index;
+        index = page;
+        target_ = -float(index);
+        if (!animate) SetPosition(target_);
+        if (changed && onPage) onPage(index);
+    }
+
+    void OnBeginDrag(const PointerEvent& e) override {
+        const Vec2 d = e.position - e.pressPosition;
+        if (std::abs(d.y) > std::abs(d.x)) {
+            e.PassDragToParent();
+            return;
+        }
+        dragging_ = true;
+        start_ = position_;
+    }
+    void OnDrag(const PointerEvent& e) override {
+        if (!dragging_) return;
+        const float width = std::max(1.f, node().WorldRect().size().x);
+        SetPosition(std::clamp(start_ + (e.position.x - e.pressPosition.x) / width, -float(kPanels - 1), 0.f));
+    }
+    void OnEndDrag(const PointerEvent& e) override {
+        if (!dragging_) return;
+        dragging_ = false;
+        const float width = std::max(1.f, node().WorldRect().size().x);
+        const float moved = (e.position.x - e.pressPosition.x) / width;
+        int page = index;
+        if (moved < -0.18f) page = index + 1;
+        if (moved > 0.18f) page = index - 1;
+        target_ = -float(std::clamp(page, 0, kPanels - 1));
+        PageTo(page);
+    }
+
+protected:
+    void Update() override {
+        if (dragging_ || position_ == target_) return;
+        // Settles in about a fifth of a second, without overshoot.
+        const float step = std::min(1.f, time().unscaledDeltaTime * 14.f);
+        float next = position_ + (target_ - position_) * step;
+        if (std::abs(next - target_) < 0.002f) next = target_;
+        SetPosition(next);
+    }
+
+private:
+    void SetPosition(float pages) {
+        position_ = pages;
+        if (Node* s = strip.get()) s->SetAnchors({pages, 0}, {pages + float(kPanels), 1});
+    }
+    bool dragging_ = false;
+    float start_ = 0, position_ = 0, target_ = 0;
+};
+
+// Shows a currency's amount, and changes with it.
+class AmountLabel final : public Component {
+public:
+    std::string currency;
+    Ref<Text> text;
+
+protected:
+    void Update() override {
+        const CurrencyManager* currencies = CurrencyManager::Instance();
+        const int amount = currencies ? currencies->GetAmount(currency) : 0;
+        if (amount == shown_) return;
+        shown_ = amount;
+        if (Text* t = text.get()) t->SetText(std::to_string(amount));
+    }
+
+private:
+    int shown_ = -1;
+};
+
+// The first press of the themes' play button is the tutorial: an easy board whose first word shows as a hint.
+// Winning it ends the tutorial.
+class TutorialWatch final : public Component {
+public:
+    Ref<wordsearch::WordSearchGameManager> game;
+
+protected:
+    void Update() override {
+        const GameManager* hub = GameManager::Instance();
+        wordsearch::WordSearchGameManager* g = game.get();
+        if (!hub || !g || hub->game_mode != int(HubGameMode::Tutorial) || !g->ActiveBoard) return;
+        if (g->ActiveBoard.get() != board_) {
+            board_ = g->ActiveBoard.get();
+            hinted_ = false;
+        }
+        if (!hinted_ && g->BoardActive() && !board_->words.empty()) {
+            hinted_ = true;
+            if (wordsearch::CharacterGrid* grid = g->characterGrid.get()) grid->ShowWordHint(board_->words.front());
+        }
+        if (board_->Complete())
+            if (Preferences* store = world().services().Get<Preferences>();
+                store && store->GetInt("complete_the_tutorial") != 1) {
+                store->SetInt("complete_the_tutorial", 1);
+                store->Save();
+            }
+    }
+
+private:
+    const wordsearch::Board* board_ = nullptr;
+    bool hinted_ = false;
+};
+
+// Each time the home shows again: the journey's reach follows the levels won, the hub's mode is the centred
+// panel's, and every progress display reads afresh.
+class HomeReturn final : public Component {
+public:
+    HomeScene* scene = nullptr;
+    Ref<home::HomeManager> home;
+    Ref<wordsearch::WordSearchGameManager> game;
+    Ref<PanelPager> pager;
+
+protected:
+    void OnEnable() override {
+        Preferences* store = world().services().Get<Preferences>();
+        if (store && game) {
+            const auto won = game->LastCompletedLevels.find(wordsearch::kJourneySaveId);
+            if (won != game->LastCompletedLevels.end()) {
+                const int reached = won->second + 1;
+                if (reached > store->GetInt("LevelMap_levelForYou")) store->SetInt("LevelMap_levelForYou", reached);
+                if (reached > store->GetInt("ReachedLevel")) store->SetInt("ReachedLevel", reached);
+                store->Save();
+            }
+        }
+        if (home && started_) home->SetBottomPanelCentered();
+        if (scene) scene->RefreshAll();
+    }
+    void Start() override { started_ = true; }
+
+private:
+    bool started_ = false;
+};
+
+// Keeps the builders' shared record for as long as the home lives.
+class SceneOwner final : public Component {
+public:
+    std::unique_ptr<HomeScene> scene;
+};
+
+// Leaving the scene puts the hub back to the themes' mode.
+class ModeReset final : public Component {
+protected:
+    void OnDestroy() override {
+        if (GameManager* hub = GameManager::Instance()) hub->game_mode = 0;
+    }
+};
+
+void BuildTopBar(HomeScene& scene) {
+    Node& bar = Area(*scene.root, "top bar", {0, 1}, {1, 1}, {0, -kTopBar}, {0, 0});
+    auto coins = kit::Pill(bar, "coins", "🪙", "0");
+    coins.node->SetAnchors({0, 0.5f}, {0, 0.5f});
+    coins.node->SetAnchoredPosition({40 + coins.node->size().x / 2, 0});
+    auto& coinAmount = coins.node->Add<AmountLabel>();
+    coinAmount.currency = "coins";
+    coinAmount.text = coins.value;
+    auto keys = kit::Pill(bar, "keys", "🗝️", "0");
+    keys.node->SetAnchors({0, 0.5f}, {0, 0.5f});
+    keys.node->SetAnchoredPosition({70 + coins.node->size().x * 1.5f, 0});
+    auto& keyAmount = keys.node->Add<AmountLabel>();
+    keyAmount.currency = "keys";
+    keyAmount.text = keys.value;
+    Ref<home::HomeManager> home = scene.home;
+    for (Node* pill : {coins.node, keys.node}) {
+        pill->Add<Button>().onClick.Subscribe([home] {
+            if (home) home->Show_popup_coins_shop();
+        });
+    }
+    struct Round {
+        const char* name;
+        const char* glyph;
+        std::function<void()> press;
+    };
+    const Round rounds[] = {
+        {"settings", kit::icons::Settings, [home] { if (home) home->Click_Settings(); }},
+        {"games", kit::icons::Games, [] { if (PopupManager* p = PopupManager::Instance()) p->Show("more_games"); }},
+        {"daily reward", "🎁", [home] { if (home) home->ShowCalendar(); }},
+    };
+    float x = -40 - 60;
+    for (const Round& r : rounds) {
+        Node& spot = Place(bar, r.name, {1, 0.5f}, {x, 0}, {120, 120});
+        kit::RoundButton(spot, "button", r.glyph, kit::Tone::Glass, r.press).node->Stretch();
+        x -= 140;
+    }
+}
+
+}  // namespace
+
 void BuildHomeScreens(MainScene& main) {
     Screen& screen = main.frame.AddScreen("main");
-    Node& title = screen.node().AddChild("title");
-    title.SetAnchors({0, 0.7f}, {1, 0.8f});
-    kit::Label(title, "text", "Zirra Words", kit::sizes::Title, kit::colors::White);
+    auto* scene = new HomeScene();
+    scene->main = &main;
+    Node& root = screen.node().AddChild("home");
+    root.Stretch();
+    root.SetActive(false);  // the controller starts once every part is in place
+    scene->root = &root;
+    home::HomeManager& home = root.Add<home::HomeManager>();
+    scene->home = &home;
+    home.HomeScreenCanvas = root;
+    main.frame.screenManager->homeScreenCanvas = root;
+
+    // The panels between the bars, side by side in a strip that the pager moves.
+    Node& viewport = Area(root, "panels", {0, 0}, {1, 1}, {0, kNavBar}, {0, -kTopBar});
+    viewport.Add<RectMask>();
+    viewport.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));
+    PanelPager& pager = viewport.Add<PanelPager>();
+    Node& strip = viewport.AddChild("strip");
+    strip.SetOffsets({0, 0}, {0, 0});
+    pager.strip = strip;
+    scene->panels = &strip;
+    const char* names[kPanels] = {"themes", "challenge", "journey", "daily", "records"};
+    for (int i = 0; i < kPanels; ++i) {
+        Node& panel = Area(strip, names[i], {float(i) / kPanels, 0}, {float(i + 1) / kPanels, 1});
+        scene->panel.push_back(&panel);
+    }
+    BuildTopBar(*scene);
+
+    const std::vector<kit::NavItem> items = {
+        {"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"📅", ""}, {"🏆", ""}};
+    Ref<PanelPager> pagerRef = pager;
+    kit::TabsParts* nav = kit::NavBar(root, "nav", items, [pagerRef](int i) {
+        if (pagerRef) pagerRef->PageTo(i);
+    });
+    const char* tabKeys[kPanels] = {"Home_Tab_Themes_ID", "Home_Tab_Challenge_ID", "Home_Tab_Journey_ID",
+                                    "Home_Tab_Daily_ID", "Home_Tab_Records_ID"};
+    for (int i = 0; i < kPanels; ++i) kit::Localize(*nav->labels[size_t(i)], tabKeys[i]);
+
+    Ref<home::HomeManager> homeRef = home;
+    pager.onPage = [homeRef, nav, &main](int i) {
+        nav->Select(i, false);
+        if (homeRef) homeRef->SetBottomPanelCentered();
+        if (Preferences* store = main.frame.canvas->world().services().Get<Preferences>()) {
+            store->SetInt(kPanelKey, i);
+            store->Save();
+        }
+    };
+    home.lists.centredPanel = [pagerRef] { return pagerRef ? pagerRef->index : 0; };
+    home.lists.pageToPanel = [pagerRef](int i) {
+        if (pagerRef) pagerRef->PageTo(i);
+    };
+
+    homescene::BuildThemesPanel(*scene, *scene->panel[0]);
+    homescene::BuildChallengePanel(*scene, *scene->panel[1]);
+    homescene::BuildJourneyPanel(*scene, *scene->panel[2]);
+    homescene::BuildDailyPanel(*scene, *scene->panel[3]);
+    homescene::BuildRecordsPanel(*scene, *scene->panel[4]);
+    homescene::BuildHomePopups(*scene);
+
+    // The player comes back to the panel they left.
+    if (const Preferences* store = root.world().services().Get<Preferences>()) {
+        const int left = std::clamp(store->GetInt(kPanelKey), 0, kPanels - 1);
+        pager.index = left;
+        pager.PageTo(left, false);
+        nav->Select(left, false);
+    }
+    pager.PageTo(pager.index, false);
+
+    auto& back = root.Add<HomeReturn>();
+    back.scene = scene;
+    back.home = home;
+    back.game = main.wordSearch;
+    back.pager = pager;
+    home.onRewardClosed = [scene] { scene->RefreshAll(); };
+    root.Add<SceneOwner>().scene.reset(scene);
+
+    main.frame.managers->Add<TutorialWatch>().game = main.wordSearch;
+    main.frame.managers->Add<ModeReset>();
+
+    // The framework's calls upwards.
+    FrameworkSeams& seams = *main.frame.seams;
+    Ref<wordsearch::WordSearchGameManager> game = main.wordSearch;
+    seams.resumeCountdown = [game] {
+        if (game) game->StartTimer_TimeAttack();
+    };
+    seams.checkDailyReward = [homeRef] {
+        if (homeRef) homeRef->Check_DailyReward();
+    };
+    World* world = &root.world();
+    seams.consentFormApplies = [world] {
+        const Ads* ads = world->services().Get<Ads>();
+        return ads && ads->configuration().consentDialog == ConsentDialogState::Applies;
+    };
+    root.SetActive(true);
 }
 
 }  // namespace zirra
