@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "app/boot_manager.h"
+#include "scenes/calendar_samples/calendar_samples_scene.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/main/main_scene.h"
@@ -17,6 +18,7 @@ void RegisterScenes(World& world) {
     RegisterLoadingScene(world);
     RegisterMainScene(world);
     RegisterIdleScene(world);
+    RegisterCalendarSamplesScene(world);
 }
 
 std::string_view FirstScene() {
