@@ -38,8 +38,8 @@ bool DueNow(const DailyRewardCalendar& calendar) {
 
 }  // namespace
 
-void HomeManager::ShowChest(const char* key, const Ref<Slider>& slider, const Ref<Text>& label,
-                            const Ref<Node>& button, const Ref<Text>& count) {
+void HomeManager::ShowChest(const char* key, const Ref<Slider>& slider, const Ref<Text>& label, const Ref<Node>& button,
+                            const Ref<Text>& count) {
     const Preferences* store = Prefs();
     const ChestProgress progress = ChestProgressOf(store ? store->GetInt(key) : 0);
     if (Slider* s = slider.get()) s->SetValue(progress.slider);

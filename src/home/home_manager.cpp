@@ -219,7 +219,8 @@ void HomeManager::Check_BottomMenu_Notify() {
 // --- Lock overlays ---
 
 void HomeManager::CheckUnlockDailyChallengeMenu_Home() {
-    if (GameManager* hub = GameManager::Instance()) SwitchFunction_UnlockDailyChallengeMenu(hub->switch_Unlock_DailyChallenge);
+    if (GameManager* hub = GameManager::Instance())
+        SwitchFunction_UnlockDailyChallengeMenu(hub->switch_Unlock_DailyChallenge);
 }
 
 void HomeManager::CheckUnlock_ChallengeMenu_Home() {

@@ -46,11 +46,11 @@ struct DatePickerLink {
 
 // The scrolling lists the controller moves.
 struct HomeListLinks {
-    std::function<int()> centredPanel;       // the swipe-snap list's centred panel
-    std::function<void(int)> pageToPanel;    // pages it to a panel
-    std::function<void()> levelMapToCurrent;  // the journey map scrolls to the player's level
-    std::function<void()> levelMapPrepare;    // the map remembers to scroll there on the way back
-    std::function<void()> journeyJump, journeySmooth;          // the journey drawer, at once and smoothly
+    std::function<int()> centredPanel;                          // the swipe-snap list's centred panel
+    std::function<void(int)> pageToPanel;                       // pages it to a panel
+    std::function<void()> levelMapToCurrent;                    // the journey map scrolls to the player's level
+    std::function<void()> levelMapPrepare;                      // the map remembers to scroll there on the way back
+    std::function<void()> journeyJump, journeySmooth;           // the journey drawer, at once and smoothly
     std::function<void(int)> collectionJump, collectionSmooth;  // the collection drawer, by year index
     std::function<void()> leaderboardSmooth;                    // the leaderboard drawer, to the player's rank
 };

@@ -116,7 +116,8 @@ void HomeManager::CheckMyHighStarScores() {
     const int year = int(today.year());
     const int week = GetWeekNumber(year, int(unsigned(today.month())), int(unsigned(today.day())), Monday);
     SetText(textStars_Today, std::to_string(store->GetInt("My_High_Scores_Today_" + FormatDay(today))));
-    SetText(textStars_ThisWeek, std::to_string(store->GetInt(fmt::format("My_High_Scores_ThisWeek_{:04}{}", year, week))));
+    SetText(textStars_ThisWeek,
+            std::to_string(store->GetInt(fmt::format("My_High_Scores_ThisWeek_{:04}{}", year, week))));
     SetText(textStars_ThisMonth, std::to_string(store->GetInt("My_High_Scores_ThisMonth_" + FormatMonth(today))));
     SetText(textStars_ThisYear, std::to_string(store->GetInt(fmt::format("My_High_Scores_ThisYear_{:04}", year))));
     for (size_t i = 0; i < textStars_Multiple.size(); ++i) {

@@ -13,12 +13,12 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr std::array<const char*, 6> kSongFamilies = {"Groups", "Girlgroups", "Boybands",
+constexpr std::array<const char*, 6> kSongFamilies = {"Groups", "Girlgroups",   "Boybands",
                                                       "Idols",  "Female_Idols", "Male_Idols"};
 constexpr std::array<int, 10> kBackgroundRemap = {0, 4, 1, 6, 8, 5, 7, 9, 2, 3};
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November",
-                                                     "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 
 int Year(Date d) {
     return int(d.year());
@@ -97,15 +97,20 @@ std::string AddOrdinal(int num) {
     const int lastTwo = num % 100;
     if (lastTwo >= 11 && lastTwo <= 13) return std::to_string(num) + "th";
     switch (num % 10) {
-        case 1: return std::to_string(num) + "st";
-        case 2: return std::to_string(num) + "nd";
-        case 3: return std::to_string(num) + "rd";
-        default: return std::to_string(num) + "th";
+        case 1:
+            return std::to_string(num) + "st";
+        case 2:
+            return std::to_string(num) + "nd";
+        case 3:
+            return std::to_string(num) + "rd";
+        default:
+            return std::to_string(num) + "th";
     }
 }
 
 int GetWeekNumber(int year, int month, int day, weekday firstDay) {
-    const sys_days date{Date{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}}};
+    const sys_days date{
+        Date{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}}};
     const sys_days newYear{Date{std::chrono::year{year}, January, std::chrono::day{1}}};
     // Days from the start of the week that holds 1 January.
     const int lead = int((weekday(newYear).c_encoding() + 7 - firstDay.c_encoding()) % 7);

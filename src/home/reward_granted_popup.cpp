@@ -78,8 +78,8 @@ void RewardGrantedPopup::CheckAmountOfCoins() {
         if (indexReward == kDoubleDaySeven)
             if (Text* more = text1More.get()) more->node().SetActive(true);
     }
-    SetText(textAmountOfCoins, indexReward == kDoubleDaySeven ? fmt::format("2x {}", amountOfCoins / 2)
-                                                              : std::to_string(amountOfCoins));
+    SetText(textAmountOfCoins,
+            indexReward == kDoubleDaySeven ? fmt::format("2x {}", amountOfCoins / 2) : std::to_string(amountOfCoins));
     const Localization* texts = world().services().Get<Localization>();
     SetText(textAmountOfCoins_Ads, texts ? texts->Text("Ads_2x_Reward_ID") : std::string());
     SetShown(iconCoins, amountOfCoins > 0);
@@ -190,12 +190,23 @@ void RewardGrantedPopup::Grant(int ratio, bool video) {
 
 void RewardGrantedPopup::Check_GrantedReward() {
     switch (indexReward) {
-        case 1: switchForRate = true; break;
-        case 4: Get_Reward_1_Clicked(); break;
-        case 5: Get_Reward_2_Clicked(); break;
-        case 6: Get_Progress_Chest_Journey_Clicked(); break;
-        case 9: Get_Progress_Chest_Challenge_Clicked(); break;
-        default: break;
+        case 1:
+            switchForRate = true;
+            break;
+        case 4:
+            Get_Reward_1_Clicked();
+            break;
+        case 5:
+            Get_Reward_2_Clicked();
+            break;
+        case 6:
+            Get_Progress_Chest_Journey_Clicked();
+            break;
+        case 9:
+            Get_Progress_Chest_Challenge_Clicked();
+            break;
+        default:
+            break;
     }
 }
 

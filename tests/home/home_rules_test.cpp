@@ -24,7 +24,7 @@ TEST(HomeRules, DailyBoardFollowsTheDate) {
     for (const Row& row : {Row{D(2025, 1, 1), 13, 9},      // a Wednesday
                            Row{D(2024, 12, 10), 1, 8},     // a Tuesday
                            Row{D(2024, 12, 31), 22, 8},    // a Tuesday
-                           Row{D(2027, 3, 15), 31, 7},      // a Monday
+                           Row{D(2027, 3, 15), 31, 7},     // a Monday
                            Row{D(2027, 3, 21), 6, 13}}) {  // a Sunday
         EXPECT_EQ(DailyLevel(row.day), row.level) << FormatDay(row.day);
         EXPECT_EQ(DailyWordCount(row.day), row.words) << FormatDay(row.day);
@@ -59,8 +59,18 @@ TEST(HomeRules, Ordinals) {
         int n;
         const char* text;
     };
-    for (const Row& row : {Row{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"},
-                           {13, "13th"}, {21, "21st"}, {22, "22nd"}, {101, "101st"}, {111, "111th"}, {0, "0"}})
+    for (const Row& row : {Row{1, "1st"},
+                           {2, "2nd"},
+                           {3, "3rd"},
+                           {4, "4th"},
+                           {11, "11th"},
+                           {12, "12th"},
+                           {13, "13th"},
+                           {21, "21st"},
+                           {22, "22nd"},
+                           {101, "101st"},
+                           {111, "111th"},
+                           {0, "0"}})
         EXPECT_EQ(AddOrdinal(row.n), row.text) << row.n;
 }
 

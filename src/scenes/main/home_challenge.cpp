@@ -5,11 +5,13 @@
 
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "home/home_manager.h"
 #include "home/home_rules.h"
 #include "scenes/kit/localized.h"
+#include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
 
 namespace zirra::homescene {
@@ -19,16 +21,6 @@ namespace {
 constexpr int kChallengeLevels = 30;
 constexpr int kPerRow = 5;
 constexpr float kCell = 170;
-
-struct Song {
-    const char* name;
-    const char* icon;
-    Color color;
-};
-// The six families of song challenges, three boards each.
-constexpr Song kSongs[6] = {{"Groups", "🎤", kit::colors::Pink},       {"Girl Groups", "💃", kit::colors::Orange},
-                            {"Boy Bands", "🎸", kit::colors::Blue},     {"Idols", "⭐", kit::colors::Violet},
-                            {"Female Idols", "👑", kit::colors::Pink}, {"Male Idols", "🕺", kit::colors::Green}};
 
 }  // namespace
 
@@ -73,31 +65,31 @@ Node& ChestCard(HomeScene& scene, Node& parent, const char* titleKey, const char
 }
 
 void BuildChallengePanel(HomeScene& scene, Node& panel) {
-    Node& content = VerticalScroll(panel, "scroll");
     home::HomeManager* home = scene.home;
     Ref<home::HomeManager> homeRef = *home;
     Ref<Node> chestButton;
     Ref<Text> countText;
-    ChestCard(scene, content, "Home_Challenge_Chest_ID", "progress_Chest_Challenge", -20,
-              [homeRef] {
-                  if (homeRef) homeRef->Show_Reward_Progress_Chest_Challenge();
-              },
-              home->textProgress_Chest_Challenge, chestButton, countText);
+    ChestCard(
+        scene, panel, "Home_Challenge_Chest_ID", "progress_Chest_Challenge", -20,
+        [homeRef] {
+            if (homeRef) homeRef->Show_Reward_Progress_Chest_Challenge();
+        },
+        home->textProgress_Chest_Challenge, chestButton, countText);
     home->Button_Progress_Chest_Challenge_Reward = chestButton;
-    // The bare count would replace the localised caption; the refresher writes the caption.
+    // The refresher writes the localised caption with the count.
     home->text_Progress_Chest_Challenge_Reward_Count = nullptr;
-    float y = -300;
 
-    Node& levelsTitle = Area(content, "levels title", {0, 1}, {1, 1}, {60, y - 90}, {-60, y});
-    Words(levelsTitle, "text", "Home_Challenge_Levels_ID", kit::sizes::Heading, kit::colors::White,
-          HorizontalAlign::Left);
-    y -= 110;
+    // The numbered challenge levels.
+    Node& levelsView = Area(panel, "levels", {0, 0}, {1, 1}, {40, 20}, {-40, -440});
+    Node& content = VerticalScroll(levelsView, "scroll");
     World* world = &panel.world();
+    float y = -20;
     for (int n = 1; n <= kChallengeLevels; ++n) {
         const int row = (n - 1) / kPerRow, col = (n - 1) % kPerRow;
-        Node& spot = Place(content, fmt::format("level {}", n), {0.5f, 1},
-                           {(float(col) - (kPerRow - 1) / 2.f) * (kCell + 20), y - kCell / 2 - float(row) * (kCell + 20)},
-                           {kCell, kCell});
+        Node& spot =
+            Place(content, fmt::format("level {}", n), {0.5f, 1},
+                  {(float(col) - (kPerRow - 1) / 2.f) * (kCell + 20), y - kCell / 2 - float(row) * (kCell + 20)},
+                  {kCell, kCell});
         auto parts = kit::ChunkyButton(spot, "button", std::to_string(n), kit::Tone::Violet, [homeRef, n] {
             if (homeRef) homeRef->Click_Challenge_Level(n);
         });
@@ -117,32 +109,24 @@ void BuildChallengePanel(HomeScene& scene, Node& panel) {
         refresh();
         scene.refreshers.push_back(refresh);
     }
-    y -= float((kChallengeLevels + kPerRow - 1) / kPerRow) * (kCell + 20) + 30;
+    content.SetSizeDelta({0, float((kChallengeLevels + kPerRow - 1) / kPerRow) * (kCell + 20) + 40});
 
-    Node& songsTitle = Area(content, "songs title", {0, 1}, {1, 1}, {60, y - 90}, {-60, y});
-    Words(songsTitle, "text", "Home_Song_Challenges_ID", kit::sizes::Heading, kit::colors::White,
-          HorizontalAlign::Left);
-    y -= 110;
-    // Until the shared card grid takes this place, one card per song challenge.
-    Node& cards = Area(content, "song cards", {0, 1}, {1, 1}, {0, y - 6 * 250}, {0, y});
-    for (int n = 1; n <= home::kSongChallenges; ++n) {
-        const Song& song = kSongs[(n - 1) / 3];
-        const int row = (n - 1) / 3, col = (n - 1) % 3;
-        Node& card = kit::Card(cards, fmt::format("song {}", n), 36);
-        card.SetAnchors({0.5f, 1}, {0.5f, 1});
-        card.SetSize({310, 220});
-        card.SetAnchoredPosition({(float(col) - 1) * 335, -115 - float(row) * 250});
-        Node& face = Area(card, "picture", {0, 0.42f}, {1, 1}, {14, 0}, {-14, -14});
-        kit::Panel(face, "face", song.color, 26);
-        kit::Glyph(face, "glyph", song.icon, 80);
-        Node& name = Area(card, "name", {0, 0}, {1, 0.42f}, {10, 10}, {-10, 0});
-        kit::Label(name, "text", fmt::format("{} {}", song.name, (n - 1) % 3 + 1), kit::sizes::Tiny, kit::colors::Ink);
-        card.Add<Button>().onClick.Subscribe([homeRef, n] {
-            if (homeRef) homeRef->Click_Song_Challenge_Level(n);
-        });
-    }
-    y -= 6 * 250 + 40;
-    content.SetSizeDelta({0, -y});
+    // The song challenges.
+    Node& songsView = Area(panel, "songs", {0, 0}, {1, 1}, {20, 0}, {-20, -440});
+    BuildChallengeCardGrid(songsView, [homeRef](int n) {
+        if (homeRef) homeRef->Click_Song_Challenge_Level(n);
+    });
+    songsView.SetActive(false);
+
+    Node& tabsSpot = Area(panel, "tabs", {0, 1}, {1, 1}, {40, -420}, {-40, -300});
+    Ref<Node> views[2] = {levelsView, songsView};
+    kit::TabsParts* tabs = kit::Tabs(tabsSpot, "tabs", {"", ""}, [views](int i) {
+        for (int v = 0; v < 2; ++v)
+            if (views[v]) views[v]->SetActive(v == i);
+    });
+    tabs->node->Stretch();
+    kit::Localize(*tabs->labels[0], "Home_Challenge_Levels_ID");
+    kit::Localize(*tabs->labels[1], "Home_Song_Challenges_ID");
     // Every challenge is open from the start.
     home->SubPanel_Unlock_Challenge = nullptr;
 }

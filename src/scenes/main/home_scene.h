@@ -37,7 +37,8 @@ protected:
 };
 
 struct HomeScene {
-    MainScene* main = nullptr;
+    MainScene frame;  // a copy: the scene's own record lives only while the scene is built
+    MainScene* main = &frame;
     home::HomeManager* home = nullptr;
     Node* root = nullptr;    // the home canvas: top bar, panels, navigation
     Node* panels = nullptr;  // the five panels side by side, one shown

@@ -9,10 +9,10 @@
 #include "engine/data/preferences.h"
 #include "engine/input/pointer_events.h"
 #include "engine/time.h"
-#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
@@ -20,7 +20,9 @@
 #include "framework/ui/screen.h"
 #include "framework/ui/screen_manager.h"
 #include "home/home_manager.h"
+#include "home/lists/swipe_snap_pager.h"
 #include "scenes/kit/localized.h"
+#include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
 #include "services/ads.h"
 #include "wordsearch/character_grid.h"
@@ -89,72 +91,10 @@ using homescene::Area;
 using homescene::HomeScene;
 using homescene::Place;
 
-constexpr float kTopBar = 190;   // canvas units
+constexpr float kTopBar = 190;  // canvas units
 constexpr float kNavBar = 196;
 constexpr int kPanels = 5;
 constexpr const char* kPanelKey = "home_panel";  // the panel the player left, kept for their return
-
-// The five panels side by side in a strip: a drag moves the strip with the finger, and letting go settles on the
-// nearest panel, or the next one when the flick was quick enough.
-class PanelPager final : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
-public:
-    Ref<Node> strip;
-    std::function<void(int)> onPage;
-    int index = 0;
-
-    void PageTo(int page, bool animate = true) {
-        page = std::clamp(page, 0, kPanels - 1);
-        const bool changed = page != index;
-        index = page;
-        target_ = -float(index);
-        if (!animate) SetPosition(target_);
-        if (changed && onPage) onPage(index);
-    }
-
-    void OnBeginDrag(const PointerEvent& e) override {
-        const Vec2 d = e.position - e.pressPosition;
-        if (std::abs(d.y) > std::abs(d.x)) {
-            e.PassDragToParent();
-            return;
-        }
-        dragging_ = true;
-        start_ = position_;
-    }
-    void OnDrag(const PointerEvent& e) override {
-        if (!dragging_) return;
-        const float width = std::max(1.f, node().WorldRect().size().x);
-        SetPosition(std::clamp(start_ + (e.position.x - e.pressPosition.x) / width, -float(kPanels - 1), 0.f));
-    }
-    void OnEndDrag(const PointerEvent& e) override {
-        if (!dragging_) return;
-        dragging_ = false;
-        const float width = std::max(1.f, node().WorldRect().size().x);
-        const float moved = (e.position.x - e.pressPosition.x) / width;
-        int page = index;
-        if (moved < -0.18f) page = index + 1;
-        if (moved > 0.18f) page = index - 1;
-        target_ = -float(std::clamp(page, 0, kPanels - 1));
-        PageTo(page);
-    }
-
-protected:
-    void Update() override {
-        if (dragging_ || position_ == target_) return;
-        // Settles in about a fifth of a second, without overshoot.
-        const float step = std::min(1.f, time().unscaledDeltaTime * 14.f);
-        float next = position_ + (target_ - position_) * step;
-        if (std::abs(next - target_) < 0.002f) next = target_;
-        SetPosition(next);
-    }
-
-private:
-    void SetPosition(float pages) {
-        position_ = pages;
-        if (Node* s = strip.get()) s->SetAnchors({pages, 0}, {pages + float(kPanels), 1});
-    }
-    bool dragging_ = false;
-    float start_ = 0, position_ = 0, target_ = 0;
-};
 
 // Shows a currency's amount, and changes with it.
 class AmountLabel final : public Component {
@@ -214,7 +154,6 @@ public:
     HomeScene* scene = nullptr;
     Ref<home::HomeManager> home;
     Ref<wordsearch::WordSearchGameManager> game;
-    Ref<PanelPager> pager;
 
 protected:
     void OnEnable() override {
@@ -277,9 +216,18 @@ void BuildTopBar(HomeScene& scene) {
         std::function<void()> press;
     };
     const Round rounds[] = {
-        {"settings", kit::icons::Settings, [home] { if (home) home->Click_Settings(); }},
-        {"games", kit::icons::Games, [] { if (PopupManager* p = PopupManager::Instance()) p->Show("more_games"); }},
-        {"daily reward", "🎁", [home] { if (home) home->ShowCalendar(); }},
+        {"settings", kit::icons::Settings,
+         [home] {
+             if (home) home->Click_Settings();
+         }},
+        {"games", kit::icons::Games,
+         [] {
+             if (PopupManager* p = PopupManager::Instance()) p->Show("more_games");
+         }},
+        {"daily reward", "🎁",
+         [home] {
+             if (home) home->ShowCalendar();
+         }},
     };
     float x = -40 - 60;
     for (const Round& r : rounds) {
@@ -294,7 +242,7 @@ void BuildTopBar(HomeScene& scene) {
 void BuildHomeScreens(MainScene& main) {
     Screen& screen = main.frame.AddScreen("main");
     auto* scene = new HomeScene();
-    scene->main = &main;
+    scene->frame = main;
     Node& root = screen.node().AddChild("home");
     root.Stretch();
     root.SetActive(false);  // the controller starts once every part is in place
@@ -304,44 +252,35 @@ void BuildHomeScreens(MainScene& main) {
     home.HomeScreenCanvas = root;
     main.frame.screenManager->homeScreenCanvas = root;
 
-    // The panels between the bars, side by side in a strip that the pager moves.
+    // The panels between the bars, side by side in the pager.
     Node& viewport = Area(root, "panels", {0, 0}, {1, 1}, {0, kNavBar}, {0, -kTopBar});
-    viewport.Add<RectMask>();
-    viewport.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));
-    PanelPager& pager = viewport.Add<PanelPager>();
-    Node& strip = viewport.AddChild("strip");
-    strip.SetOffsets({0, 0}, {0, 0});
-    pager.strip = strip;
-    scene->panels = &strip;
-    const char* names[kPanels] = {"themes", "challenge", "journey", "daily", "records"};
-    for (int i = 0; i < kPanels; ++i) {
-        Node& panel = Area(strip, names[i], {float(i) / kPanels, 0}, {float(i + 1) / kPanels, 1});
-        scene->panel.push_back(&panel);
-    }
+    home::SwipeSnapPager& pager = BuildHomePager(viewport, kPanels);
+    scene->panels = &viewport;
+    for (int i = 0; i < kPanels; ++i) scene->panel.push_back(&PagerPage(pager, i));
     BuildTopBar(*scene);
 
-    const std::vector<kit::NavItem> items = {
-        {"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"📅", ""}, {"🏆", ""}};
-    Ref<PanelPager> pagerRef = pager;
+    const std::vector<kit::NavItem> items = {{"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"📅", ""}, {"🏆", ""}};
+    Ref<home::SwipeSnapPager> pagerRef = pager;
     kit::TabsParts* nav = kit::NavBar(root, "nav", items, [pagerRef](int i) {
-        if (pagerRef) pagerRef->PageTo(i);
+        if (pagerRef) pagerRef->SelectPage(i);
     });
     const char* tabKeys[kPanels] = {"Home_Tab_Themes_ID", "Home_Tab_Challenge_ID", "Home_Tab_Journey_ID",
                                     "Home_Tab_Daily_ID", "Home_Tab_Records_ID"};
     for (int i = 0; i < kPanels; ++i) kit::Localize(*nav->labels[size_t(i)], tabKeys[i]);
 
     Ref<home::HomeManager> homeRef = home;
-    pager.onPage = [homeRef, nav, &main](int i) {
+    pager.onPageChanged = [homeRef, nav](int i) {
         nav->Select(i, false);
-        if (homeRef) homeRef->SetBottomPanelCentered();
-        if (Preferences* store = main.frame.canvas->world().services().Get<Preferences>()) {
+        if (!homeRef) return;
+        homeRef->SetBottomPanelCentered();
+        if (Preferences* store = homeRef->world().services().Get<Preferences>()) {
             store->SetInt(kPanelKey, i);
             store->Save();
         }
     };
-    home.lists.centredPanel = [pagerRef] { return pagerRef ? pagerRef->index : 0; };
+    home.lists.centredPanel = [pagerRef] { return pagerRef ? pagerRef->currentPage() : 0; };
     home.lists.pageToPanel = [pagerRef](int i) {
-        if (pagerRef) pagerRef->PageTo(i);
+        if (pagerRef) pagerRef->SelectPage(i);
     };
 
     homescene::BuildThemesPanel(*scene, *scene->panel[0]);
@@ -354,17 +293,14 @@ void BuildHomeScreens(MainScene& main) {
     // The player comes back to the panel they left.
     if (const Preferences* store = root.world().services().Get<Preferences>()) {
         const int left = std::clamp(store->GetInt(kPanelKey), 0, kPanels - 1);
-        pager.index = left;
-        pager.PageTo(left, false);
+        pager.SelectPage(left, false);
         nav->Select(left, false);
     }
-    pager.PageTo(pager.index, false);
 
     auto& back = root.Add<HomeReturn>();
     back.scene = scene;
     back.home = home;
     back.game = main.wordSearch;
-    back.pager = pager;
     home.onRewardClosed = [scene] { scene->RefreshAll(); };
     root.Add<SceneOwner>().scene.reset(scene);
 

@@ -5,6 +5,7 @@
 
 #include "app/game_manager.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "framework/ui/screen_manager.h"
@@ -141,8 +142,8 @@ void BuildThemesPanel(HomeScene& scene, Node& panel) {
                 if (c.panel != kSubPanels[s]) continue;
                 const int row = index / 2, col = index % 2;
                 CategoryCard(scene, content, c,
-                             {(col == 0 ? -1.f : 1.f) * (kCard.x + kGap) / 2, -kGap / 2 - kCard.y / 2 -
-                                                                                  float(row) * (kCard.y + kGap)});
+                             {(col == 0 ? -1.f : 1.f) * (kCard.x + kGap) / 2,
+                              -kGap / 2 - kCard.y / 2 - float(row) * (kCard.y + kGap)});
                 ++index;
             }
         content.SetSizeDelta({0, float((index + 1) / 2) * (kCard.y + kGap) + kGap});
