@@ -21,6 +21,11 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
         LogError("{}: privacy_policy_url is not a text", file.string());
     else if (privacy.exists())
         settings.privacyPolicyUrl = privacy.AsString();
+    const JsonValue terms = (*json)["terms_of_service_url"];
+    if (terms.exists() && !terms.IsString())
+        LogError("{}: terms_of_service_url is not a text", file.string());
+    else if (terms.exists())
+        settings.termsOfServiceUrl = terms.AsString();
     const JsonValue encryption = (*json)["save_encryption"];
     if (encryption.exists() && !encryption.IsBool())
         LogError("{}: save_encryption is not true or false", file.string());

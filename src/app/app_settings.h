@@ -10,6 +10,7 @@ namespace zirra {
 
 struct AppSettings {
     std::string privacyPolicyUrl;
+    std::string termsOfServiceUrl;
     // The save files: scrambled or plain text, and the scrambler's key (below 0x400 the text stays valid UTF-8).
     bool saveEncryption = false;
     int saveKey = 0x2B7;

@@ -104,7 +104,7 @@ void BuildChallengePanel(HomeScene& scene, Node& panel) {
             const bool open = n == 1 || (store && store->GetInt(fmt::format("complete_ChallengeLevel_{}", n - 1)) > 0);
             if (buttonRef) buttonRef->SetInteractable(open || won);
             // A won level is played again for a video; a closed one waits for the one before it.
-            if (badgeRef) badgeRef->SetText(won ? "🎬" : open ? "" : kit::icons::Lock);
+            if (badgeRef) badgeRef->SetText(won ? "🎬" : open ? "" : "🔒");
         };
         refresh();
         scene.refreshers.push_back(refresh);

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "app/app_settings.h"
 #include "app/game_manager.h"
 #include "app/reward_ad_button.h"
 #include "app/store_popup.h"
@@ -65,6 +66,10 @@ ToggleSlider& Switch(Node& row) {
 }
 
 void BuildSettings(HomeScene& scene) {
+    if (const AppSettings* app = scene.root->world().services().Get<AppSettings>()) {
+        scene.home->termsOfServiceAddress = app->termsOfServiceUrl;
+        scene.home->privacyPolicyAddress = app->privacyPolicyUrl;
+    }
     kit::PopupParts parts;
     SettingsPopup& settings =
         Frame<SettingsPopup>(scene, "settings popup", "Home_Settings_ID", kit::Tone::Violet, {880, 1180}, parts);
@@ -107,6 +112,14 @@ void BuildSettings(HomeScene& scene) {
         Node& row = Area(body, action.name, {0, 1}, {1, 1}, {100, top - kit::sizes::Button}, {-100, top});
         WordsButton(row, "button", action.key, action.tone, action.press);
         if (std::string(action.name) == "privacy") settings.changeConsentButton = row;
+        // A page without an address has no button.
+        const std::string& address = std::string(action.name) == "terms"    ? scene.home->termsOfServiceAddress
+                                     : std::string(action.name) == "policy" ? scene.home->privacyPolicyAddress
+                                                                            : std::string("-");
+        if (address.empty()) {
+            row.SetActive(false);
+            continue;
+        }
         top -= kit::sizes::Button + 24;
     }
     scene.main->frame.AddPopup("settings", settings);
@@ -206,9 +219,9 @@ void BuildMoreGames(HomeScene& scene) {
         kit::Panel(row, "face", kit::colors::Paper, 36);
         Node& icon = Area(row, "icon", {0, 0}, {0, 1}, {20, 10}, {160, -10});
         kit::Glyph(icon, "glyph", game.emoji, 100);
-        Node& name = Area(row, "name", {0, 0}, {0.55f, 1}, {170, 0}, {0, 0});
-        Words(name, "text", game.key, kit::sizes::Body, kit::colors::Ink, HorizontalAlign::Left);
-        Node& go = Area(row, "go", {0.55f, 0}, {1, 1}, {10, 25}, {-20, -25});
+        Node& name = Area(row, "name", {0, 0}, {0.5f, 1}, {160, 0}, {0, 0});
+        Words(name, "text", game.key, kit::sizes::Small, kit::colors::Ink, HorizontalAlign::Left);
+        Node& go = Area(row, "go", {0.5f, 0}, {1, 1}, {10, 25}, {-20, -25});
         const bool ready = world->HasScene(game.scene);
         const std::string id = game.scene;
         const int number = game.number;

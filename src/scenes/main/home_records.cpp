@@ -42,7 +42,7 @@ void BuildRecordsPanel(HomeScene& scene, Node& panel) {
     // Record: the trophies and the star records.
     Node& recordView = Area(views, "record", {0, 0}, {1, 1});
     Node& record = VerticalScroll(recordView, "scroll");
-    record.SetSizeDelta({0, 1200});
+    record.SetSizeDelta({0, 1240});
     Node& trophies = kit::Card(record, "trophies", 40);
     trophies.SetAnchors({0, 1}, {1, 1});
     trophies.SetOffsets({0, -500}, {0, 0});
@@ -54,14 +54,14 @@ void BuildRecordsPanel(HomeScene& scene, Node& panel) {
 
     Node& stars = kit::Card(record, "stars", 40);
     stars.SetAnchors({0, 1}, {1, 1});
-    stars.SetOffsets({0, -1160}, {0, -540});
+    stars.SetOffsets({0, -1200}, {0, -540});
     Node& starsTitle = Area(stars, "title", {0, 1}, {1, 1}, {50, -120}, {-50, -30});
     Words(starsTitle, "text", "Home_Stars_ID", kit::sizes::Heading, kit::colors::Ink, HorizontalAlign::Left);
     home.textStars_Today = Row(stars, "today", "Home_Stars_Today_ID", "⭐", -140);
     home.textStars_ThisWeek = Row(stars, "week", "Home_Stars_Week_ID", "⭐", -240);
     home.textStars_ThisMonth = Row(stars, "month", "Home_Stars_Month_ID", "⭐", -340);
     home.textStars_ThisYear = Row(stars, "year", "Home_Stars_Year_ID", "⭐", -440);
-    Node& starsNote = Area(stars, "note", {0, 0}, {1, 0}, {50, 30}, {-50, 150});
+    Node& starsNote = Area(stars, "note", {0, 0}, {1, 0}, {50, 30}, {-50, 110});
     Words(starsNote, "text", "Home_Stars_Empty_ID", kit::sizes::Tiny, kit::colors::Grey);
 
     // Collection: a year a row, with what the player won in it.

@@ -205,8 +205,12 @@ void BuildTopBar(HomeScene& scene) {
     keyAmount.currency = "keys";
     keyAmount.text = keys.value;
     Ref<home::HomeManager> home = scene.home;
+    // A press on either pill opens the store.
     for (Node* pill : {coins.node, keys.node}) {
-        pill->Add<Button>().onClick.Subscribe([home] {
+        Node& hit = pill->AddChild("hit");
+        hit.Stretch();
+        hit.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));
+        hit.Add<Button>().onClick.Subscribe([home] {
             if (home) home->Show_popup_coins_shop();
         });
     }
