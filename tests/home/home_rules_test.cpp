@@ -116,7 +116,10 @@ TEST(HomeRules, MonthTrophiesByDaysWon) {
 }
 
 struct TrophyCount : ::testing::Test {
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "home_trophies.json";
+    // One file per test: ctest runs the tests side by side.
+    std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string("home_trophies_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::unique_ptr<Preferences> store;
     void SetUp() override {
         RemovePath(file);
