@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "home/calendar/calendar_days.h"
+#include "home/calendar/date_picker_settings.h"
 
 namespace zirra::home {
 
@@ -51,6 +52,17 @@ struct CommonMethods {
 // Put on every node the calendar generates, so that the next generation finds and replaces it.
 class IDateTimeItem final : public Component {};
 // Marks the scene's cell template; copies do not carry it.
-class DatePickerCellTemplate final : public Component {};
+class DatePickerCellTemplate final : public Component, public IDatePickerSettingsItem {
+public:
+    std::string EditorTitle() const override { return node().name(); }
+    int Order() const override { return 2; }
+};
+// Marks the calendar's background, for listing a calendar's parts.
+class DatePickerBackgroundSetting final : public Component, public IDatePickerSettingsItem {
+public:
+    bool isOpen = false;
+    std::string EditorTitle() const override { return node().name(); }
+    int Order() const override { return 1; }
+};
 
 }  // namespace zirra::home

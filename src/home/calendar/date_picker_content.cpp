@@ -36,7 +36,6 @@ void DatePickerContent::Start() {
         mSelection.SelectionModified().Subscribe(*this, [this] { DatePicker_SelectionModified(); });
     EnsureInput();
     GenerateCells();
-    started_ = true;
 }
 
 void DatePickerContent::Update() {
@@ -224,6 +223,16 @@ void DatePickerContent::FillCells(Day monthFirst) {
             cell->SetInitialSettings(false, false);
             cell->SetDayMarks(false, false, false);
         }
+    }
+    if (!dailyChallenge) {
+        for (int i = 0; i < CellCount; ++i)
+            if (DatePickerCell* cell = mCells[size_t(i)].get(); cell && SameMonth(cell->DayValue(), mMonthFirst)) {
+                cell->SetInitialSettings(true, false);
+                cell->SetDayMarks(false, false, false);
+            }
+        RefreshSelection();
+        OnDisplayChanged.Invoke();
+        return;
     }
     const MonthCounts counts = FillDays(today, first, last);
     RefreshSelection();

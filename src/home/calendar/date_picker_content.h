@@ -55,6 +55,10 @@ public:
     SelectionType selectionMode = SelectionType::Single;
     bool allowEmptySelection = false;
     int startYear = 1960, endYear = 2030;
+    // The fill reads the days' challenge states, draws the month's summary and selects the day to play. A plain
+    // date picker (a drop-down's pop-over) turns this off: every day of the month is then a day to choose, and
+    // a fill leaves the selection alone, so that moving through months does not choose a day for the player.
+    bool dailyChallenge = true;
 
     // --- The month's frame and summary; each may be missing except the chest buttons, locks and checks ---
     Ref<Node> ButtonPrevMonth, ButtonNextMonth;
@@ -64,7 +68,8 @@ public:
     Ref<Graphic> imageAdsPlay, imageAdsPlay_1;
     // The month's bar, a filled image.
     Ref<Image> imageProgressbar_Completed;
-    // The bar's milestones: the start, 3 days, 10 days, the whole month. Siblings of the travelling marker.
+    // The bar's milestones: the start, 3 days, 10 days, the whole month. The marker travels between them across
+    // its parent.
     std::array<Ref<Graphic>, 4> imageCompleted;
     Ref<Text> dayMax, dayCompleted;
     // Travels along the bar to the number of won days.
@@ -204,7 +209,6 @@ private:
     std::map<Day, int> mDateToCell;
     Ref<DatePickerInput> mDatePickerInput;
     bool mInvalidated = true;
-    bool started_ = false;
     uint64_t selectionSubscription_ = 0;
 };
 

@@ -19,12 +19,10 @@ void Show(const Ref<Node>& node, bool shown) {
     if (Node* n = node.get()) n->SetActive(shown);
 }
 
-// Where a node stands across its parent, 0 at the left edge and 1 at the right.
-float Across(const Node& node) {
-    const Node* parent = node.parent();
-    if (!parent) return 0;
-    const Rect r = parent->rect();
-    return r.width > 0 ? (node.localPosition().x - r.x) / r.width : node.anchorMin().x;
+// Where a node stands across `along`, 0 at its left edge and 1 at its right.
+float Across(const Node& node, const Node& along) {
+    const Rect r = along.WorldRect();
+    return r.width > 0 ? (node.WorldPosition().x - r.x) / r.width : 0;
 }
 
 }  // namespace
@@ -71,8 +69,9 @@ void DatePickerContent::DrawSummary(const MonthCounts& counts) {
     // The bar's three stretches: 3 days to 0.2, 10 days to 0.5 and the whole month to 1.
     float fill = 0, along = 0;
     std::array<float, 4> at{};
+    const Node* track = position_dayCompleted ? position_dayCompleted->parent() : nullptr;
     for (size_t i = 0; i < at.size(); ++i)
-        if (Graphic* milestone = imageCompleted[i].get()) at[i] = Across(milestone->node());
+        if (Graphic* milestone = imageCompleted[i].get(); milestone && track) at[i] = Across(milestone->node(), *track);
     if (W <= 3) {
         fill = float(W) / 3 * 0.2f;
         along = W == 3 ? at[1] : at[0] + (at[1] - at[0]) * float(W) / 3;

@@ -5,6 +5,8 @@
 #include "engine/node.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
+#include "home/calendar/common_methods.h"
+#include "home/calendar/date_picker_settings.h"
 
 namespace zirra::home {
 
@@ -126,6 +128,35 @@ Routine StandardDatePickerCell::SlideToColor(Color target, float speed) {
         Background->SetColor(Color::Lerp(start, target, along));
         t += time().deltaTime;
         co_await NextFrame();
+    }
+    if (Background) Background->SetColor(target);  // close enough is the target itself, not a hair short of it
+}
+
+void StandardDatePickerCell::SettingsEdited() {
+    if (!node().Get<DatePickerCellTemplate>()) {
+        AssignTextAndBackground(Look::Standard, true);
+        return;
+    }
+    const DatePickerSettings* root = node().GetInParent<DatePickerSettings>();
+    if (!root) return;
+    for (StandardDatePickerCell* other : root->node().GetAllInChildren<StandardDatePickerCell>(true)) {
+        if (other == this) continue;
+        other->TextSize = TextSize;
+        other->FontStyle = FontStyle;
+        other->DayNameTextColor = DayNameTextColor;
+        other->EnabledTextColor = EnabledTextColor;
+        other->SelectedTextColor = SelectedTextColor;
+        other->DisabledTextColor = DisabledTextColor;
+        other->AfterTodayTextColor = AfterTodayTextColor;
+        other->CompletedTextColor = CompletedTextColor;
+        other->CompletedMarkColor = CompletedMarkColor;
+        other->MarkSprite = MarkSprite;
+        other->MarkSelectedColor = MarkSelectedColor;
+        other->SelectedBackgroundColor = SelectedBackgroundColor;
+        other->EnabledBackgroundColor = EnabledBackgroundColor;
+        other->DisabledBackgroundColor = DisabledBackgroundColor;
+        other->SlideSpeed = SlideSpeed;
+        other->AssignTextAndBackground(Look::Standard, true);
     }
 }
 

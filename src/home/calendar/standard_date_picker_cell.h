@@ -54,6 +54,10 @@ public:
     // The colour the background slides to.
     Color TargetColor;
 
+    // After the cell's settings were changed by hand: the template hands its look to every cell of its calendar,
+    // any other cell shows its standard look at once.
+    void SettingsEdited();
+
 protected:
     void OnDisable() override;
 

@@ -18,6 +18,8 @@ public:
 
 protected:
     void OnEnable() override { Reset(); }
+    // Again once the scene has handed in the pictures.
+    void Start() override { Reset(); }
     void Update() override;
 
 private:

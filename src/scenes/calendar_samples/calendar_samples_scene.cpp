@@ -88,26 +88,28 @@ void DisplayPage(Node& page, const Component& texts, Node& overlay) {
     // The pop-over is a calendar of its own, beside the page's rather than in it; its root shows and hides.
     Node& popOverArea = Area(overlay, "pop_over", {0.06f, 0.12f}, {0.94f, 0.62f});
     MonthCalendar popOver = BuildMonthCalendar(popOverArea, "card", &popOverArea);
+    popOver.content->dailyChallenge = false;
     popOver.content->SetAllowEmptySelection(true);
     dropDown.DropDownContent = popOver.settings;
 }
 
 // The selection page: a calendar whose mode the player picks, the selection spelled out, and code that selects.
 void SelectionPage(Node& page, const Component& texts) {
-    MonthCalendar month = BuildMonthCalendar(Area(page, "calendar", {0, 0.36f}, {1, 1}), "card", &page);
+    MonthCalendar month = BuildMonthCalendar(Area(page, "calendar", {0, 0.43f}, {1, 1}), "card", &page);
     DatePickerContent& content = *month.content;
+    content.dailyChallenge = false;
     content.SetSelectionMode(SelectionType::Range);
     auto& sample = page.Add<SelectionTutorial>();
     sample.DatePicker = month.settings;
 
-    Node& summary = Area(page, "selection", {0, 0.29f}, {1, 0.35f});
+    Node& summary = Area(page, "selection", {0, 0.365f}, {1, 0.425f});
     auto& box = summary.Add<SelectionTextBox>();
     box.SetAlignment(TextAnchor::MiddleCenter);
     box.SetTextSize(int(kit::sizes::Body));
     box.SetStyle(home::FontStyle::Bold);
 
     Ref<DatePickerContent> contentRef = content;
-    Node& modes = Area(page, "modes", {0, 0.2f}, {1, 0.28f});
+    Node& modes = Area(page, "modes", {0, 0.28f}, {1, 0.355f});
     kit::Tabs(
         modes, "tabs",
         {kit::Tr(texts, "Samples_Range_ID"), kit::Tr(texts, "Samples_Multiple_ID"), kit::Tr(texts, "Samples_One_ID")},
@@ -119,7 +121,7 @@ void SelectionPage(Node& page, const Component& texts) {
         ->node->Stretch();
 
     Ref<SelectionTutorial> sampleRef = sample;
-    Node& actions = Area(page, "actions", {0, 0.1f}, {1, 0.19f});
+    Node& actions = Area(page, "actions", {0, 0.185f}, {1, 0.27f});
     Action(actions, "only_today", "Samples_OnlyToday_ID", kit::Tone::Blue, {0, 0}, {0.34f, 1}, [sampleRef] {
         if (sampleRef) sampleRef->SelectSingleDate();
     });
@@ -128,7 +130,7 @@ void SelectionPage(Node& page, const Component& texts) {
     });
     Action(actions, "today", "Samples_Today_ID", kit::Tone::Gold, {0.67f, 0}, {1, 1}, {}).node->Add<TodayButton>();
 
-    Node& list = Area(page, "dates", {0, 0}, {1, 0.1f});
+    Node& list = Area(page, "dates", {0, 0}, {1, 0.175f});
     sample.InfoText = kit::Label(list, "text", "", kit::sizes::Tiny, kit::colors::White);
 }
 

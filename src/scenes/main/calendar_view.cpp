@@ -76,7 +76,7 @@ DatePickerCell& DayCell(Node& parent) {
     cell.DayNameTextColor = kit::colors::Ink.WithAlpha(0.6f);
     cell.EnabledTextColor = kit::colors::Ink;
     cell.SelectedTextColor = kit::colors::White;
-    cell.DisabledTextColor = colors::Clear;  // the neighbour months' days stay blank
+    cell.DisabledTextColor = kit::colors::Grey.WithAlpha(0.4f);  // the neighbour months' days, faint
     cell.AfterTodayTextColor = kit::colors::Grey;
     cell.EnabledBackgroundColor = kit::colors::Paper;
     cell.SelectedBackgroundColor = kit::colors::Violet;
@@ -219,7 +219,7 @@ CalendarView BuildCalendarView(Node& parent, std::function<void(int chest)> onCh
     std::array<Ref<Graphic>, 4> milestones;
     Node& start = bar.AddChild("start");
     start.SetAnchors({kAt[0], 0.5f}, {kAt[0], 0.5f});
-    start.SetSize({20, 20});
+    start.SetSize({2, 2});  // a point: the bar's own round end shows where it starts
     Image& dot = start.Add<Image>(art::Circle(), Image::Type::Simple);
     dot.SetRaycastTarget(false);
     milestones[0] = &dot;
