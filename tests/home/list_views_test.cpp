@@ -111,6 +111,31 @@ TEST_F(ListViewsTest, ALeftToRightListShowsTheItemsInViewAndTakesBackThoseThatLe
     EXPECT_TRUE(row->ShownCell(17));
 }
 
+TEST_F(HomeFixture, AClosedDrawerSlidesInFromTheRightAndOutAgain) {
+    DrawerCommandPanel* drawer = nullptr;
+    build = [&](Node& canvas) {
+        Node& node = canvas.AddChild("drawer");
+        node.SetSize({600, 900});
+        drawer = &node.Add<DrawerCommandPanel>();
+        drawer->startsOpen = false;
+    };
+    Boot();
+    Node& node = drawer->node();
+    EXPECT_FALSE(node.activeSelf());
+    EXPECT_EQ(node.anchoredPosition().x, 600);
+    drawer->Open();
+    Frames(3);
+    EXPECT_GT(node.anchoredPosition().x, 0);
+    EXPECT_LT(node.anchoredPosition().x, 600);
+    Frames(30);
+    EXPECT_EQ(node.anchoredPosition().x, 0);
+    drawer->Toggle();
+    Frames(30);
+    EXPECT_FALSE(drawer->isOpen());
+    EXPECT_FALSE(node.activeSelf());
+    EXPECT_EQ(node.anchoredPosition().x, 600);
+}
+
 struct PagerTest : HomeFixture {
     SwipeSnapPager* pager = nullptr;
     std::vector<int> changes;

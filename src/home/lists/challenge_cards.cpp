@@ -51,6 +51,17 @@ void BaseHorizontalItem_Home::SetItemData(const ItemData& itemData, int itemInde
     if (sprites) SetIcon(mIcon.get(), sprites->ByName(itemData.icon));
 }
 
+// Rows show names and difficulties in the player's language.
+void GridViewDemoScript_Home::OnEnable() {
+    language_.Start(world(), [self = Ref<GridViewDemoScript_Home>(*this)] {
+        if (self) self->Panel_Challenge_RefreshAllShownItem();
+    });
+}
+
+void GridViewDemoScript_Home::OnDisable() {
+    language_.Stop();
+}
+
 void GridViewDemoScript_Home::Start() {
     source_ = std::make_unique<ItemDataSource>(mTotalDataCount, makeRecord);
     if (RecyclingGridView* grid = mLoopGridView.get())

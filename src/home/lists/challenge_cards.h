@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "home/lists/item_data.h"
+#include "home/lists/language_watch.h"
 
 namespace zirra {
 class Button;
@@ -60,8 +61,11 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    LanguageWatch language_;
     std::unique_ptr<ItemDataSource> source_;
 };
 

@@ -26,7 +26,7 @@ public:
     void Toggle() { open_ ? Close() : Open(); }
     bool isOpen() const { return open_; }
 
-    // The package's two movements on the first list.
+    // The two movements every request ends in: false, and nothing moves, for an entry the first list lacks.
     bool JumpToItem(int index);
     bool SmoothScrollToItem(int index);
 

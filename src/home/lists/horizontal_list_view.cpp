@@ -74,6 +74,7 @@ float HorizontalListView::Room() const {
 
 void HorizontalListView::Bind(Node& item, int index) {
     item.SetAnchoredPosition({paddingLeft + index * Stride(), 0});
+    item.SetName("item_" + std::to_string(index));  // a path of its own, for whoever looks at the screen
     auto* mark = item.Get<ListCell>();
     const bool ok = onGetItem_ && onGetItem_(item, index);
     if (mark) mark->itemIndex = ok ? index : -1;

@@ -53,7 +53,9 @@ void BaseHorizontalItem_PetShop::SetItemData(const ItemData& itemData, int itemI
         if (Text_PetLevel) Text_PetLevel->SetText(std::to_string(shown.level));
         if (Text_PetExp) Text_PetExp->SetText(shown.ExperienceText());
         if (_SliderPetExp) _SliderPetExp->SetValue(shown.width < 1 ? 0.f : shown.Fill());
-        if (mIcon_Selected) mIcon_Selected->SetActive(store->GetInt("index_pet") == itemIndex);
+        int chosen = store->GetInt("index_pet");
+        if (chosen < 0 || chosen >= petCount) chosen = 0;
+        if (mIcon_Selected) mIcon_Selected->SetActive(chosen == itemIndex);
     }
     const auto* texts = world().services().Get<Localization>();
     const std::string nameKey = fmt::format("Animal_Name_{:03}_ID", itemIndex);
@@ -69,6 +71,17 @@ void BaseHorizontalItem_PetShop::SetItemData(const ItemData& itemData, int itemI
         SetPicture(mIcon.get(), picture);
         SetPicture(mIcon_Shadow.get(), picture);
     }
+}
+
+// Rows show names and difficulties in the player's language.
+void ListViewLeftToRightDemoScript_PetShop::OnEnable() {
+    language_.Start(world(), [self = Ref<ListViewLeftToRightDemoScript_PetShop>(*this)] {
+        if (self) self->PetShop_RefreshAllShownItem();
+    });
+}
+
+void ListViewLeftToRightDemoScript_PetShop::OnDisable() {
+    language_.Stop();
 }
 
 void ListViewLeftToRightDemoScript_PetShop::Start() {
@@ -89,6 +102,7 @@ bool ListViewLeftToRightDemoScript_PetShop::OnGetItemByIndex(Node& item, int ind
         mark->isInitHandlerCalled = true;
         card->Init();
     }
+    card->petCount = source_->TotalItemCount();
     card->SetItemData(*record, index);
     return true;
 }

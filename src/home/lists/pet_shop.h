@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "home/lists/challenge_cards.h"
 #include "home/lists/item_data.h"
+#include "home/lists/language_watch.h"
 
 namespace zirra {
 class Slider;
@@ -34,6 +35,8 @@ public:
     int mItemDataIndex = -1;
     ItemData mItemData;
     int indexValue = 0;
+    // The shop's number of pets: a stored choice outside them is the first pet, as the displays show it.
+    int petCount = 0;
 
     void Init();
     void OnStarClicked();
@@ -54,8 +57,11 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    LanguageWatch language_;
     std::unique_ptr<ItemDataSource> source_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/time.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/world.h"
 
 namespace zirra::home {
 
@@ -42,6 +43,7 @@ void ScrollGlide::Update() {
     }
     content->SetAnchoredPosition(next);
     view->StopMovement();
+    world().KeepAwake();  // the host draws every frame of the glide
 }
 
 }  // namespace zirra::home

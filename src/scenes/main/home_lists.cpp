@@ -57,6 +57,9 @@ constexpr std::array<PetLook, 14> kPets{{
     {"🐙", Color::Hex(0xFFC4D6)},
 }};
 
+// Material's star, which takes the star colours as an emoji would not.
+constexpr const char* kStarIcon = "\xEE\xA0\xB8";
+
 // The song-challenge cards' pictures, by card.
 constexpr std::array<const char*, 6> kChallengeIcons{"🎤", "🎸", "🎹", "🥁", "🎷", "🎻"};
 
@@ -163,7 +166,7 @@ GridViewDemoScript_Home& BuildChallengeCardGrid(Node& parent, std::function<void
     ScrollView& view = ScrollArea(parent, "challenge cards", false);
     auto& grid = view.node().Add<RecyclingGridView>();
     grid.columns = 3;
-    grid.cellSize = {310, 420};
+    grid.cellSize = {310, 460};
     grid.columnSpacing = 24;
     grid.margins = {24, 40, 24};
     auto sprites = Pictures();
@@ -171,17 +174,17 @@ GridViewDemoScript_Home& BuildChallengeCardGrid(Node& parent, std::function<void
         auto& card = cell.Add<BaseHorizontalItem_Home>();
         Node& face = kit::Card(cell, "card", 40);
         face.Stretch();
-        card.mNameText = kit::Label(Place(face, "number", {0.5f, 1}, {240, 80}, {0, -56}), "text", "",
+        card.mNameText = kit::Label(Place(face, "number", {0.5f, 1}, {240, 80}, {0, -50}), "text", "",
                                     kit::sizes::Heading, kit::colors::Ink);
-        card.mIcon = kit::Glyph(Place(face, "icon", {0.5f, 1}, {130, 130}, {0, -160}), "glyph", "", 100);
-        card.mDesc = kit::Label(Place(face, "category", {0.5f, 0.5f}, {280, 44}, {0, -30}), "text", "",
-                                kit::sizes::Tiny, kit::colors::Violet);
-        Node& stars = Place(face, "stars", {0.5f, 0.5f}, {280, 48}, {0, -80});
+        card.mIcon = kit::Glyph(Place(face, "icon", {0.5f, 1}, {120, 120}, {0, -150}), "glyph", "", 96);
+        card.mDesc = kit::Label(Place(face, "category", {0.5f, 1}, {280, 44}, {0, -236}), "text", "", kit::sizes::Tiny,
+                                kit::colors::Violet);
+        Node& stars = Place(face, "stars", {0.5f, 1}, {280, 48}, {0, -288});
         card.mDifficulty = kit::Label(Place(stars, "difficulty", {0.3f, 0.5f}, {160, 44}), "text", "", kit::sizes::Tiny,
                                       kit::colors::Ink);
         card.mStarCount =
             kit::Label(Place(stars, "count", {0.8f, 0.5f}, {110, 44}), "text", "", kit::sizes::Tiny, kit::colors::Ink);
-        Node& play = Place(face, "play", {0.5f, 0}, {250, 110}, {0, 70});
+        Node& play = Place(face, "play", {0.5f, 0}, {250, 104}, {0, 66});
         auto button = kit::ChunkyButton(play, "button", "", kit::Tone::Green, {});
         button.node->Stretch();
         kit::Localize(*button.label, "Button_PLAY_ID");
@@ -280,13 +283,14 @@ GridViewComplexDemoScript_Home& BuildLevelGrid(Node& parent, std::function<void(
     grid.itemTemplate = [playLevel](Node& cell) {
         auto& item = cell.Add<BaseRowColItem_Home>();
         LevelStop(cell, item, 170);
-        Node& star = Place(cell, "star", {0, 1}, {96, 96}, {48, -48});
-        auto button = kit::RoundButton(star, "button", "⭐", kit::Tone::Glass, {});
+        // The player's own star mark in the corner: a tap adds one, grey at none.
+        Node& star = Place(cell, "star", {1, 0}, {96, 96}, {-44, 44});
+        auto button = kit::RoundButton(star, "button", kStarIcon, kit::Tone::Glass, {});
         button.node->Stretch();
         item.mStarButton = *button.button;
         item.mStarIcon = *button.label;
-        item.mStarCount = kit::Label(Place(star, "count", {0.5f, 0}, {96, 40}, {0, -10}), "text", "", kit::sizes::Tiny,
-                                     kit::colors::White);
+        item.mStarCount = kit::Label(Place(star, "count", {0, 0.5f}, {60, 44}, {-20, 0}), "text", "", kit::sizes::Tiny,
+                                     kit::colors::White, HorizontalAlign::Right);
         item.onLevelPressed = playLevel;
     };
     auto& controller = view.node().Add<GridViewComplexDemoScript_Home>();
@@ -297,7 +301,7 @@ GridViewComplexDemoScript_Home& BuildLevelGrid(Node& parent, std::function<void(
 }
 
 ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::function<void(int)> onPetChosen) {
-    kit::PopupParts parts = kit::PopupFrame(*main.frame.popups, "pet shop", "", kit::Tone::Pink, {980, 1160});
+    kit::PopupParts parts = kit::PopupFrame(*main.frame.popups, "pet shop", "", kit::Tone::Pink, {980, 1240});
     kit::Localize(*parts.title, "PetShop_Title_ID");
     auto& popup = parts.node->Add<PetShopPopup>();
     popup.animContainer = *parts.card;
@@ -308,7 +312,7 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         if (self) self->Hide(true);
     }).node->Stretch();
     Node& shelf = parts.body->AddChild("shelf");
-    shelf.Stretch({0, 60}, {0, 80});
+    shelf.Stretch({0, 30}, {0, 130});
     ScrollView& view = ScrollArea(shelf, "pets", true);
     auto& list = view.node().Add<HorizontalListView>();
     list.itemSize = {360, 860};
@@ -329,14 +333,16 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         Node& face = kit::Card(item, "card", 44);
         face.Stretch();
         Node& picture = Place(face, "picture", {0.5f, 1}, {230, 230}, {0, -150});
-        Node& shadow = Place(picture, "shadow", {0.5f, 0}, {180, 60}, {0, -16});
-        card.mIcon_Shadow = kit::Glyph(shadow, "glyph", "", 50, kit::colors::Ink.WithAlpha(0.25f));
         kit::Panel(picture, "disc", kit::colors::Paper, 1000).SetRaycastTarget(false);
+        // A faint echo of the pet behind it, as its shadow.
+        card.mIcon_Shadow = kit::Glyph(Place(picture, "shadow", {0.5f, 0.5f}, {180, 180}, {12, -12}), "glyph", "", 150,
+                                       kit::colors::White.WithAlpha(0.22f));
         card.mIcon = kit::Glyph(Place(picture, "icon", {0.5f, 0.5f}, {180, 180}), "glyph", "", 150);
         Node& isNew = Place(face, "new", {1, 1}, {130, 60}, {-70, -36});
         kit::Panel(isNew, "face", kit::colors::Pink, 30);
         kit::Localize(kit::Label(isNew, "text", "", kit::sizes::Tiny, kit::colors::White), "PetShop_New_ID");
         card.Label_New = isNew;
+        isNew.SetActive(false);
         card.Label_Normal = face;
         card.mNameText = kit::Label(Place(face, "name", {0.5f, 1}, {330, 70}, {0, -310}), "text", "", kit::sizes::Body,
                                     kit::colors::Ink);
@@ -346,7 +352,7 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         kit::Localize(kit::Label(Place(level, "word", {0.3f, 0.5f}, {180, 56}), "text", "", kit::sizes::Small,
                                  kit::colors::Ink, HorizontalAlign::Right),
                       "Pet_Level_ID");
-        card.Text_PetLevel = kit::Label(Place(level, "value", {0.72f, 0.5f}, {110, 56}), "text", "", kit::sizes::Small,
+        card.Text_PetLevel = kit::Label(Place(level, "value", {0.8f, 0.5f}, {110, 56}), "text", "", kit::sizes::Small,
                                         kit::colors::Ink, HorizontalAlign::Left);
         Node& bar = Place(face, "experience", {0.5f, 1}, {300, 44}, {0, -480});
         card._SliderPetExp = ValueBar(bar, kit::colors::Gold);
@@ -361,7 +367,9 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         button.node->Stretch();
         kit::Localize(*button.label, "PetShop_Choose_ID");
         card.mButtonPlayIcon = *button.button;
-        card.mPlayAdsIcon = *button.face;  // no pet is paid for with a video: the face stays as it is
+        Node& ad = Place(*button.face, "ad", {1, 1}, {60, 60}, {-10, -10});
+        kit::Glyph(ad, "glyph", "🎬", 44);
+        card.mPlayAdsIcon = ad;
         Node& selected = choose.AddChild("chosen");
         selected.Stretch();
         kit::Panel(selected, "face", kit::colors::Violet, 40);
@@ -370,12 +378,12 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         // Over the whole card, button included: a locked pet cannot be chosen.
         Node& lock = face.AddChild("lock");
         lock.Stretch();
-        kit::Panel(lock, "veil", kit::colors::Ink.WithAlpha(0.6f), 44);
-        kit::Glyph(Place(lock, "icon", {0.5f, 0.6f}, {140, 140}), "glyph", kit::icons::Lock, 110);
-        kit::Localize(kit::Label(Place(lock, "needs", {0.5f, 0.42f}, {320, 56}), "text", "", kit::sizes::Small,
+        kit::Panel(lock, "veil", kit::colors::Ink.WithAlpha(0.86f), 44);
+        kit::Glyph(Place(lock, "icon", {0.5f, 0.74f}, {140, 140}), "glyph", kit::icons::Lock, 110);
+        kit::Localize(kit::Label(Place(lock, "needs", {0.5f, 0.5f}, {320, 56}), "text", "", kit::sizes::Small,
                                  kit::colors::White),
                       "PetShop_Needs_Level_ID");
-        card.Text_Required_Level = kit::Label(Place(lock, "required", {0.5f, 0.34f}, {240, 70}), "text", "",
+        card.Text_Required_Level = kit::Label(Place(lock, "required", {0.5f, 0.42f}, {240, 70}), "text", "",
                                               kit::sizes::Heading, kit::colors::Gold);
         card.unlock_Frame = lock;
         card.sprites = sprites;
@@ -506,7 +514,8 @@ DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> pl
         if (item->levelText) item->levelText->SetText(std::to_string(number));
         item->ShowProgress(number, current());
         static constexpr std::array<float, 4> kSway{0, 160, 0, -160};
-        if (Node* stop = cell.Find("stop")) stop->SetAnchoredPosition({kSway[size_t(number) % 4], 0});
+        for (auto& part : cell.children())
+            part->SetAnchoredPosition({kSway[size_t(number) % 4], part->anchoredPosition().y});
         return true;
     };
     DrawerCommandPanel& drawer = Drawer(parent, "journey", 250, std::move(row), levelCount, std::move(fill));
@@ -521,7 +530,7 @@ DrawerCommandPanel& BuildCollectionDrawer(Node& parent, int firstYear, int lastY
         Band(cell, title, value);
     };
     auto fill = [firstYear, summary](Node& cell, int index, int, int) {
-        auto texts = cell.GetAllInChildren<Text>();
+        auto texts = cell.GetAllInChildren<Text>(true);
         if (texts.size() < 2) return false;
         const int year = firstYear + index;
         texts[0]->SetText(std::to_string(year));
@@ -540,7 +549,7 @@ DrawerCommandPanel& BuildLeaderboardDrawer(Node& parent) {
         kit::Localize(*title, "Leaderboard_You_ID");
     };
     auto fill = [&world = parent.world()](Node& cell, int, int, int) {
-        auto texts = cell.GetAllInChildren<Text>();
+        auto texts = cell.GetAllInChildren<Text>(true);
         if (texts.size() < 2) return false;
         texts[1]->SetText("#" + std::to_string(ReadStanding(world.services().Get<Preferences>()).rank));
         return true;
