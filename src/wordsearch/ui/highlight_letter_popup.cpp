@@ -27,9 +27,8 @@ void HighlightLetterButton::Setup(char letter) {
 void HighlightLetterPopup::Initialize() {
     Popup::Initialize();
     if (!highlightLetterButtonPool_ && letterButtonPrefab && letterButtonContainer)
-        highlightLetterButtonPool_ = std::make_unique<ObjectPool>(world(), letterButtonPrefab, 1,
-                                                                  letterButtonContainer.get(),
-                                                                  PoolBehaviour::ObjectActive, "letter_button");
+        highlightLetterButtonPool_ = std::make_unique<ObjectPool>(
+            world(), letterButtonPrefab, 1, letterButtonContainer.get(), PoolBehaviour::ObjectActive, "letter_button");
 }
 
 void HighlightLetterPopup::OnShowing(const PopupData& inData) {

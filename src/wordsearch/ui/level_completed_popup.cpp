@@ -30,10 +30,14 @@ void PopIf(const Ref<Node>& node) {
 // The analytics item of the hub's game mode.
 const char* ModeItem(int gameMode) {
     switch (gameMode) {
-        case 1: return "ChallenbgeMode";
-        case 2: return "JourneyMode";
-        case 3: return "DailyMode";
-        default: return "CategoryMode";
+        case 1:
+            return "ChallenbgeMode";
+        case 2:
+            return "JourneyMode";
+        case 3:
+            return "DailyMode";
+        default:
+            return "CategoryMode";
     }
 }
 

@@ -15,7 +15,8 @@ void LevelListItem::HideAllIcons() {
 void LevelListItem::Setup(const int& levelIndex) {
     HideAllIcons();
     if (Text* text = levelText.get()) text->SetText("LEVEL " + std::to_string(levelIndex + 1));
-    const WordSearchGameManager* manager = WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
+    const WordSearchGameManager* manager =
+        WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
     const CategoryInfo* category = manager ? manager->ActiveCategoryInfo() : nullptr;
     if (!category) return;
     if (Text* icon = categoryIcon.get()) icon->SetText(category->icon);
@@ -57,7 +58,8 @@ void LevelListScreen::Show(bool back, bool immediate, const ScreenData& data) {
     }
     // The list fills the viewport it measures, which must stand at its size first.
     LayoutSystem::Rebuild(world());
-    const WordSearchGameManager* manager = WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
+    const WordSearchGameManager* manager =
+        WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
     const CategoryInfo* category = manager ? manager->ActiveCategoryInfo() : nullptr;
     auto items = std::make_shared<std::vector<int>>();
     for (int i = 0; category && i < int(category->levelFiles.size()); ++i) items->push_back(i);

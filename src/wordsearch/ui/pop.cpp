@@ -7,8 +7,8 @@ namespace zirra::wordsearch {
 
 void Pop(Node& button) {
     button.SetActive(true);
-    for (UIAnimation* tween : {&UIAnimation::ScaleX(button, 0, 1, kPopSeconds),
-                               &UIAnimation::ScaleY(button, 0, 1, kPopSeconds)}) {
+    for (UIAnimation* tween :
+         {&UIAnimation::ScaleX(button, 0, 1, kPopSeconds), &UIAnimation::ScaleY(button, 0, 1, kPopSeconds)}) {
         tween->style = UIAnimation::Style::EaseOut;
         tween->Play();
     }

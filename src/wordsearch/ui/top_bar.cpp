@@ -22,7 +22,8 @@ void TopBar::Start() {
 }
 
 void TopBar::Update() {
-    const WordSearchGameManager* manager = WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
+    const WordSearchGameManager* manager =
+        WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
     if (!manager) return;
     const std::string coins = "x " + std::to_string(manager->Coins());
     const std::string keys = "x " + std::to_string(manager->Keys());
@@ -35,10 +36,8 @@ void TopBar::Update() {
     if (Text* t = keyAmountText_TMP.get()) t->SetText(keys);
     if (!subscribed_ && ScreenManager::Exists()) {
         subscribed_ = true;
-        ScreenManager::Instance()->OnSwitchingScreens.Subscribe(*this, [this](const std::string& from,
-                                                                           const std::string& to) {
-            OnSwitchingScreens(from, to);
-        });
+        ScreenManager::Instance()->OnSwitchingScreens.Subscribe(
+            *this, [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
     }
 }
 
@@ -53,10 +52,15 @@ void TopBar::OnSwitchingScreens(const std::string& from, const std::string& to) 
         if (CanvasGroup* g = categoryContainer.get()) FadeOut(*g);
     }
     // Every switch away from home names the category: the player may have picked another on the way.
-    const WordSearchGameManager* manager = WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
+    const WordSearchGameManager* manager =
+        WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
     const CategoryInfo* category = manager ? manager->ActiveCategoryInfo() : nullptr;
-    if (to != homeScreenId && category)
-        if (Text* name = categoryNameText.get()) name->SetText(TopBarTitle(category->displayName));
+    if (Text* name = categoryNameText.get()) {
+        if (to == menuScreenId)
+            name->SetText("");
+        else if (to != homeScreenId && category)
+            name->SetText(TopBarTitle(category->displayName));
+    }
     if (Text* level = levelNumberText.get()) {
         if (to == kGameScreenId)
             level->node().SetActive(manager && manager->ActiveGameMode == WordSearchGameManager::GameMode::Progress);

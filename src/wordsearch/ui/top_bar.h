@@ -20,6 +20,8 @@ class TopBar final : public Component {
 public:
     static constexpr float kFadeSeconds = 0.5f;
     std::string homeScreenId = "main";
+    // The menu of every category, which names none of them.
+    std::string menuScreenId = "categories";
 
     Ref<CanvasGroup> backButton, mainScreenContainer, categoryContainer;
     Ref<Text> categoryNameText, levelNumberText;
