@@ -12,6 +12,8 @@
 #include "home/home_manager.h"
 #include "scenes/kit/localized.h"
 #include "scenes/main/home_scene.h"
+#include "scenes/main/word_search_screens.h"
+#include "wordsearch/ui/category_list_item.h"
 #include "wordsearch/word_search_game_manager.h"
 
 namespace zirra::homescene {
@@ -25,69 +27,12 @@ constexpr const char* kSubPanels[3] = {"groups", "songs", "lyrics"};
 constexpr Vec2 kCard{470, 330};
 constexpr float kGap = 34;
 
-const CategoryInfo* Find(const WordSearchGameManager& game, const std::string& saveId) {
-    for (const CategoryInfo& c : game.CategoryInfos())
-        if (c.saveId == saveId) return &c;
-    return nullptr;
-}
-
-// One category: its picture on its colour, its name, and how far the player got, or its price while locked.
-void CategoryCard(HomeScene& scene, Node& parent, const CategoryInfo& category, Vec2 at) {
-    Node& card = kit::Card(parent, category.saveId, 40);
-    card.SetAnchors({0.5f, 1}, {0.5f, 1});
-    card.SetSize(kCard);
-    card.SetAnchoredPosition(at);
-    Node& top = Area(card, "picture", {0, 0.4f}, {1, 1}, {16, 0}, {-16, -16});
-    Image& colour = kit::Panel(top, "face", category.categoryColor, 30);
-    Text& glyph = kit::Glyph(top, "glyph", category.icon, 120);
-    Node& lock = Place(top, "lock", {1, 1}, {-44, -44}, {64, 64});
-    kit::Glyph(lock, "glyph", kit::icons::Lock, 52);
-    Node& name = Area(card, "name", {0, 0.2f}, {1, 0.4f}, {16, 0}, {-16, 0});
-    kit::Label(name, "text", category.displayName, kit::sizes::Small, kit::colors::Ink);
-    Node& foot = Area(card, "progress", {0, 0}, {1, 0.2f}, {40, 16}, {-40, -4});
-    kit::BarParts bar = kit::ProgressBar(foot, "bar", kit::colors::Green);
-    bar.node->Stretch();
-    Node& price = Area(card, "price", {0.2f, 0}, {0.8f, 0.2f}, {0, 12}, {0, -4});
-    Text& priceText = kit::Label(price, "text", "", kit::sizes::Tiny, kit::colors::Ink);
-    kit::Panel(price, "face", kit::colors::Gold, 30).node().SetAsFirstSibling();
-
-    Ref<WordSearchGameManager> game = scene.main->wordSearch;
-    Ref<home::HomeManager> home = scene.home;
-    const std::string saveId = category.saveId;
-    Ref<Image> colourRef = colour;
-    Ref<Node> lockRef = lock, barRef = bar.node, priceRef = price;
-    Ref<Text> priceRefText = priceText, glyphRef = glyph;
-    auto refresh = [game, saveId, colourRef, lockRef, barRef, priceRef, priceRefText, bar]() mutable {
-        WordSearchGameManager* g = game.get();
-        const CategoryInfo* c = g ? Find(*g, saveId) : nullptr;
-        if (!c || !colourRef) return;
-        const bool locked = g->IsCategoryLocked(*c);
-        colourRef->SetColor(locked ? kit::colors::Grey : c->categoryColor);
-        lockRef->SetActive(locked);
-        barRef->SetActive(!locked);
-        priceRef->SetActive(locked);
-        if (locked) {
-            priceRefText->SetText(fmt::format("{} {}", c->lockType == CategoryInfo::LockType::Keys ? "🗝️" : "🪙",
-                                              c->unlockAmount));
-            return;
-        }
-        const auto done = g->LastCompletedLevels.find(saveId);
-        const int completed = done == g->LastCompletedLevels.end() ? 0 : done->second + 1;
-        const int total = std::max<int>(1, int(c->levelFiles.size()));
-        bar.Set(float(completed) / float(total), fmt::format("{} / {}", completed, total));
-    };
-    refresh();
-    scene.refreshers.push_back(refresh);
-    card.Add<Button>().onClick.Subscribe([game, home, saveId, refresh]() mutable {
-        WordSearchGameManager* g = game.get();
-        const CategoryInfo* c = g ? Find(*g, saveId) : nullptr;
-        if (!c || !home) return;
-        if (g->IsCategoryLocked(*c)) {
-            if (g->UnlockCategory(*c)) refresh();
-            return;
-        }
-        home->OnLevelListItemClicked_Lyrics_Master(saveId);
-    });
+// One category card of the word-search game, placed on the sub-panel's grid.
+void CategoryCard(Node& parent, const CategoryInfo& category, Vec2 at) {
+    Node& spot = Place(parent, category.saveId, {0.5f, 1}, at, kCard);
+    wordsearch::CategoryListItem_SaveID& card = BuildCategoryCard(spot, category.saveId);
+    // The card names its category from the manager it finds; here the name is at hand.
+    if (Text* name = card.view.nameText.get(); name && name->text().empty()) name->SetText(category.displayName);
 }
 
 // The play button: the tutorial the first time, then the next level of the first open theme of the sub-panel.
@@ -141,7 +86,7 @@ void BuildThemesPanel(HomeScene& scene, Node& panel) {
             for (const CategoryInfo& c : game->CategoryInfos()) {
                 if (c.panel != kSubPanels[s]) continue;
                 const int row = index / 2, col = index % 2;
-                CategoryCard(scene, content, c,
+                CategoryCard(content, c,
                              {(col == 0 ? -1.f : 1.f) * (kCard.x + kGap) / 2,
                               -kGap / 2 - kCard.y / 2 - float(row) * (kCard.y + kGap)});
                 ++index;
@@ -160,7 +105,7 @@ void BuildThemesPanel(HomeScene& scene, Node& panel) {
     scene.home->Button_Play_Classic_Home = play;
     Node& all = Area(foot, "all themes", {0.52f, 0}, {1, 1});
     WordsButton(all, "button", "Home_All_Themes_ID", kit::Tone::Violet, [] {
-        if (ScreenManager* screens = ScreenManager::Instance()) screens->Show("categories");
+        if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(kCategoriesScreen);
     });
     // The classic play button is never locked here: a new player starts on it.
     scene.home->SubPanel_Unlock_Classic = nullptr;
