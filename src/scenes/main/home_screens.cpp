@@ -190,6 +190,49 @@ protected:
     }
 };
 
+// The first descendant of `node` called `name`.
+Node* FindNamed(Node& node, const std::string& name) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name) return child.get();
+        if (Node* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The game screen's themed backgrounds: a picture over its plain one, which the launches choose by level.
+void BindGameBackgrounds(HomeScene& scene) {
+    Node* game = scene.main->frame.screens->Find("game");
+    Node* plain = game ? game->Find("background") : nullptr;
+    if (!plain) return;
+    Node& themed = game->AddChild("themed background");
+    themed.Stretch();
+    themed.SetSiblingIndex(plain->SiblingIndex() + 1);
+    Image& image = themed.Add<Image>();
+    image.SetRaycastTarget(false);
+    themed.SetActive(false);
+    home::HomeManager& home = *scene.home;
+    home.imageGamePlayBG_Top = image;
+    static constexpr Color kBottoms[] = {
+        kit::colors::Green, kit::colors::Orange, kit::colors::Blue, kit::colors::Pink,   kit::colors::Green,
+        kit::colors::Blue,  kit::colors::Violet, kit::colors::Gold, kit::colors::Violet, kit::colors::Ink};
+    for (int i = 0; i < 10; ++i) {
+        home.spriteGamePlayBG_Top.push_back("game-" + std::to_string(i + 1));
+        home.colorGamePlayBG_Bottom.push_back(kBottoms[i]);
+    }
+    scene.main->frame.screenManager->imageGamePlayBGTop = themed;
+}
+
+// The player's pet on the home and beside the board, and the shop where another is chosen.
+void BuildPets(HomeScene& scene) {
+    BuildPetShopPopup(*scene.main, {});
+    Node& spot = Place(*scene.panel[0], "pet", {0, 1}, {100, -66}, {124, 108});
+    BuildHomePetDisplay(spot, [] {
+        if (PopupManager* popups = PopupManager::Instance()) popups->Show(kPetShopPopup);
+    });
+    if (Node* game = scene.main->frame.screens->Find("game"))
+        if (Node* beside = FindNamed(*game, "pet")) BuildGamePetDisplay(*beside);
+}
+
 void BuildTopBar(HomeScene& scene) {
     Node& bar = Area(*scene.root, "top bar", {0, 1}, {1, 1}, {0, -kTopBar}, {0, 0});
     auto coins = kit::Pill(bar, "coins", "🪙", "0");
@@ -293,6 +336,8 @@ void BuildHomeScreens(MainScene& main) {
     homescene::BuildDailyPanel(*scene, *scene->panel[3]);
     homescene::BuildRecordsPanel(*scene, *scene->panel[4]);
     homescene::BuildHomePopups(*scene);
+    BindGameBackgrounds(*scene);
+    BuildPets(*scene);
 
     // The player comes back to the panel they left.
     if (const Preferences* store = root.world().services().Get<Preferences>()) {

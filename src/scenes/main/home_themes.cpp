@@ -64,9 +64,10 @@ void Play(HomeScene& scene) {
 }  // namespace
 
 void BuildThemesPanel(HomeScene& scene, Node& panel) {
-    Node& title = Area(panel, "title", {0, 1}, {1, 1}, {40, -150}, {-40, 0});
+    // The title leaves room for the pet on its left, and stays centred.
+    Node& title = Area(panel, "title", {0, 1}, {1, 1}, {200, -150}, {-200, 0});
     kit::Label(title, "text", "Zirra Words", kit::sizes::Title, kit::colors::White);
-    Node& tabsSpot = Area(panel, "tabs", {0, 1}, {1, 1}, {60, -290}, {-60, -170});
+    Node& tabsSpot = Area(panel, "tabs", {0, 1}, {1, 1}, {60, -320}, {-60, -200});
     Ref<home::HomeManager> home = scene.home;
     kit::TabsParts* tabs = kit::Tabs(tabsSpot, "tabs", {"", "", ""}, [home](int i) {
         if (home) home->SelectBottomPanel_Cartegory(i);
@@ -75,7 +76,7 @@ void BuildThemesPanel(HomeScene& scene, Node& panel) {
     const char* tabKeys[3] = {"Home_Groups_ID", "Home_Songs_ID", "Home_Lyrics_ID"};
     for (size_t i = 0; i < 3; ++i) kit::Localize(*tabs->labels[i], tabKeys[i]);
 
-    Node& lists = Area(panel, "lists", {0, 0}, {1, 1}, {0, 190}, {0, -310});
+    Node& lists = Area(panel, "lists", {0, 0}, {1, 1}, {0, 190}, {0, -340});
     Ref<Node> subPanels[3];
     for (int s = 0; s < 3; ++s) {
         Node& sub = Area(lists, kSubPanels[s], {0, 0}, {1, 1});
