@@ -350,6 +350,12 @@ void BuildHomeScreens(MainScene& main) {
     back.scene = scene;
     back.home = home;
     back.game = main.wordSearch;
+    // The chests' buttons follow their points, which a paid reward has just lowered.
+    scene->refreshers.push_back([homeRef] {
+        if (!homeRef) return;
+        homeRef->Check_Slider_Progress_Chest_Challenge();
+        homeRef->Check_Slider_Progress_Chest_Journey();
+    });
     home.onRewardClosed = [scene] { scene->RefreshAll(); };
     root.Add<SceneOwner>().scene.reset(scene);
 
