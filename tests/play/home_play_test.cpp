@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
 #include "player.h"
+#include "services/ads.h"
 #include "word_search_board.h"
 #include "wordsearch/board_creator.h"
 
@@ -172,6 +173,73 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     again.Wait(0.6);
     EXPECT_EQ(TextOf(again, Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
     EXPECT_THAT(again.Problems(), IsEmpty());
+}
+
+constexpr const char* kDays =
+    "main/screens/main/home/panels/pager/content/page_3/calendar/daily_calendar/month/card/calendar/days/";
+constexpr const char* kChestOne =
+    "main/screens/main/home/panels/pager/content/page_3/calendar/daily_calendar/chests/bar/chest_1/picture/open";
+
+// Taps the calendar's cell of day `day` of the month shown.
+void TapDay(Player& player, int day) {
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"]) {
+        const std::string path = node["path"];
+        if (path.rfind(kDays, 0) == 0 && path.ends_with("/number") && node.value("text", "") == std::to_string(day)) {
+            const auto& r = node["rect"];
+            player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+                      std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+            player.Wait(0.3);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no cell for day " << day;
+}
+
+TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronzeTrophy) {
+    drive::DriveOptions options;
+    options.now = "2027-03-17T10:00:00";
+    Player player(options);
+    Start(player);
+    player.Wait(1);
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+
+    // Today's board is free.
+    player.Tap(Page(3, "play/button"));
+    WinBoard(player);
+    GoHome(player);
+    EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
+
+    // Two earlier days, each opened by a video first.
+    for (int day : {15, 16}) {
+        player.Wait(0.5);
+        TapDay(player, day);
+        EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch " + std::to_string(day));
+        EXPECT_TRUE(player.Shows(Page(3, "play/button/face/video/glyph")));
+        player.Tap(Page(3, "play/button"));
+        player.Wait(Ads::kVideoSeconds + 1);
+        WinBoard(player);
+        GoHome(player);
+        EXPECT_EQ(Store(player).GetInt("DailyChallenge_202703" + std::to_string(day)), 2);
+    }
+
+    // Three days won: the first chest pays once.
+    player.Wait(1);
+    ASSERT_TRUE(player.Shows(kChestOne));
+    const int before = Coins();
+    player.Tap(kChestOne);
+    player.Wait(0.6);
+    player.Tap("main/popups/reward popup/card/body/claim/button");
+    player.Wait(2);
+    EXPECT_EQ(Coins(), before + 200);
+    EXPECT_FALSE(player.Shows(kChestOne));
+
+    // The records count the month's bronze trophy.
+    player.Tap(std::string(kNav) + "4");
+    player.Wait(0.6);
+    EXPECT_EQ(TextOf(player, Page(4, "views/record/scroll/content/trophies/bronze/value/text")), "1");
+    EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 }  // namespace
