@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "framework/seams.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/settings_popup.h"
 #include "framework/ui/toggle_slider.h"
@@ -70,9 +71,14 @@ void BuildSettings(HomeScene& scene) {
         scene.home->termsOfServiceAddress = app->termsOfServiceUrl;
         scene.home->privacyPolicyAddress = app->privacyPolicyUrl;
     }
+    // The card grows with the pages that have an address, and the consent button where it may show.
+    const int pages = int(!scene.home->termsOfServiceAddress.empty()) + int(!scene.home->privacyPolicyAddress.empty());
+    const auto* seams = scene.root->world().services().Get<FrameworkSeams>();
+    const bool consent = seams && seams->consentFormApplies && seams->consentFormApplies();
+    const float height = 780 + float(pages + int(consent)) * (kit::sizes::Button + 24);
     kit::PopupParts parts;
     SettingsPopup& settings =
-        Frame<SettingsPopup>(scene, "settings popup", "Home_Settings_ID", kit::Tone::Violet, {880, 1180}, parts);
+        Frame<SettingsPopup>(scene, "settings popup", "Home_Settings_ID", kit::Tone::Violet, {880, height}, parts);
     Node& body = *parts.body;
     float top = -30;
     for (auto [name, key, slot] : {std::tuple{"music", "Home_Music_ID", &settings.musicToggle},

@@ -330,6 +330,21 @@ void BuildHomeScreens(MainScene& main) {
         if (pagerRef) pagerRef->SelectPage(i);
     };
 
+    // The framework's calls upwards.
+    FrameworkSeams& seams = *main.frame.seams;
+    Ref<wordsearch::WordSearchGameManager> game = main.wordSearch;
+    seams.resumeCountdown = [game] {
+        if (game) game->StartTimer_TimeAttack();
+    };
+    seams.checkDailyReward = [homeRef] {
+        if (homeRef) homeRef->Check_DailyReward();
+    };
+    World* world = &root.world();
+    seams.consentFormApplies = [world] {
+        const Ads* ads = world->services().Get<Ads>();
+        return ads && ads->configuration().consentDialog == ConsentDialogState::Applies;
+    };
+
     homescene::BuildThemesPanel(*scene, *scene->panel[0]);
     homescene::BuildChallengePanel(*scene, *scene->panel[1]);
     homescene::BuildJourneyPanel(*scene, *scene->panel[2]);
@@ -362,20 +377,6 @@ void BuildHomeScreens(MainScene& main) {
     main.frame.managers->Add<TutorialWatch>().game = main.wordSearch;
     main.frame.managers->Add<ModeReset>();
 
-    // The framework's calls upwards.
-    FrameworkSeams& seams = *main.frame.seams;
-    Ref<wordsearch::WordSearchGameManager> game = main.wordSearch;
-    seams.resumeCountdown = [game] {
-        if (game) game->StartTimer_TimeAttack();
-    };
-    seams.checkDailyReward = [homeRef] {
-        if (homeRef) homeRef->Check_DailyReward();
-    };
-    World* world = &root.world();
-    seams.consentFormApplies = [world] {
-        const Ads* ads = world->services().Get<Ads>();
-        return ads && ads->configuration().consentDialog == ConsentDialogState::Applies;
-    };
     root.SetActive(true);
 }
 
