@@ -169,6 +169,12 @@ protected:
         }
         if (home && started_) home->SetBottomPanelCentered();
         if (scene) scene->RefreshAll();
+        StartRoutine(AfterLayout());
+    }
+    // Bars measure their track, which has its size only once the frame is laid out.
+    Routine AfterLayout() {
+        co_await EndOfFrame();
+        if (scene) scene->RefreshAll();
     }
     void Start() override { started_ = true; }
 
