@@ -97,6 +97,10 @@ TEST_F(DailyMonth, EachDayShowsItsState) {
         EXPECT_TRUE(CellOf(D(2027, 3, d)).enabled) << d;
         EXPECT_TRUE(CellOf(D(2027, 3, d)).needsVideo) << d;
     }
+    const DatePickerContent::MonthCounts& counts = content->Counts();
+    EXPECT_EQ(counts.month, D(2027, 3, 1));
+    EXPECT_EQ(std::tuple(counts.days, counts.won, counts.upToToday, counts.latestPlayable), std::tuple(31, 2, 17, 16));
+    EXPECT_FALSE(counts.AllPlayedUpToToday());
     EXPECT_TRUE(CellOf(D(2027, 3, 17)).today);
     EXPECT_FALSE(CellOf(D(2027, 3, 17)).enabled);
     EXPECT_EQ(CellOf(D(2027, 3, 18)).look, Look::AfterToday);

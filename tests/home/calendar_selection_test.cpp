@@ -111,6 +111,11 @@ TEST(DatePickerCollection, ReportsOnlyRealChangesAndNeverEmpties) {
     EXPECT_EQ(set.Count(), 5);
     EXPECT_EQ(set.GetItem(0), MakeDay(2027, 3, 5));
     EXPECT_EQ(set.GetItem(4), MakeDay(2027, 3, 9));
+    {
+        LogCapture quiet;
+        EXPECT_EQ(set.GetItem(5), Day{});
+        EXPECT_EQ(quiet.Take(LogLevel::Error).size(), 1u);
+    }
     set.SelectRange(MakeDay(2027, 3, 5), MakeDay(2027, 3, 9));  // the same run
     set.AddItems({MakeDay(2027, 3, 6)});                        // nothing new
     set.Remove(MakeDay(2027, 4, 1));                            // not there

@@ -1,6 +1,7 @@
 #include "home/calendar/date_picker_collection.h"
 
 #include "home/calendar/common_methods.h"
+#include "platform/log.h"
 
 namespace zirra::home {
 
@@ -9,7 +10,11 @@ Day DatePickerCollection::GetItem(int index) {
         mItems.assign(mData.begin(), mData.end());
         mInvalid = false;
     }
-    return mItems.at(size_t(index));
+    if (index < 0 || index >= int(mItems.size())) {
+        LogError("[DatePickerCollection] No selected day {} of {}", index, mItems.size());
+        return Day{};
+    }
+    return mItems[size_t(index)];
 }
 
 void DatePickerCollection::Report() {

@@ -18,7 +18,7 @@ public:
     std::function<Day()> today = [] { return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()); };
 
     int Count() const { return int(mData.size()); }
-    // The index-th day in ascending order; `index` must be below Count().
+    // The index-th day in ascending order; an index outside 0 .. Count() - 1 is logged and gives the empty day.
     Day GetItem(int index);
     bool Contains(Day day) const { return mData.contains(day); }
     // The set is exactly that day.

@@ -124,7 +124,8 @@ void DatePickerContent::ValidateYear() {
 }
 
 void DatePickerContent::SetMonthAndYear(int year, int month) {
-    FillCells(MakeDay(year, std::clamp(month, 1, 12), 1));
+    // Years a date can hold, so that any typed year makes a real date; the year range then clamps it.
+    FillCells(MakeDay(std::clamp(year, 1, 9999), std::clamp(month, 1, 12), 1));
 }
 
 void DatePickerContent::SetYear(int year) {
@@ -234,7 +235,7 @@ void DatePickerContent::FillCells(Day monthFirst) {
         OnDisplayChanged.Invoke();
         return;
     }
-    const MonthCounts counts = FillDays(today, first, last);
+    const MonthCounts counts = mCounts = FillDays(today, first, last);
     RefreshSelection();
     OnDisplayChanged.Invoke();
     DrawSummary(counts);

@@ -149,6 +149,16 @@ public:
     // Whether the day's board may be started: never a day after today, whatever selected it.
     bool CanStartDay(Day day) const;
 
+    // What the last daily fill counted in the displayed month: its days, those won, those up to today, and the
+    // number of its latest day still to be won (1 when none is).
+    struct MonthCounts {
+        Day month{};
+        int won = 0, days = 0, upToToday = 0, latestPlayable = 1;
+        // No day up to today is left to win.
+        bool AllPlayedUpToToday() const { return won >= upToToday; }
+    };
+    const MonthCounts& Counts() const { return mCounts; }
+
     // --- The monthly chests, n = 1 to 3 ---
     void OpenReward_1() { OpenReward(1); }
     void OpenReward_2() { OpenReward(2); }
@@ -174,11 +184,6 @@ protected:
     void Update() override;
 
 private:
-    // The month's counts, as the fill found them.
-    struct MonthCounts {
-        int won = 0, days = 0, upToToday = 0, latestPlayable = 1;
-    };
-
     void EnsureInput();
     void GenerateCells();
     void FillCells(Day monthFirst);
@@ -201,6 +206,7 @@ private:
     DaySet mDragSelectionRange;
     bool mDragSelectionChanged = false;
     std::map<Day, Color> mMarkerColors;
+    MonthCounts mCounts;
     Day mDateForReward{};
     Day mMonthFirst{};
     std::vector<Ref<DatePickerCell>> mCells;

@@ -34,6 +34,7 @@ bool DatePickerContent::CanStartDay(Day day) const {
 DatePickerContent::MonthCounts DatePickerContent::FillDays(Day today, Day first, Day last) {
     const Preferences* store = Store();
     MonthCounts counts;
+    counts.month = mMonthFirst;
     for (int i = 0; i < CellCount; ++i) {
         const Day d = first + days{i};
         DatePickerCell* cell = mCells[size_t(i)].get();

@@ -88,9 +88,9 @@ void DatePickerText::OnEnable() {
     if (!mTextObject) RecreateTextObject(true);
 }
 
-void DatePickerText::RecreateTextObject(bool overrideCheck) {
-    if (!overrideCheck && !isActiveAndEnabled()) return;
-    if (!isActiveAndEnabled()) return;  // a routine needs a live owner
+void DatePickerText::RecreateTextObject(bool /*overrideCheck*/) {
+    // A routine runs only on a live owner; an inactive element makes its text when it is enabled.
+    if (!isActiveAndEnabled()) return;
     StopRoutine(recreating_);
     recreating_ = StartRoutine(Recreate(mValidate));
 }
