@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "app/game_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
@@ -173,6 +174,27 @@ TEST(WordSearchPlay, AWatchedVideoDoublesTheRewardOnce) {
     player.Wait(0.6);
     EXPECT_EQ(player.View()["screen"], "main");
     EXPECT_EQ(CurrencyManager::Instance()->GetAmount("coins"), 10);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+TEST(WordSearchPlay, ALastLevelWithoutAPrizeOffersOnlyTheWayBack) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    GameManager::Instance()->game_mode = 4;  // the records panel's mode pays nothing
+    Game().disableLevelLocking = true;
+    Game().StartLevel_SaveID("zirra_On_Stage_001", 19);
+    player.Wait(0.6);
+    FindAll(player);
+    player.Wait(0.6);
+    EXPECT_FALSE(player.Shows(std::string(kCompleted) + "rewards/coins/value/label"));
+    EXPECT_FALSE(player.Shows(std::string(kCompleted) + "claim/button"));
+    EXPECT_FALSE(player.Shows(std::string(kCompleted) + "next level/button"));
+    EXPECT_TRUE(player.Shows(std::string(kCompleted) + "categories/button"));
+    // With nothing to claim the back key may close it, as the categories button does.
+    player.Do("back");
+    player.Wait(0.6);
+    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_EQ(player.View()["screen"], "main");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
@@ -358,6 +380,9 @@ void RunOutOfTime(Player& player, int coins) {
 TEST(WordSearchPlay, TimeUpGoesOnForCoinsOnlyWhenThePlayerHasThem) {
     Player player(MainScene());
     RunOutOfTime(player, 29);
+    player.Do("back");  // only a choice closes it
+    player.Wait(0.5);
+    EXPECT_THAT(Popups(player), ElementsAre("level_continue"));
     player.Tap(std::string(kContinue) + "coins/button");
     player.Wait(0.5);
     EXPECT_THAT(Popups(player), ElementsAre("level_continue", "store"));
