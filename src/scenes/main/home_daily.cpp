@@ -95,22 +95,14 @@ void BuildDailyPanel(HomeScene& scene, Node& panel) {
     link.prevMonthHome = [contentRef] {
         if (contentRef) contentRef->PrevMonth_Home();
     };
-    // The displayed month's days, the days open to play (up to today) and the days won.
-    link.monthCounts = [contentRef, world](int& days, int& enabled, int& completed) {
-        DatePickerContent* c = contentRef.get();
-        const Preferences* store = world->services().Get<Preferences>();
-        if (!c || !store) return;
-        const home::Day first = home::MonthFirst(c->DisplayDate());
-        const home::Day today = home::TodayOf(*world);
-        days = home::DaysInMonth(first);
-        enabled = completed = 0;
-        for (int d = 0; d < days; ++d) {
-            const home::Day day = first + std::chrono::days{d};
-            if (day > today) break;
-            ++enabled;
-            const std::string key = home::DayStateKey(day);
-            if (store->HasKey(key) && store->GetInt(key) == home::kDayWon) ++completed;
-        }
+    // The displayed month's days, the days open to play (up to today) and the days won, as the calendar's last
+    // fill counted them.
+    link.monthCounts = [contentRef](int& days, int& enabled, int& completed) {
+        if (!contentRef) return;
+        const DatePickerContent::MonthCounts& counts = contentRef->Counts();
+        days = counts.days;
+        enabled = counts.upToToday;
+        completed = counts.won;
     };
     content.OnSelectionChanged.Subscribe(home, [homeRef] {
         if (homeRef) homeRef->OnSelectionChanged();
