@@ -283,6 +283,11 @@ Routine HomeManager::Async_Go_DailyChallenge_For_Collection() {
     }
 }
 
+Routine HomeManager::Async_DrawerCommandPanel_DailyChallenge_BottomMenu(float delayTime) {
+    co_await Seconds(delayTime);
+    co_await Seconds(0.01);
+}
+
 void HomeManager::SelectDateRange() {
     if (DatePicker.selectRange) DatePicker.selectRange(Today(), Date{sys_days(Today()) + days{5}});
 }

@@ -152,7 +152,27 @@ public:
     void Click_OnPrivacySettingsButtonClicked();
     void Click_TermsOfService();
     void Click_PrivacyPolicy();
+    // The more-games buttons report their number, 1 to 6.
     void Click_moregames(int number);
+    void Click_moregames_1() { Click_moregames(1); }
+    void Click_moregames_2() { Click_moregames(2); }
+    void Click_moregames_3() { Click_moregames(3); }
+    void Click_moregames_4() { Click_moregames(4); }
+    void Click_moregames_5() { Click_moregames(5); }
+    void Click_moregames_6() { Click_moregames(6); }
+    // Buttons the home screen keeps a place for, with nothing to do on this device.
+    void Click_Tutorial_For_Setting() {}
+    void Click_Review() {}
+    void Click_OtherGames() {}
+    void Click_Facebook() {}
+    void Click_Leaderboard() {}
+    void Click_Leaderboard_Best_Levels() {}
+    void LoadLeaderboardUsersData() {}
+    void ClickPlay_Journey() {}
+    void Check_GameScreenBG(int /*gameMode*/) {}
+    void CheckUnlock_NewChallenge_Home() {}
+    void CheckMyRank() {}
+    void SetData() {}
     void Test_Button_Test_Level_Plus();
     void Test_Button_Test_Level_Minus();
     void Test_Button_Test_Level_Set();
@@ -207,6 +227,7 @@ public:
     void Async_Go_DailyChallenge();
     Routine Async_Go_DailyChallenge_For_Collection();
     void SelectSingleDate() {}
+    Routine Async_DrawerCommandPanel_DailyChallenge_BottomMenu(float delayTime);
     void SelectDateRange();
     void OnDisplayChanged();
     // Whether a day can be started: from the calendar's first month up to today, never after it.
@@ -216,6 +237,8 @@ public:
     void Set_Record_Category_1();
     void Set_Record_Category_2();
     void Set_Record_Category_3();
+    void Close_Record_Category_1() {}
+    void Close_Record_Category_2() {}
     void Close_Record_Category_3();
     void Click_Record_Category_1();
     void Click_Record_Category_2();
@@ -226,6 +249,7 @@ public:
     void CheckNumberOfThropy();
     void CheckMyHighStarScores();
     void CheckMyRank_Best_Levels();
+    Routine Async_CheckMyRank_Best_Levels(float /*delayTime*/) { co_return; }
     void SubmitComplete(bool success);
 
     // --- Chests and rewards (home_chests.cpp) ---
