@@ -1,6 +1,6 @@
 // Word-blocks boards for every shipped level, as a level's first board is asked for: how long the median and
 // the slowest board take, and how large the tiles come out. The board area assumed is the game screen's
-// 1000 x 1000 canvas units between the word list and the hint buttons, with tiles of at most 160 units.
+// 1000 x 820 canvas units between the letters strip and the hint buttons, with tiles of at most 150 units.
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +15,8 @@
 namespace zirra::wordblocks {
 namespace {
 
-constexpr Vec2 kBoardArea{1000, 1000};
-constexpr Vec2 kLargestTile{160, 160};
+constexpr Vec2 kBoardArea{1000, 820};
+constexpr Vec2 kLargestTile{150, 150};
 
 struct Figures {
     std::vector<double> ms;

@@ -1,7 +1,10 @@
 // The save files' JSON text writer.
 
+#include <cmath>
+
 #include "engine/data/texts.h"
 #include "framework/utilities.h"
+#include "platform/log.h"
 
 namespace zirra {
 namespace {
@@ -46,6 +49,16 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// JSON has no words for a number that is not finite: such a value is written as 0 (and reported), so that one bad
+// number does not make the whole file unreadable.
+void AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        LogWarning("[Utilities] A number that is not finite ({}) was written as 0", value);
+        value = 0;
+    }
+    out += FormatNumber(value);
+}
+
 void Write(std::string& out, const JsonValue& json) {
     switch (json.type()) {
         case JsonValue::Type::Object: {
@@ -77,7 +90,10 @@ void Write(std::string& out, const JsonValue& json) {
             out += json.AsBool() ? "true" : "false";
             break;
         case JsonValue::Type::Number:
-            out += json.IsInteger() ? json.Dump() : FormatNumber(json.AsDouble());
+            if (json.IsInteger())
+                out += json.Dump();
+            else
+                AppendNumber(out, json.AsDouble());
             break;
         default:
             out += "null";
@@ -116,7 +132,7 @@ void Write(std::string& out, const SaveValue& data) {
             } else if constexpr (std::is_same_v<V, JsonValue>) {
                 Write(out, v);
             } else {
-                out += FormatNumber(v);
+                AppendNumber(out, double(v));
             }
         },
         data.value());

@@ -160,6 +160,39 @@ void Window::Impl::Upload(const TextureStore& textures, int id) {
 
 namespace {
 
+// The software renderer samples garbage from (or reads past) a smoothed texture that a large triangle stretches
+// unevenly, so for it the triangles are drawn in pieces of at most this many pixels a side.
+constexpr float kLargestPiece = 192;
+
+template <class Lerp>
+void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& outVertices,
+               std::vector<int>& outIndices, const Lerp& lerp, int depth = 0) {
+    auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+    };
+    const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
+    if (depth < 8 && std::max({ab, bc, ca}) > kLargestPiece) {
+        // Halve the longest side.
+        if (ab >= bc && ab >= ca) {
+            const SDL_Vertex m = lerp(a, b, 0.5f);
+            Subdivide(a, m, c, outVertices, outIndices, lerp, depth + 1);
+            Subdivide(m, b, c, outVertices, outIndices, lerp, depth + 1);
+        } else if (bc >= ca) {
+            const SDL_Vertex m = lerp(b, c, 0.5f);
+            Subdivide(a, b, m, outVertices, outIndices, lerp, depth + 1);
+            Subdivide(a, m, c, outVertices, outIndices, lerp, depth + 1);
+        } else {
+            const SDL_Vertex m = lerp(c, a, 0.5f);
+            Subdivide(a, b, m, outVertices, outIndices, lerp, depth + 1);
+            Subdivide(m, b, c, outVertices, outIndices, lerp, depth + 1);
+        }
+        return;
+    }
+    const int first = int(outVertices.size());
+    outVertices.insert(outVertices.end(), {a, b, c});
+    outIndices.insert(outIndices.end(), {first, first + 1, first + 2});
+}
+
 // The software renderer drops a triangle with any corner outside its target instead of cutting it, so for it the
 // triangles that cross an edge are cut here: each becomes the polygon inside the target, as a fan.
 void CutToTarget(const SDL_Vertex* vertices, const int* indices, int count, float w, float h,
@@ -209,10 +242,8 @@ void CutToTarget(const SDL_Vertex* vertices, const int* indices, int count, floa
             polygon.swap(next);
         }
         if (polygon.size() < 3) continue;
-        const int first = int(outVertices.size());
-        outVertices.insert(outVertices.end(), polygon.begin(), polygon.end());
         for (int k = 1; k + 1 < int(polygon.size()); ++k)
-            outIndices.insert(outIndices.end(), {first, first + k, first + k + 1});
+            Subdivide(polygon[0], polygon[size_t(k)], polygon[size_t(k) + 1], outVertices, outIndices, lerp);
     }
 }
 

@@ -1,7 +1,9 @@
 #include <mutex>
 
 #include "app/boot_manager.h"
+#include "scenes/blocks/blocks_scene.h"
 #include "scenes/calendar_samples/calendar_samples_scene.h"
+#include "scenes/connect/connect_scene.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/loading/loading_scene.h"
 #include "scenes/main/main_scene.h"
@@ -18,7 +20,9 @@ void RegisterScenes(World& world) {
     RegisterLoadingScene(world);
     RegisterMainScene(world);
     RegisterIdleScene(world);
+    RegisterConnectScene(world);
     RegisterCalendarSamplesScene(world);
+    RegisterBlocksScene(world);
 }
 
 std::string_view FirstScene() {

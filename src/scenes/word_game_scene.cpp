@@ -50,6 +50,11 @@ WordGameScene BuildWordGameScene(Scene& scene, const std::string& name, const st
     frame.popupManager = &frame.managers->Add<PopupManager>();
     frame.screenManager = &frame.managers->Add<ScreenManager>();
     frame.seams = &frame.managers->Add<SceneSeams>().seams;
+    // Only the game's home quits on the back key; every other scene's home leads back to it.
+    if (name != "main") {
+        World* world = &scene.world();
+        frame.screenManager->onBackFromHome = [world] { world->LoadScene("main"); };
+    }
 
     frame.canvas = &scene.AddRoot(name);
     frame.canvas->Add<Canvas>();

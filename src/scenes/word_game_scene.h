@@ -3,7 +3,7 @@
 // The frame every word-game scene stands on: its managers (saves on the shipped settings, the shared coins and
 // keys, the shared sound switches, popups and screens), its canvas with the screens under the popups, and the
 // calls the framework makes upwards. The scene adds its screens and popups through `AddScreen` and `AddPopup`,
-// and fills in the seams it has.
+// and fills in the seams it has. The back key on the home screen of any scene but `main` goes to `main`.
 
 #include <string>
 

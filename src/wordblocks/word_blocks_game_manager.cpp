@@ -1,5 +1,6 @@
 #include "wordblocks/word_blocks_game_manager.h"
 
+#include "framework/currency/coin_animation_manager.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
@@ -35,6 +36,10 @@ void WordBlocksGameManager::Awake() {
             currency->SetAmount(kCoins, settings_.startWithCoins);
 }
 
+void WordBlocksGameManager::Start() {
+    if (CoinAnimationManager::Exists()) CoinAnimationManager::Instance()->SetCoinsText(Coins());
+}
+
 int WordBlocksGameManager::Coins() const {
     CurrencyManager* currency = CurrencyManager::Instance();
     return currency ? currency->GetAmount(kCoins) : 0;
@@ -42,6 +47,13 @@ int WordBlocksGameManager::Coins() const {
 
 void WordBlocksGameManager::AddCoins(int amount) {
     if (CurrencyManager* currency = CurrencyManager::Instance()) currency->Give(kCoins, amount);
+}
+
+void WordBlocksGameManager::AddCoinsAnimate(int amount, Node& fromRect, float startDelay) {
+    const int coins = Coins();
+    if (CoinAnimationManager* flight = CoinAnimationManager::Exists() ? CoinAnimationManager::Instance() : nullptr)
+        flight->AnimateCoins(coins, coins + amount, fromRect, 100, startDelay);
+    AddCoins(amount);
 }
 
 void WordBlocksGameManager::StartLevel(const LevelData& level) {
@@ -101,7 +113,10 @@ void WordBlocksGameManager::AddHint(const std::string& hintId, int amount) {
 void WordBlocksGameManager::ExtraWordFound(const std::string& word) {
     int coins = Coins();
     const ExtraWordReward reward = state.ExtraWordFound(word, coins, [this] { OnExtraWordFound.Invoke(); });
-    if (reward.paid) AddCoins(reward.coinsAfter - reward.coinsBefore);
+    if (!reward.paid) return;
+    if (CoinAnimationManager* flight = CoinAnimationManager::Exists() ? CoinAnimationManager::Instance() : nullptr)
+        flight->AnimateExtraWordsCoins(reward.coinsBefore, reward.coinsAfter);
+    AddCoins(reward.coinsAfter - reward.coinsBefore);
 }
 
 bool WordBlocksGameManager::LevelCompleted(int levelNumber) {

@@ -58,6 +58,8 @@ public:
     const std::shared_ptr<LevelPlay>& ActiveLevel() const { return activeLevel_; }
     int Coins() const;
     void AddCoins(int amount);
+    // Adds the coins and flies them from `fromRect` to the counter after `startDelay` seconds.
+    void AddCoinsAnimate(int amount, Node& fromRect, float startDelay);
 
     // Sets the level up and shows the screen "game". Nothing beyond the last level.
     void StartLevel(const LevelData& level);
@@ -66,6 +68,8 @@ public:
     // Sets the level up on the controller without showing a screen.
     void SetupLevel(int packIndex, int levelIndex);
     bool IsLevelLocked(int levelNumber) const;
+    // The development switch that unlocks every level.
+    bool LevelLockingDisabled() const { return settings_.disableLevelLocking; }
 
     // Bound to the hint buttons.
     void UseHint(const std::string& hintId);
@@ -87,6 +91,8 @@ public:
 
 protected:
     void Awake() override;
+    // The coin counter starts at the coins held.
+    void Start() override;
 
 private:
     Settings settings_;

@@ -46,6 +46,15 @@ TEST_F(Currency, ACurrencyMissingFromTheFileStartsWithItsAmountAndUnknownOnesAre
                   "[CurrencyManager] CheckCurrencyExists : The given currencyId \"gems\" does not exist"});
 }
 
+TEST_F(Currency, ANegativeOrHugeAmountInTheFileReadsAsNoneOrTheMost) {
+    storage.files[file] = R"({"amounts":{"coins":-1000000000,"keys":9223372036854775807}})";
+    CurrencyManager& store = Start();
+    EXPECT_EQ(store.GetAmount("coins"), 0);
+    EXPECT_EQ(store.GetAmount("keys"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.Give("keys", 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(Texts(LogLevel::Warning).size(), 1u);
+}
+
 TEST_F(Currency, SpendingNeedsEnoughAndRefreshesTheLabelEvenWhenItDoesNotFollow) {
     auto& label = world->activeScene().AddRoot("label").Add<FakeText>();
     infos[0].settings = {false, Label::Of(label)};

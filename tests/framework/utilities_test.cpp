@@ -1,5 +1,7 @@
 #include "framework/utilities.h"
 
+#include <cmath>
+
 #include "engine/scene2d/sprite_renderer.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/text.h"
@@ -8,6 +10,8 @@
 #include "framework/routine_starter.h"
 #include "framework/save/save_manager.h"
 #include "platform/rgba_image.h"
+
+#include "platform/log.h"
 
 namespace zirra {
 namespace {
@@ -22,6 +26,15 @@ TEST(JsonWriter, WritesCompactTextInMapOrderAndEscapesOnlyWhatMust) {
     // Escaped once more, it still reads back as the same text.
     const std::string twice = "\"" + Utilities::ConvertToJsonString(mixed, true) + "\"";
     EXPECT_EQ(JsonValue::Parse(twice)->AsString(), Utilities::ConvertToJsonString(mixed));
+}
+
+TEST(JsonWriter, ANumberThatIsNotFiniteIsWrittenAsZeroSoTheFileStillReads) {
+    LogCapture log;
+    const SaveMap data{{"nan", std::nanf("")}, {"inf", HUGE_VAL}, {"ok", 1.5}};
+    const std::string text = Utilities::ConvertToJsonString(data);
+    EXPECT_EQ(text, R"({"nan":0,"inf":0,"ok":1.5})");
+    ASSERT_TRUE(JsonValue::Parse(text));
+    EXPECT_EQ(log.Take(LogLevel::Warning).size(), 2u);
 }
 
 TEST(TextScrambler, TwiceGivesBackTheTextForAnyKey) {

@@ -85,6 +85,30 @@ TEST(Window, HeadlessDrawsBatchesWithTexturesAndClipsAndSavesThem) {
     EXPECT_TRUE(log.Take().empty());
 }
 
+TEST(Window, HeadlessStretchesASmallPageOverALargeWindowWhole) {
+    std::string error;
+    auto window = Window::Open({.width = 768, .height = 1024, .headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    // A background made at half size and smoothed up over the whole window.
+    TextureStore textures;
+    const int page = textures.AddPage(455, 808, true);
+    textures.page(page).pixels.assign(455 * 808, kBlue);
+    DrawList list;
+    list.width = 768;
+    list.height = 1024;
+    AddRect(list, 0, 0, 768, 1024, 0xFFFFFFFF, page);
+    window->Present(list, textures);
+    const fs::path file = fs::temp_directory_path() / ("zirra-big-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    Shot shot(file);
+    ASSERT_TRUE(shot.surface);
+    int wrong = 0;
+    for (int y = 4; y < 1024; y += 16)
+        for (int x = 4; x < 768; x += 16) wrong += shot.At(x, y) != 0x0000FFu;
+    EXPECT_EQ(wrong, 0);
+    fs::remove(file);
+}
+
 TEST(Window, AWindowsScreenshotShowsTheLastFrameShown) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;

@@ -2,6 +2,7 @@
 // switch, the recycling list, the expandable list and the coin flight to the counter.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <memory>
@@ -237,6 +238,19 @@ struct WidgetsPlay : ::testing::Test {
     }
     nlohmann::json Nodes() { return Do("view")["nodes"]; }
     // The centre of the first shown node whose path ends with `suffix`, in window pixels.
+    // The centres of every node shown whose path ends with `suffix`, top first.
+    std::vector<std::pair<int, int>> Centres(const std::string& suffix) {
+        std::vector<std::pair<int, int>> out;
+        for (auto& n : Nodes()) {
+            const std::string path = n["path"];
+            if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                auto r = n["rect"];
+                out.push_back({int(r[0]) + int(r[2]) / 2, int(r[1]) + int(r[3]) / 2});
+            }
+        }
+        std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        return out;
+    }
     std::pair<int, int> Centre(const std::string& suffix) {
         for (auto& n : Nodes()) {
             const std::string path = n["path"];
@@ -298,7 +312,14 @@ TEST_F(WidgetsPlay, APackOpensIntoItsLevelsAndATapOnAnotherSwapsThem) {
     Do("wait 0.5");
     EXPECT_EQ(Texts("10 levels inside").size(), 1u);
     EXPECT_EQ(widgets.packs->expandedItemIndex(), 0);
-    Tap(Centre("packs_card/view/content/list_item/list_row"));  // a tap on the open pack closes it
+    // A tap on the next pack closes the first and opens it.
+    const auto rows = Centres("packs_card/view/content/list_item/list_row");
+    ASSERT_GE(rows.size(), 2u);
+    Tap(rows[1]);
+    Do("wait 0.5");
+    EXPECT_EQ(widgets.packs->expandedItemIndex(), 1);
+    EXPECT_EQ(Texts("10 levels inside").size(), 1u);
+    Tap(Centres("packs_card/view/content/list_item/list_row")[1]);  // a tap on the open pack closes it
     Do("wait 0.5");
     EXPECT_TRUE(Texts("10 levels inside").empty());
     EXPECT_EQ(widgets.packs->expandedItemIndex(), -1);

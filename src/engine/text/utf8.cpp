@@ -32,7 +32,8 @@ bool Extends(char32_t c) {
 // Pictographs shown as emoji even without a presentation selector.
 bool IsEmojiByDefault(char32_t c) {
     if (InRange(c, 0x1F300, 0x1F5FF) || InRange(c, 0x1F600, 0x1F64F) || InRange(c, 0x1F680, 0x1F6FF) ||
-        InRange(c, 0x1F900, 0x1F9FF) || InRange(c, 0x1FA70, 0x1FAFF) || InRange(c, 0x1F191, 0x1F19A))
+        InRange(c, 0x1F900, 0x1F9FF) || InRange(c, 0x1FA70, 0x1FAFF) || InRange(c, 0x1F191, 0x1F19A) ||
+        InRange(c, 0x1F7E0, 0x1F7EB))  // coloured circles and squares
         return true;
     static constexpr char32_t kSingles[] = {
         0x1F004, 0x1F0CF, 0x1F18E, 0x231A, 0x231B, 0x23E9, 0x23EA, 0x23EB, 0x23EC, 0x23F0, 0x23F3, 0x25FD, 0x25FE,

@@ -136,8 +136,12 @@ void CurrencyManager::LoadSaveData(bool exists, const JsonValue& saveData) {
         SetStartingValues();
         return;
     }
-    for (auto& [id, value] : saveData["amounts"].Members())
-        if (GetCurrencyInfo(id)) Put(currencyAmounts_, id, value.AsInt());
+    for (auto& [id, value] : saveData["amounts"].Members()) {
+        if (!GetCurrencyInfo(id)) continue;
+        // No one can hold less than nothing: a negative amount is a damaged file, and reads as none.
+        if (value.AsInt() < 0) LogWarning("[CurrencyManager] {} {} in the save file read as 0", value.AsInt(), id);
+        Put(currencyAmounts_, id, std::max(0, value.AsInt()));
+    }
     // A currency added since the file was written starts with its starting amount.
     for (const CurrencyInfo& info : currencyInfos)
         if (!Find(currencyAmounts_, info.id)) Put(currencyAmounts_, info.id, info.startingAmount);

@@ -8,6 +8,8 @@
 namespace zirra {
 
 void SpawnObject::FadeIn(float duration) {
+    // From its very first frame: the pool hands the object back at full alpha.
+    CG().SetAlpha(0);
     UIAnimation& fade = UIAnimation::Alpha(CG(), 0, 1, duration);
     fade.ClearFinishedCallbacks();
     fade.Play();

@@ -145,7 +145,10 @@ void ScreenManager::Home() {
 bool ScreenManager::OnBackKey() {
     if (PopupManager::Exists() && PopupManager::Instance()->CloseActivePopup()) return true;
     if (CurrentScreenId() == homeScreenId) {
-        world().RequestQuit();
+        if (onBackFromHome)
+            onBackFromHome();
+        else
+            world().RequestQuit();
         return true;
     }
     Back();

@@ -23,6 +23,9 @@ public:
     // Parts of the home screen that follow the screens; empty where the scene has no home screen.
     Ref<Node> homeScreenCanvas, homeScreenTopbarWordSearch, homeScreenBG, imageGamePlayBGTop;
 
+    // The back key on the home screen: what it does instead of quitting (another scene goes to the game's home).
+    std::function<void()> onBackFromHome;
+
     // (fromScreenId, toScreenId) on every switch from one screen to another.
     Event<const std::string&, const std::string&> OnSwitchingScreens;
     // (screenId) after every screen is shown.

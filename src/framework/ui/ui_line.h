@@ -22,7 +22,9 @@ public:
     void SetPoints(const std::vector<Vec2>& points);
 
     void Populate(Mesh& mesh) override;
-    void FillGap(Mesh& mesh, Vec2 point1, Vec2 point2, Vec2 pivot, float angle) const;
+    // The joint at `pivot` between the end corner `point1` of one segment and the start corner `point2` of the
+    // next, turning by `angle` degrees: a round wedge here.
+    virtual void FillGap(Mesh& mesh, Vec2 point1, Vec2 point2, Vec2 pivot, float angle) const;
     void PopulateCircle(Mesh& mesh, Vec2 centre, Vec2 direction, float angle) const;
 
 private:

@@ -1,7 +1,16 @@
+#include "scenes/idle/idle_battle.h"
+#include "engine/world.h"
 #include "scenes/idle/idle_scene.h"
 
 namespace zirra {
 
-void BuildIdleBattle(IdleScene&) {}
+void BuildIdleBattle(IdleScene& idle) {
+    Node& node = idle.managers->AddChild("battle");
+    IdleBattle& state = node.Add<IdleBattle>(idle.wallet, idle.villageData, idle.prestigePoints, idle.doubleGold);
+    state.Prepare(node.world());
+    idle.battleState = &state;
+    BuildBattleField(idle, state);
+    BuildTeamView(idle, state);
+}
 
 }  // namespace zirra

@@ -42,6 +42,7 @@ TEST(Utf8, SplitsIntoUserPerceivedCharacters) {
         {"skin tone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", {true}},
         {"heart with VS16", "\xE2\x9D\xA4\xEF\xB8\x8F", {true}},
         {"text-style symbol", "\xE2\x98\xBA", {false}},
+        {"coloured circle and square", "\xF0\x9F\x9F\xA2\xF0\x9F\x9F\xA7", {true, true}},
         {"CR LF", "\r\nb", {false, false}},
         {"emoji between words",
          "a\xF0\x9F\x98\x80"

@@ -47,7 +47,7 @@ TEST(BattleContentTest, BrokenTablesAreRefused) {
          replace("{\"name\": \"Mira the Seer\"", "7, {\"name\": \"Mira the Seer\"")},
         {"an unknown rarity", "heroes.json", replace("\"rarity\": \"Rare\"", "\"rarity\": \"Mythic\"")},
         {"an item range beyond the items", "biomes.json", replace("\"endItem\": 8", "\"endItem\": 800")},
-        {"two pictures", "enemies.json", replace("[\"🟢\", \"🫧\", \"🦠\"]", "[\"🟢\", \"🫧\"]")},
+        {"two pictures", "enemies.json", replace("[\"💧\", \"🫧\", \"🦠\"]", "[\"💧\", \"🫧\"]")},
         {"an unlock that is not a flag", "talents.json", replace("\"unlocked\": true", "\"unlocked\": 1")},
         {"not JSON", "artifacts.json", [](std::string& text) { text.resize(text.size() / 2); }},
     };

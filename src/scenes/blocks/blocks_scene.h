@@ -1,0 +1,49 @@
+#pragma once
+
+// The `blocks` scene: the word-blocks game on the shared word-game frame. Its main screen ("main") leads to the
+// game, the level list ("levels"), the themes ("themes") and back to the scene `main`; the board screen is
+// "game". The frame and the managers are made in blocks_scene.cpp; the themes (blocks_themes.cpp), the screens
+// (blocks_screens.cpp, blocks_game_screen.cpp) and the popups (blocks_popups.cpp) are built into it and bind to
+// each other through `BlocksScene`.
+
+#include <vector>
+
+#include "scenes/word_game_scene.h"
+
+namespace zirra {
+
+class World;
+namespace wordblocks {
+class DailyGiftManager;
+struct ItemId;
+class ThemeManager;
+class WordBlocksGameManager;
+struct Theme;
+}  // namespace wordblocks
+
+struct BlocksSkin;
+
+inline constexpr const char* kBlocksScene = "blocks";
+
+struct BlocksScene {
+    WordGameScene frame;
+    wordblocks::WordBlocksGameManager* game = nullptr;
+    wordblocks::ThemeManager* themes = nullptr;
+    wordblocks::DailyGiftManager* gift = nullptr;
+};
+
+void RegisterBlocksScene(World& world);
+
+// The themeable items and the themes of the table's skins, each with its own colours and decorations.
+std::vector<wordblocks::ItemId> BlocksThemeIds();
+std::vector<wordblocks::Theme> BlocksThemes(const std::vector<BlocksSkin>& skins);
+// The themed backdrop behind every screen.
+void BuildBlocksBackdrop(BlocksScene& blocks);
+// The screens "main", "levels" and "themes", with the top bar.
+void BuildBlocksMenuScreens(BlocksScene& blocks);
+// The screen "game": the word list, the board, the hint buttons and the level-complete overlay.
+void BuildBlocksGameScreen(BlocksScene& blocks);
+// The popups "extra_words", "daily_gift", "unlock_theme", "settings", "not_enough_coins" and "cannot_play".
+void BuildBlocksPopups(BlocksScene& blocks);
+
+}  // namespace zirra

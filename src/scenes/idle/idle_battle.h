@@ -1,0 +1,160 @@
+#pragma once
+
+// What the battle and team views of the `idle` scene share: the component that owns the battle, its content and
+// its six save files, and the builders of each view. A view reads the battle through `IdleBattle` and redraws
+// when its `version` or the gold has moved.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/geometry.h"
+#include "idle/battle/battle.h"
+#include "idle/battle/enemy_waves.h"
+#include "idle/battle/field_attack.h"
+#include "idle/economy/save_manager.h"
+#include "scenes/kit/look.h"
+
+namespace zirra {
+
+struct IdleScene;
+class World;
+class Text;
+class Button;
+
+// Owns the idle game's battle for the scene's lifetime: loads it at the start, runs its timers every frame and
+// saves its files every few seconds, on a pause, on quitting and when the scene ends.
+class IdleBattle final : public Component {
+public:
+    // The scene's wallet, village, prestige points and double-gold switch, or none for the battle to keep its own.
+    IdleBattle(idle::Wallet* wallet, idle::Village* village, float* points = nullptr, const bool* doubleGold = nullptr);
+    // Reads the content and sets the battle up from it, before the views are built over it; the saves are read
+    // when the scene starts.
+    void Prepare(World& world);
+
+    idle::BattleContent content;
+    idle::Battle battle;
+    // Bumped by every change a view must redraw for; the frame's own countdowns do not bump it.
+    uint64_t version = 1;
+    void Changed() { ++version; }
+
+    // What the rest of the scene hears: the gold or the damage changed (the wallet bar redraws), and a bonus the
+    // village's prices or incomes read changed (talents, artifacts, equipment; the village re-prices).
+    std::function<void()> onWallet;
+    std::function<void()> onVillageBonus;
+    // A view changed the battle: the views redraw, and the wallet bar and the village hear of it.
+    void Changed(bool villageBonus) {
+        Changed();
+        if (onWallet) onWallet();
+        if (villageBonus && onVillageBonus) onVillageBonus();
+    }
+
+    // Opens the pop-up of a used team slot; the team view sets it, the battle view's slot cards call it.
+    std::function<void(int slot)> openSlot;
+
+    // What the field plays when the battle moves.
+    std::function<void(const idle::Kill&)> onKill;
+    std::function<void()> onWaveLost;
+
+    // The heroes' attack clips. Each used slot's clip plays at its hero's speed, capped as an animator plays it,
+    // and fires one attack event per loop; so does the main hero's. While the field shows, an event throws a
+    // projectile (`onThrow`, slot -1 for the main hero) that hits when it reaches the enemy; while it does not, a
+    // slot's event hits at once, so that the fight goes on behind the other views.
+    bool fieldShown = false;
+    std::function<void(int slot)> onThrow;
+    std::array<float, idle::kSlotCount> clips{};
+    float mainClip = 0;
+
+    // Seconds into each skill's effect, below 0 while it does not play. At its end the effect's end step runs
+    // and `onSkillEnd` hears the damage it took.
+    static constexpr std::array<float, idle::kSkillCount> kEffectSeconds{0.8f, 1.2f, 0.9f, 1.0f};
+    std::array<float, idle::kSkillCount> effectTime{-1, -1, -1, -1};
+    std::function<void(idle::Skill, float damage)> onSkillEnd;
+
+    void SaveAll();
+    // The data reset: deletes the battle's files, and nothing is saved again on the way out of the scene.
+    void DeleteFiles();
+    float gold() const { return battle.wallet ? battle.wallet->GoldWalletValue : 0; }
+    // Starts skill `id` with its effect; false while it cools down or before its talent page is bought.
+    bool UseSkill(int id);
+    // A landed projectile of slot `slot`.
+    idle::Hit Hit(int slot);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+private:
+    void Load();
+    void PlayClips(float seconds);
+    void PlayEffects(float seconds);
+    // The files' live values, in the order of `managers_`.
+    std::vector<std::vector<idle::SaveSlot>> Files();
+
+    std::unique_ptr<idle::SaveStore> store_;
+    std::vector<idle::SaveManager> managers_;
+    idle::Wallet ownWallet_;
+    idle::Village ownVillage_;
+    bool ownsWallet_ = true;
+    idle::Wallet* lentWallet_ = nullptr;
+    idle::Village* lentVillage_ = nullptr;
+    float* lentPoints_ = nullptr;
+    const bool* lentDoubleGold_ = nullptr;
+    float points_ = 0;
+    bool doubleGold_ = false;
+    float sinceSave_ = 0;
+    int keptFrameRate_ = 0, keptVSync_ = 0;  // the game's pace before the scene
+    bool prepared_ = false;
+    bool loaded_ = false;
+};
+
+// Redraws its part of a view whenever the battle's version or the gold has moved, while the view shows.
+class BattleRedraw final : public Component {
+public:
+    Ref<IdleBattle> state;
+    std::function<void()> redraw;
+    void Force() { seenVersion_ = 0; }
+
+protected:
+    void OnEnable() override { Force(); }
+    void LateUpdate() override;
+
+private:
+    uint64_t seenVersion_ = 0;
+    float seenGold_ = -1;
+};
+
+// Views and their parts.
+void BuildBattleField(IdleScene& idle, IdleBattle& state);
+void BuildTeamView(IdleScene& idle, IdleBattle& state);
+
+namespace battle_ui {
+
+// A child of `parent` placed by anchors and offsets (left, bottom) to (right, top).
+Node& Place(Node& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin = {0, 0},
+            Vec2 offsetMax = {0, 0});
+// A child of fixed size whose centre stands at `position` from the anchor point `anchor`.
+Node& Box(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+// A vertical scroll list over `parent`: returns its content, whose height the caller sets.
+Node& ScrollList(Node& parent, std::string name);
+// A roster card's colour of each rarity; a team slot's; a hero pop-up's disc.
+Color RarityColor(idle::SubHeroType rarity);
+Color SlotRarityColor(idle::SubHeroType rarity);
+Color DiscRarityColor(idle::SubHeroType rarity);
+std::string RarityName(idle::SubHeroType rarity);
+// "★★★☆☆".
+std::string Stars(int stars);
+// The slots' four cards with level-up buttons, and the four buy-mode buttons, as the battle and the team views
+// show them. `onSlot` opens a used slot's pop-up (none on the battle view).
+void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> onSlot);
+void BuildBuyModes(Node& parent, IdleBattle& state);
+
+}  // namespace battle_ui
+
+}  // namespace zirra

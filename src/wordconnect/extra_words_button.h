@@ -1,0 +1,26 @@
+#pragma once
+
+// The extra-words button beside the wheel: how many extra words the level has given, and a shake for one formed
+// again. Extra words fly into it.
+
+#include "wordconnect/game_views.h"
+
+namespace zirra {
+class Text;
+}
+
+namespace zirra::wordconnect {
+
+class ExtraWordsButton final : public ExtraWordsView {
+public:
+    Ref<Text> countText;
+
+    void SetNumExtraWordsFound(int count) override;
+    void Shake() override;
+
+private:
+    float homeX_ = 0;
+    bool placed_ = false;
+};
+
+}  // namespace zirra::wordconnect

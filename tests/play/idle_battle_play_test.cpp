@@ -1,0 +1,405 @@
+// The idle game's battle and team views played by taps: heroes equipped, levelled and evolved, waves won and
+// lost, talents bought and reset, each skill used twice, an item found, equipped and upgraded, a new biome, and
+// all of it found again after a restart.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/world.h"
+#include "idle/battle/artifacts.h"
+#include "idle/battle/bulk_price.h"
+#include "idle/battle/heroes.h"
+#include "idle/battle/inventory.h"
+#include "player.h"
+#include "scenes/idle/idle_battle.h"
+
+namespace zirra {
+namespace {
+
+drive::DriveOptions IdleOptions(int width = 540, int height = 960) {
+    drive::DriveOptions options;
+    options.scene = "idle";
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
+// The frame shows one view at a time through its navigation; these tests stand on the battle's views alone.
+void ShowView(Player& player, const std::string& name) {
+    for (const char* view : {"village", "battle", "team", "shop"})
+        if (Node* node = player.world->activeScene().Find(std::string("idle/") + view)) node->SetActive(view == name);
+}
+
+IdleBattle& Battle(Player& player) {
+    IdleBattle* state = player.world->FindObjectOfType<IdleBattle>();
+    EXPECT_NE(state, nullptr);
+    return *state;
+}
+
+constexpr const char* kRoster = "idle/team/pages/heroes/roster/list/content/hero ";
+constexpr const char* kCardEquip = "idle/popups/hero card/card/body/equip/button";
+constexpr const char* kCardDetails = "idle/popups/hero card/card/body/details/button";
+constexpr const char* kDetailsEquip = "idle/popups/hero details/card/body/equip/button";
+constexpr const char* kDetailsClose = "idle/popups/hero details/card/close";
+constexpr const char* kSlotPicture = "idle/team/pages/heroes/slots/slot ";
+constexpr const char* kSlotEvolve = "idle/popups/slot details/card/body/evolve/button";
+constexpr const char* kSlotRemove = "idle/popups/slot details/card/body/remove/button";
+constexpr const char* kLevelUp = "idle/battle/team/slots/slot 1/card/upgrade/button";
+constexpr const char* kLevelUpLabel = "idle/battle/team/slots/slot 1/card/upgrade/button/face/label";
+constexpr const char* kBuyMode = "idle/battle/team/buy/modes/tab_";
+constexpr const char* kTeamTab = "idle/team/tabs/tabs/tab_";
+constexpr const char* kTalentPage = "idle/team/pages/talents/tree card/tree/page ";
+constexpr const char* kTalentBuy = "idle/team/pages/talents/tree card/page/buy/button";
+constexpr const char* kSkill = "idle/battle/skills/skill ";
+constexpr const char* kItem = "idle/team/pages/main hero/items/list/content/item ";
+constexpr const char* kItemEquip = "idle/popups/item/card/body/equip/button";
+constexpr const char* kLeaderSlot = "idle/team/pages/main hero/hero/slot ";
+constexpr const char* kWornUpgrade = "idle/popups/worn item/card/body/upgrade/button";
+constexpr const char* kWornClose = "idle/popups/worn item/card/close";
+
+std::string Label(Player& player, const std::string& path) {
+    auto node = player.Find(path);
+    return node ? (*node)["text"].get<std::string>() : "";
+}
+
+// The equipment slot on the leader's tab that holds items of `type`.
+int LeaderSlot(idle::ItemSlot type) {
+    static constexpr std::array<idle::ItemSlot, 6> order{idle::ItemSlot::WEAPON, idle::ItemSlot::HEAD,
+                                                         idle::ItemSlot::CHEST,  idle::ItemSlot::ACCESSORY,
+                                                         idle::ItemSlot::LEGS,   idle::ItemSlot::SHOES};
+    return int(std::find(order.begin(), order.end(), type) - order.begin()) + 1;
+}
+
+struct Found {
+    int cinderLevel = 0, cinderStars = 0, wave = 0, biome = 0, item = -1, itemLevel = 0, fragments = 0;
+    float cinderCost = 0, itemValue = 0, points = 0;
+    std::vector<float> talents;
+    std::vector<int> slots;
+};
+
+Found Look(const IdleBattle& s, int item) {
+    const idle::Battle& b = s.battle;
+    Found f;
+    f.cinderLevel = b.heroes.SubHeroLevel[6];
+    f.cinderStars = b.heroes.SubHeroEvolveLevelID[6];
+    f.cinderCost = b.heroes.SubHeroLevelPurchaseCost[6];
+    f.wave = int(b.enemies.WaveMinCountValue);
+    f.biome = b.enemies.ImageBackgroundIDCount;
+    f.points = b.talents.TalentPointValue;
+    f.talents = b.talents.TalentCollectionValue;
+    for (int slot = 0; slot < idle::kSlotCount; ++slot)
+        f.slots.push_back(b.heroes.SubHeroActiveHeroConditionCollection[size_t(slot)]
+                              ? b.heroes.UnEquipActiveHeroID[size_t(slot)]
+                              : -1);
+    if (item >= 0) {
+        f.item = b.inventory.ItemEquipList[size_t(item)] ? item : -1;
+        f.itemLevel = b.inventory.InventoryLevelCollectionList[size_t(item)];
+        f.fragments = b.inventory.InventoryFragmentCollectionList[size_t(item)];
+        f.itemValue = b.inventory.ItemPercentageIncrease[size_t(item)];
+    }
+    return f;
+}
+
+TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARestart) {
+    const auto data = std::filesystem::temp_directory_path() / ("zirra-idle-battle-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        // A save that owns a few heroes, as summons leave one, with gold and talent points to spend.
+        Player player(IdleOptions(), data);
+        player.Wait(0.1);
+        IdleBattle& state = Battle(player);
+        idle::GrantHeroCards(state.battle, 6, 4);  // Cinder Toad, common: two cards a star
+        idle::GrantHeroCards(state.battle, 1, 1);
+        idle::GrantHeroCards(state.battle, 4, 1);
+        state.battle.wallet->GoldWalletValue = 2e6f;
+        state.battle.talents.TalentPointValue = 5;
+        player.Problems();
+    }
+    Found before;
+    int item = -1;
+    {
+        Player player(IdleOptions(), data);
+        player.Wait(0.1);
+        IdleBattle& state = Battle(player);
+        idle::Battle& b = state.battle;
+        ASSERT_TRUE(b.heroes.SubHeroActive[6]);
+        // The profile keeps the prestige points, which a talent reset gives back.
+        *b.PointsValue = 5;
+        ASSERT_EQ(b.wallet->GoldWalletValue, 2e6f);
+
+        // Two heroes into the team: one from its card, one from its details.
+        ShowView(player, "team");
+        player.Wait(0.1);
+        player.Tap(std::string(kRoster) + "7");
+        player.Tap(kCardEquip);
+        player.Tap(std::string(kRoster) + "2");
+        player.Tap(kCardDetails);
+        player.Tap(kDetailsEquip);
+        player.Tap(kDetailsClose);
+        player.Wait(0.1);
+        EXPECT_EQ(idle::PlayerActiveCountInField(b.heroes), 2);
+        EXPECT_EQ(b.heroes.UnEquipActiveHeroID[0], 6);
+        EXPECT_EQ(b.heroes.UnEquipActiveHeroID[1], 1);
+        EXPECT_FALSE(player.Shows(std::string(kRoster) + "7"));  // it stands in its slot now
+
+        // Levels: one, then ten, each charging exactly the price it shows.
+        ShowView(player, "battle");
+        player.Wait(0.1);
+        float gold = b.wallet->GoldWalletValue;
+        EXPECT_EQ(Label(player, kLevelUpLabel), "UPGRADE\n150");
+        player.Tap(kLevelUp);
+        EXPECT_EQ(b.wallet->GoldWalletValue, gold - 150);
+        EXPECT_EQ(b.heroes.SubHeroLevel[6], 2);
+        player.Tap(std::string(kBuyMode) + "1");
+        player.Wait(0.1);
+        const float shown = b.heroes.SubHeroLevelPurchaseCostTemp[6];
+        EXPECT_EQ(shown, idle::BulkPrice(b.heroes.SubHeroLevelPurchaseCost[6], 10));
+        gold = b.wallet->GoldWalletValue;
+        player.Tap(kLevelUp);
+        EXPECT_EQ(b.wallet->GoldWalletValue, gold - shown);
+        EXPECT_EQ(b.heroes.SubHeroLevel[6], 12);
+        // MAX buys what the gold pays, and never more.
+        player.Tap(std::string(kBuyMode) + "3");
+        player.Wait(0.1);
+        const int count = b.heroes.FinalTempMaxPurchaseGroupValue[6];
+        EXPECT_GT(count, 50);
+        player.Tap(kLevelUp);
+        EXPECT_EQ(b.heroes.SubHeroLevel[6], 12 + count);
+        EXPECT_GE(b.wallet->GoldWalletValue, 0);
+        player.Tap(std::string(kBuyMode) + "0");
+
+        // An evolve from the slot's pop-up spends its cards.
+        ShowView(player, "team");
+        player.Tap(std::string(kSlotPicture) + "1/card/picture");
+        player.Tap(kSlotEvolve);
+        EXPECT_EQ(b.heroes.SubHeroEvolveLevelID[6], 1);
+        EXPECT_EQ(b.heroes.SubHeroItemCount[6], 2);
+        player.Tap("idle/popups/slot details/card/close");
+
+        // Talents: one bought and reset, then the four skills' pages.
+        player.Tap(std::string(kTeamTab) + "2");
+        player.Tap(std::string(kTalentPage) + "2");
+        player.Tap(kTalentBuy);
+        EXPECT_EQ(b.talents.TalentCollectionValue[1], 1);
+        EXPECT_EQ(b.talents.TalentPointValue, 4);
+        player.Tap(std::string(kTalentPage) + "1");
+        EXPECT_EQ(Label(player, std::string(kTalentBuy) + "/face/label"), "RESET");
+        player.Tap(kTalentBuy);
+        EXPECT_EQ(b.talents.TalentCollectionValue[1], 0);
+        EXPECT_EQ(b.talents.TalentPointValue, 5);
+        for (int page : {11, 12, 13, 14}) {
+            player.Tap(std::string(kTalentPage) + std::to_string(page));
+            player.Tap(kTalentBuy);
+        }
+        EXPECT_EQ(b.talents.TalentPointValue, 1);
+
+        // The battle: waves are won, and each skill works every time it is used.
+        ShowView(player, "battle");
+        player.Wait(5);
+        EXPECT_GT(b.enemies.WaveMinCountValue, 1);
+        for (int use = 0; use < 2; ++use) {
+            for (int skill = 1; skill <= 4; ++skill)
+                player.Tap(std::string(kSkill) + std::to_string(skill) + "/button");
+            player.Wait(0.3);
+            EXPECT_TRUE(player.Shows("idle/battle/field/lightning/glyph"));
+            EXPECT_TRUE(b.talents.IceSpikeSkillActivate) << "use " << use;
+            EXPECT_TRUE(b.talents.ScaryScreamSkillActivate) << "use " << use;
+            player.Wait(70);  // the longest cooldown, 90 units, runs out
+        }
+
+        // A wave is lost without a team, and won again with it.
+        ShowView(player, "team");
+        player.Tap(std::string(kTeamTab) + "0");
+        for (int slot : {2, 1}) {
+            player.Tap(std::string(kSlotPicture) + std::to_string(slot) + "/card/picture");
+            player.Tap(kSlotRemove);
+        }
+        EXPECT_EQ(idle::PlayerActiveCountInField(b.heroes), 0);
+        const float wave = b.enemies.WaveMinCountValue;
+        player.Wait(61);
+        EXPECT_EQ(b.enemies.WaveMinCountValue, wave - 1);
+        player.Tap(std::string(kRoster) + "7");
+        player.Tap(kCardEquip);
+        ShowView(player, "battle");
+        player.Tap(std::string(kBuyMode) + "3");
+        player.Tap(kLevelUp);
+
+        // Fights until the first biome change, and an item found twice to upgrade it.
+        auto upgradable = [&] {
+            for (int i = 0; i < b.inventory.itemCount(); ++i)
+                if (b.inventory.InventoryFragmentCollectionList[size_t(i)] >= 2) return i;
+            return -1;
+        };
+        for (int minute = 0; minute < 40 && (b.enemies.ImageBackgroundIDCount == 0 || upgradable() < 0); ++minute) {
+            player.Wait(60);
+            player.Tap(kLevelUp);
+        }
+        ASSERT_GE(b.enemies.ImageBackgroundIDCount, 1);
+        EXPECT_EQ(b.enemies.TempPointsCount, b.enemies.ImageBackgroundIDCount);  // a prestige point per biome
+        item = upgradable();
+        ASSERT_GE(item, 0);
+
+        // The item equipped from the leader's tab, then upgraded in its slot.
+        ShowView(player, "team");
+        player.Tap(std::string(kTeamTab) + "1");
+        player.Tap(std::string(kItem) + std::to_string(item + 1));
+        player.Tap(kItemEquip);
+        EXPECT_TRUE(b.inventory.ItemEquipList[size_t(item)]);
+        const float value = b.inventory.ItemPercentageIncrease[size_t(item)];
+        const int fragments = b.inventory.InventoryFragmentCollectionList[size_t(item)];
+        player.Tap(std::string(kLeaderSlot) +
+                   std::to_string(LeaderSlot(b.inventory.ItemEquipClassification[size_t(item)])) + "/button");
+        player.Tap(kWornUpgrade);
+        EXPECT_EQ(b.inventory.InventoryFragmentCollectionList[size_t(item)], fragments - 2);
+        EXPECT_GT(b.inventory.ItemPercentageIncrease[size_t(item)], value);
+        player.Tap(kWornClose);
+        before = Look(state, item);
+        EXPECT_THAT(player.Problems(), testing::IsEmpty());
+    }
+    {
+        Player player(IdleOptions(), data);
+        player.Wait(0.1);
+        const Found after = Look(Battle(player), item);
+        EXPECT_EQ(after.cinderLevel, before.cinderLevel);
+        EXPECT_EQ(after.cinderStars, 1);
+        EXPECT_EQ(after.cinderCost, before.cinderCost);
+        EXPECT_EQ(after.wave, before.wave);
+        EXPECT_EQ(after.biome, before.biome);
+        EXPECT_EQ(after.item, item);
+        EXPECT_EQ(after.fragments, before.fragments);
+        EXPECT_EQ(after.itemValue, before.itemValue);
+        EXPECT_EQ(after.talents, before.talents);
+        EXPECT_EQ(after.points, before.points);
+        EXPECT_EQ(after.slots, before.slots);
+        // The battle view shows the new biome's wave and the team as it was.
+        ShowView(player, "battle");
+        player.Wait(0.2);
+        EXPECT_THAT(Label(player, "idle/battle/field/head/title/text"), testing::HasSubstr("Wave"));
+        EXPECT_TRUE(player.Shows("idle/battle/field/spot 1/hero/picture"));
+        EXPECT_THAT(player.Problems(), testing::IsEmpty());
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleBattlePlay, Look) {
+    const char* dir = std::getenv("ZIRRA_SHOTS");
+    if (!dir) GTEST_SKIP() << "set ZIRRA_SHOTS to a folder for the pictures";
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{450, 975}, std::pair{768, 1024}}) {
+        Player player(IdleOptions(w, h));
+        player.Wait(0.2);
+        IdleBattle& state = Battle(player);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        ShowView(player, "battle");
+        player.Wait(0.3);
+        player.Do(std::string("shot ") + dir + "/fresh-" + size + ".png");
+        ShowView(player, "team");
+        player.Tap("idle/team/tabs/tabs/tab_1");
+        player.Wait(0.3);
+        player.Do(std::string("shot ") + dir + "/fresh-leader-" + size + ".png");
+        player.Tap("idle/team/tabs/tabs/tab_0");
+        for (int hero : {6, 1, 4}) {
+            idle::GrantHeroCards(state.battle, hero, 3);
+            idle::EquipSubHero(state.battle, hero);
+        }
+        idle::GrantHeroCards(state.battle, 9, 1);
+        for (int page = 10; page <= 13; ++page) state.battle.talents.TalentCollectionValue[size_t(page)] = 1;
+        state.Changed();
+        ShowView(player, "battle");
+        player.Wait(1.3);
+        player.Do(std::string("shot ") + dir + "/battle-" + size + ".png");
+        for (int skill : {0, 2, 3}) state.UseSkill(skill);
+        player.Wait(0.45);
+        player.Do(std::string("shot ") + dir + "/skills-" + size + ".png");
+        player.Wait(1);
+        state.UseSkill(1);
+        player.Wait(0.5);
+        player.Do(std::string("shot ") + dir + "/meteor-" + size + ".png");
+        state.battle.enemies.ImageBackgroundIDCount = 10;
+        state.battle.enemies.EnemyID = 31;
+        state.battle.enemies.scale = 0.5f;
+        player.Wait(0.5);
+        player.Do(std::string("shot ") + dir + "/night-" + size + ".png");
+        state.battle.enemies.ImageBackgroundIDCount = 4;
+        player.Wait(0.5);
+        player.Do(std::string("shot ") + dir + "/lava-" + size + ".png");
+        ShowView(player, "team");
+        player.Wait(0.2);
+        auto shot = [&](const std::string& name) {
+            player.Wait(0.3);
+            player.Do(std::string("shot ") + dir + "/" + name + "-" + size + ".png");
+        };
+        shot("team");
+        player.Tap("idle/team/pages/heroes/roster/list/content/hero 10");
+        shot("card");
+        player.Tap("idle/popups/hero card/card/body/details/button");
+        shot("details");
+        player.Tap("idle/popups/hero details/card/close");
+        player.Tap("idle/team/pages/heroes/slots/slot 1/card/picture");
+        shot("slot");
+        player.Tap("idle/popups/slot details/card/close");
+        for (int item : {0, 3, 7}) idle::AddFragment(state.battle.inventory, item);
+        idle::EquipItem(state.battle, 3);
+        idle::GrantArtifact(state.battle, 5);
+        state.Changed();
+        player.Tap("idle/team/tabs/tabs/tab_1");
+        shot("leader");
+        player.Tap("idle/team/pages/main hero/items/list/content/item 1");
+        shot("item");
+        player.Tap("idle/popups/item/card/close");
+        player.Tap("idle/team/tabs/tabs/tab_2");
+        shot("talents");
+        player.Tap("idle/team/tabs/tabs/tab_3");
+        player.Tap("idle/team/pages/artifacts/grid/artifact 6");
+        shot("artifacts");
+        for (auto& p : player.Problems()) std::cout << p << "\n";
+    }
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+// The team keeps fighting while the player looks at another view: its hits land at once there, and what was in
+// the air when the field went away lands too.
+TEST(IdleBattlePlay, TheFightGoesOnBehindTheTeamView) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    idle::GrantHeroCards(state.battle, 6, 1);  // as a summon grants it
+    state.Changed();
+    ShowView(player, "team");
+    player.Wait(0.1);
+    player.Tap(std::string(kRoster) + "7");
+    player.Tap(kCardEquip);
+    ShowView(player, "battle");
+    player.Wait(1.5);
+    const float health = state.battle.enemies.EnemyHealthValue;
+    EXPECT_LT(health, state.battle.enemies.EnemyMaxHealthValue);
+    ShowView(player, "team");
+    player.Wait(30);
+    EXPECT_GT(state.battle.enemies.WaveMinCountValue, 1);
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
+}
+
+// The data reset deletes the battle's files, and leaving the scene afterwards writes none of them again.
+TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
+    const auto data = std::filesystem::temp_directory_path() / ("zirra-idle-reset-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        Player player(IdleOptions(), data);
+        player.Wait(0.1);
+        EXPECT_TRUE(std::filesystem::exists(data / "filesSubHeroes_Stats.text"));
+        Battle(player).DeleteFiles();
+        player.Problems();
+    }
+    for (const char* file : {"SubHeroes_Stats.text", "Talent_Stats.text", "Artifact_Stats.text", "Enemy_Stats.text",
+                             "MainHero_Stats.text", "Inventory_Stats.text"})
+        EXPECT_FALSE(std::filesystem::exists(data / (std::string("files") + file))) << file;
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra

@@ -1,0 +1,230 @@
+// The idle village as a player builds it: buying in every mode, collecting by hand until a building pays by
+// itself, a new stage on the map, the map dragged and zoomed, and the village found again after a restart and a
+// visit to the home screen; then the gold of the time away, of time travel and of a prestige.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/data/preferences.h"
+#include "idle/economy/village_away.h"
+#include "player.h"
+#include "scenes/idle/idle_state.h"
+
+namespace zirra {
+namespace {
+
+using ::testing::IsEmpty;
+
+const std::string kRows = "idle/village/shop/list/rows/";
+const std::string kMarket = kRows + "Market/";
+const std::string kGold = "idle/wallet/amounts/gold/value/label";
+const std::string kMarketOnMap = "idle/village/map/world/buildings/Market";
+
+drive::DriveOptions Idle(std::string now = {}) {
+    drive::DriveOptions options;
+    options.scene = "idle";
+    options.now = std::move(now);
+    return options;
+}
+
+std::string TextOf(Player& player, const std::string& path) {
+    auto node = player.Find(path);
+    return node ? (*node)["text"].get<std::string>() : "";
+}
+
+IdleState& State(Player& player) {
+    return *player.world->FindObjectOfType<IdleState>();
+}
+
+// A player who has played a while: the wallet file holds `gold`.
+void WriteWallet(const std::filesystem::path& data, float gold) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "filesWallet_Stats.text")
+        << "{\"_JSONGoldWalletValue\":" << gold << ",\"_JSONGemWalletValue\":0,\"_JSONDPSWalletValue\":0}";
+}
+
+TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-village-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        Player first(Idle(), data);
+        first.Wait(0.3);
+        EXPECT_EQ(TextOf(first, kGold), "1.00K");  // a new player's 1000
+        EXPECT_FALSE(first.Shows(kMarketOnMap + "/picture/building/glyph"));
+
+        // x1: the first purchase at once; the cycle then waits for a tap.
+        first.Tap(kMarket + "buy");
+        EXPECT_EQ(TextOf(first, kGold), "900");
+        EXPECT_EQ(TextOf(first, kMarket + "name/label"), "Market  LV1");
+        EXPECT_TRUE(first.Shows(kMarketOnMap + "/picture/building/glyph"));
+        first.Wait(2.2);
+        first.Tap(kMarket + "cycle/collect");
+        EXPECT_FLOAT_EQ(State(first).wallet.GoldWalletValue, 900 + 8 * 1.03f);  // the income grew with the level
+        EXPECT_FALSE(first.Shows(kMarket + "cycle/collect"));
+        // Within ten seconds the purchase is on disk, without a pause or a quit.
+        first.Wait(idle::kAutosaveSeconds);
+        std::ifstream village(data / "filesVillage_Stats.text");
+        std::string saved((std::istreambuf_iterator<char>(village)), {});
+        EXPECT_THAT(saved, ::testing::HasSubstr("\"_JSONMarketPurchaseCountValueCollection\":[1,0,"));
+        first.driver->Quit();
+    }
+    WriteWallet(data, 1e6f);
+    {
+        Player again(Idle(), data);
+        again.Wait(0.3);
+        // The level and the price survive the restart.
+        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV1");
+        EXPECT_EQ(TextOf(again, kMarket + "buy/face/label"), "103\nBUY");
+
+        // x10 makes it pay by itself, and climbs a stage on the map.
+        again.Tap("idle/village/shop/header/modes/tab_1");
+        float before = State(again).wallet.GoldWalletValue;
+        again.Tap(kMarket + "buy");
+        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV11");
+        EXPECT_LT(State(again).wallet.GoldWalletValue, before - 1000);
+        EXPECT_TRUE(again.Shows(kMarketOnMap + "/picture/badge/glyph"));
+        before = State(again).wallet.GoldWalletValue;
+        again.Wait(2.2);
+        EXPECT_FALSE(again.Shows(kMarket + "cycle/collect"));
+        EXPECT_GT(State(again).wallet.GoldWalletValue, before);
+
+        // x100, then MAX counts what the gold pays and buys exactly that.
+        again.Tap("idle/village/shop/header/modes/tab_2");
+        again.Tap(kRows + "TownHall/buy");
+        EXPECT_EQ(TextOf(again, kRows + "TownHall/name/label"), "Town Hall  LV100");
+        again.Tap("idle/village/shop/header/modes/tab_3");
+        again.Wait(0.05);
+        std::string caption = TextOf(again, kMarket + "buy/face/label");
+        ASSERT_THAT(caption, ::testing::HasSubstr("Count : "));
+        int count = std::stoi(caption.substr(caption.find("Count : ") + 8));
+        EXPECT_GT(count, 1);
+        again.Tap(kMarket + "buy");
+        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV" + std::to_string(11 + count));
+
+        // The map pans under the finger and zooms in close enough to show the names.
+        auto at = again.Find(kMarketOnMap).value()["rect"];
+        EXPECT_FALSE(again.Shows(kMarketOnMap + "/name/label"));
+        again.Do("wheel 270 250 4");
+        again.Wait(0.05);
+        EXPECT_TRUE(again.Shows(kMarketOnMap + "/name/label"));
+        auto zoomed = again.Find(kMarketOnMap).value()["rect"];
+        EXPECT_GT(zoomed[2].get<int>(), at[2].get<int>());
+        again.Do("drag 300 300 200 260");
+        again.Wait(0.05);
+        auto moved = again.Find(kMarketOnMap).value()["rect"];
+        EXPECT_NEAR(moved[0].get<int>() - zoomed[0].get<int>(), -100, 4);
+
+        // The status panel tells the building's state.
+        again.Tap(kMarket + "icon/hit");
+        EXPECT_EQ(TextOf(again, "idle/popups/building_status/card/ribbon/face/title/label"),
+                  "Market LV" + std::to_string(11 + count));
+
+        // A visit to the home screen and back finds the village as it was.
+        // The back key closes it, and the map takes the drag again.
+        again.Do("back");
+        EXPECT_FALSE(again.Shows("idle/popups/building_status/card"));
+        EXPECT_EQ(again.View()["scene"], "idle");
+
+        // A pause writes every file and the resume reads them back into the same village.
+        again.Do("pause");
+        again.Do("resume");
+        again.Wait(0.2);
+        EXPECT_EQ(TextOf(again, kRows + "TownHall/name/label"), "Town Hall  LV100");
+        again.Tap("idle/nav/tab_1");
+        again.Wait(0.5);
+        EXPECT_EQ(again.View()["scene"], "main");
+        again.world->LoadScene("idle");
+        again.Wait(0.5);
+        EXPECT_EQ(TextOf(again, kRows + "TownHall/name/label"), "Town Hall  LV100");
+        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV" + std::to_string(11 + count));
+        EXPECT_THAT(again.Problems(), IsEmpty());
+        again.driver->Quit();
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-away-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        Player first(Idle("2027-03-17T10:00:00"), data);
+        first.Wait(0.3);
+        first.Tap(kMarket + "buy");  // income 8 × 1.03 every 2 s
+        // The offline boost as the boost shop sells it: two hours of budget.
+        State(first).boosts.ActivateOfflineEarningsCondition = true;
+        State(first).village.TotalOfflineEarningHoursValue = 7200;
+        first.driver->Quit();
+    }
+    {
+        Player back(Idle("2027-03-17T11:00:00"), data);
+        back.Wait(0.3);
+        IdleState& state = State(back);
+        // An hour away: 1800 cycles of 8.24, and an hour off the budget.
+        EXPECT_NEAR(state.village.OfflineTotalCoinEarningsValue, 3600 / 2 * 8.24f, 1);
+        EXPECT_NEAR(state.village.TotalOfflineEarningHoursValue, 3600, 0.5f);
+        ASSERT_TRUE(back.Shows("idle/village/offline/collect"));
+        float gold = state.wallet.GoldWalletValue;
+        back.Tap("idle/village/offline/collect");
+        EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 14832, 1);
+        EXPECT_FALSE(back.Shows("idle/village/offline/collect"));
+        // The absence is paid once, however often the check runs.
+        state.CheckOfflineEarnings();
+        EXPECT_EQ(state.village.OfflineTotalCoinEarningsValue, 0);
+        EXPECT_NEAR(state.village.TotalOfflineEarningHoursValue, 3600, 0.5f);
+
+        gold = state.wallet.GoldWalletValue;
+        EXPECT_NEAR(idle::TimeTravelActivate(state.village, state.wallet), 14832, 1);
+        EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 14832, 1);
+
+        gold = state.wallet.GoldWalletValue;
+        idle::ResetPrestigeActivate(state.village, state.wallet, state.Bonuses());
+        EXPECT_NEAR(state.wallet.GoldWalletValue, gold * 0.1f, 1);
+        back.Wait(0.1);
+        EXPECT_EQ(TextOf(back, kMarket + "name/label"), "Market  LV1");
+        EXPECT_EQ(TextOf(back, kMarket + "buy/face/label"), "100\nBUY");
+        EXPECT_EQ(TextOf(back, kRows + "TownHall/name/label"), "Town Hall  LV0");
+
+        // The data reset deletes every file, and neither the autosave nor quitting writes one again.
+        state.DeleteFiles();
+        back.Wait(idle::kAutosaveSeconds + 1);
+        back.driver->Quit();
+        for (const char* file : {"filesWallet_Stats.text", "filesVillage_Stats.text", "filesBoost_Stats.text"})
+            EXPECT_FALSE(std::filesystem::exists(data / file)) << file;
+        EXPECT_THAT(back.Problems(), IsEmpty());
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleVillage, AnUnreadableFileIsSetAsideAndNeverWrittenOver) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-broken-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "filesVillage_Stats.text") << "{\"_JSONMarketPurchaseCount";
+    {
+        Player player(Idle(), data);
+        player.Wait(0.3);
+        auto problems = player.Problems();
+        EXPECT_THAT(problems, ::testing::Contains(::testing::HasSubstr("not a JSON object")));
+        // The village starts from the scene's values and plays on; the broken file is kept beside the new one.
+        player.Tap(kMarket + "buy");
+        player.driver->Quit();
+    }
+    int files = 0;
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename().string().starts_with("filesVillage_Stats.text")) {
+            ++files;
+            if (entry.path().filename() != "filesVillage_Stats.text") {
+                std::ifstream in(entry.path());
+                kept.assign(std::istreambuf_iterator<char>(in), {});
+            }
+        }
+    EXPECT_EQ(files, 2);
+    EXPECT_EQ(kept, "{\"_JSONMarketPurchaseCount");
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra

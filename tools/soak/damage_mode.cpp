@@ -1,0 +1,222 @@
+// Damages each save file and the preference store in turn, in every way a disk or a hand can, then starts the
+// game on it: it must start and play, keep the other files' progress, and set an unreadable file aside.
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "modes.h"
+#include "random_play.h"
+
+namespace zirra::soak {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Every value of a document changed by `change`, leaves and containers alike, from the leaves up.
+json Rewrite(const json& value, const std::function<json(const json&)>& change) {
+    json out = value;
+    if (out.is_object())
+        for (auto& [key, item] : out.items()) item = Rewrite(item, change);
+    else if (out.is_array())
+        for (auto& item : out) item = Rewrite(item, change);
+    return change(out);
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::string& bytes, std::mt19937_64& random)> apply;
+};
+
+std::string Structured(const std::string& bytes, const std::function<json(const json&)>& change) {
+    const json doc = json::parse(bytes, nullptr, false);
+    return doc.is_discarded() ? std::string() : Rewrite(doc, change).dump();
+}
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> damages = {
+        {"emptied", [](const std::string&, auto&) { return std::string(); }},
+        {"cut short", [](const std::string& b, auto&) { return b.substr(0, b.size() / 2); }},
+        {"noise",
+         [](const std::string& b, auto& random) {
+             std::string out(std::max<size_t>(b.size(), 64), '\0');
+             for (char& c : out) c = char(random());
+             return out;
+         }},
+        {"nested deep", [](const std::string&, auto&) { return std::string(200000, '[') + std::string(200000, ']'); }},
+        {"nested deep in a key",
+         [](const std::string&, auto&) {
+             std::string out;
+             for (int i = 0; i < 50000; ++i) out += "{\"a\":";
+             return out + "1" + std::string(50000, '}');
+         }},
+        {"wrong types",
+         [](const std::string& b, auto&) {
+             return Structured(b, [](const json& v) -> json {
+                 if (v.is_number()) return "seven";
+                 if (v.is_string()) return 7;
+                 if (v.is_boolean()) return "yes";
+                 if (v.is_array()) return json::object({{"x", 1}});
+                 if (v.is_object()) return json::array({1, "two"});
+                 return v;
+             });
+         }},
+        {"wrong types inside",
+         [](const std::string& b, auto&) {
+             const json doc = json::parse(b, nullptr, false);
+             if (!doc.is_object()) return std::string();
+             json out = doc;
+             for (auto& [key, item] : out.items())
+                 item = Rewrite(item, [](const json& v) -> json {
+                     if (v.is_number()) return "seven";
+                     if (v.is_string()) return json::array();
+                     if (v.is_boolean()) return 1;
+                     return v;
+                 });
+             return out.dump();
+         }},
+        {"huge numbers",
+         [](const std::string& b, auto&) {
+             return Structured(b, [](const json& v) -> json {
+                 if (v.is_number_integer()) return int64_t(9223372036854775807LL);
+                 if (v.is_number_float()) return 1e300;
+                 return v;
+             });
+         }},
+        {"negative numbers",
+         [](const std::string& b, auto&) {
+             return Structured(b, [](const json& v) -> json { return v.is_number() ? json(-1000000000) : v; });
+         }},
+        {"long lists and texts",
+         [](const std::string& b, auto&) {
+             return Structured(b, [](const json& v) -> json {
+                 if (v.is_array() && !v.empty()) {
+                     json out = json::array();
+                     for (int i = 0; i < 200; ++i) out.push_back(v[size_t(i) % v.size()]);
+                     return out;
+                 }
+                 if (v.is_string()) return std::string(20000, 'Z');
+                 return v;
+             });
+         }},
+        {"short lists",
+         [](const std::string& b, auto&) {
+             return Structured(b, [](const json& v) -> json { return v.is_array() ? json::array() : v; });
+         }},
+    };
+    return damages;
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+bool Readable(const std::string& bytes) {
+    return json::parse(bytes, nullptr, false).is_object();
+}
+
+}  // namespace
+
+int DamageMode(const Args& args) {
+    const fs::path base = FreshFolder("damage-base", args.seed);
+    {
+        // A player with some progress in every file.
+        RandomPlayOptions options;
+        options.seed = args.seed;
+        options.inputs = 400;
+        options.dataDir = base;
+        RandomPlay play(options);
+        if (!play.Run()) {
+            fmt::print(stderr, "zirra-soak damage: the first play failed: {}; repeat with --seed {}\n", play.failure(),
+                       args.seed);
+            return 1;
+        }
+    }
+    const auto baseline = SavedFiles(base);
+    struct Case {
+        std::string file;
+        const Damage* damage;
+    };
+    std::vector<Case> cases;
+    for (const auto& [file, bytes] : baseline)
+        for (const Damage& damage : Damages()) cases.push_back({file, &damage});
+    std::mt19937_64 random(args.seed);
+    std::shuffle(cases.begin(), cases.end(), random);
+    if (args.rounds > 0 && size_t(args.rounds) < cases.size()) cases.resize(size_t(args.rounds));
+
+    const fs::path data = FreshFolder("damage", args.seed);
+    int round = 0;
+    for (const Case& c : cases) {
+        ++round;
+        auto fail = [&](const std::string& what) {
+            fmt::print(stderr, "zirra-soak damage: {} {}: {}; repeat with --seed {}\n", c.file, c.damage->name, what,
+                       args.seed);
+            return 1;
+        };
+        CopyFolder(base, data);
+        const std::string damaged = c.damage->apply(baseline.at(c.file), random);
+        std::ofstream(data / c.file, std::ios::binary | std::ios::trunc) << damaged;
+
+        const std::string stem = fs::path(c.file).filename().string();
+        RandomPlayOptions options;
+        options.seed = random();
+        options.inputs = 120;
+        options.dataDir = data;
+        options.tolerated = [&stem](const std::string& text) { return text.find(stem) != std::string::npos; };
+        {
+            // Started on the home screen and left at once: the other files' progress is as it was.
+            RandomPlayOptions home = options;
+            home.scene = "main";
+            RandomPlay first(home);
+            if (!first.Begin()) return fail(first.failure());
+            first.driver().Quit();
+        }
+        const auto after = SavedFiles(data);
+        for (const auto& [file, bytes] : baseline) {
+            if (file == c.file) continue;
+            const auto it = after.find(file);
+            if (it == after.end()) return fail(file + " is gone");
+            const json was = json::parse(bytes, nullptr, false), now = json::parse(it->second, nullptr, false);
+            if (file == "preferences.json") {
+                for (const auto& [key, value] : was.items())
+                    if (!now.contains(key)) return fail("the preference " + key + " is gone");
+            } else if (was != now) {
+                return fail(file + " changed");
+            }
+        }
+        // And the game plays on.
+        {
+            RandomPlay play(options);
+            if (!play.Run()) return fail(play.failure());
+        }
+        // The damaged bytes are never lost: still in place where nothing read them, else kept aside.
+        if (!damaged.empty() && !Readable(damaged) && SavedFiles(data)[c.file] != damaged) {
+            bool kept = false;
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator((data / c.file).parent_path(), error)) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind(stem + ".unreadable-", 0) == 0) {
+                    std::ifstream in(entry.path(), std::ios::binary);
+                    kept = kept || std::string(std::istreambuf_iterator<char>(in), {}) == damaged;
+                }
+            }
+            if (!kept) return fail("the unreadable file was replaced without being kept aside");
+        }
+        if (args.verbose) fmt::print("{} {}: fine\n", c.file, c.damage->name);
+    }
+    fs::remove_all(base);
+    fs::remove_all(data);
+    fmt::print("zirra-soak damage: {} damaged files, seed {}, the game started and played on every one\n", cases.size(),
+               args.seed);
+    return 0;
+}
+
+}  // namespace zirra::soak

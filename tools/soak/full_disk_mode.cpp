@@ -1,0 +1,81 @@
+// Makes every write fail at each of its steps in turn, as a full disk does: the earlier files stay whole, the
+// failure is logged, play goes on, and the first good save after it holds everything.
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/currency/currency_manager.h"
+#include "modes.h"
+#include "platform/files.h"
+#include "random_play.h"
+
+namespace zirra::soak {
+
+namespace fs = std::filesystem;
+
+int FullDiskMode(const Args& args) {
+    struct Step {
+        WriteStep step;
+        const char* name;
+    };
+    const Step steps[] = {{WriteStep::Open, "open"},
+                          {WriteStep::Write, "write"},
+                          {WriteStep::Sync, "sync"},
+                          {WriteStep::Close, "close"},
+                          {WriteStep::Rename, "rename"}};
+    for (const Step& step : steps) {
+        const fs::path data = FreshFolder("full-disk", args.seed);
+        auto fail = [&](const std::string& what) {
+            SetWriteFailureForTesting(WriteStep::None);
+            fmt::print(stderr, "zirra-soak full-disk: failing at {}: {}; repeat with --seed {}\n", step.name, what,
+                       args.seed);
+            return 1;
+        };
+        int writeFailures = 0;
+        RandomPlayOptions options;
+        options.seed = args.seed;
+        options.dataDir = data;
+        options.restarts = false;
+        options.tolerated = [&writeFailures](const std::string& text) {
+            // The platform's own report, or a save manager's on top of it.
+            const bool failedWrite = text.rfind("cannot write ", 0) == 0 ||
+                                     text.find("Could not save") != std::string::npos ||
+                                     text.find("Could not make the folder") != std::string::npos ||
+                                     text.find("An exception occured while saving") != std::string::npos ||
+                                     text.find("could not be written") != std::string::npos;
+            writeFailures += failedWrite;
+            return failedWrite;
+        };
+        RandomPlay play(options);
+        nlohmann::json answer;
+        std::string error;
+        // Six seconds: a save is due.
+        const drive::Command wait{"wait", {"6"}, "6"};
+        if (!play.Begin() || !play.Play(200)) return fail(play.failure());
+        play.driver().Run(wait, answer, error);
+        const auto before = SavedFiles(data);
+
+        SetWriteFailureForTesting(step.step);
+        if (!play.Play(200)) return fail(play.failure());
+        play.driver().Run(wait, answer, error);
+        const auto during = SavedFiles(data);
+        if (during != before) return fail("a file changed while no write could succeed");
+        if (writeFailures == 0 && CurrencyManager::Exists()) return fail("no failed write was logged");
+
+        SetWriteFailureForTesting(WriteStep::None);
+        play.driver().Run(wait, answer, error);
+        for (const auto& [name, bytes] : SavedFiles(data))
+            if (!nlohmann::json::parse(bytes, nullptr, false).is_object()) return fail(name + " does not read");
+        if (CurrencyManager::Exists() && SavedCoins(data) != CurrencyManager::Instance()->GetAmount("coins"))
+            return fail(fmt::format("{} coins on disk after the disk had room again, {} held", SavedCoins(data),
+                                    CurrencyManager::Instance()->GetAmount("coins")));
+        if (!play.Play(50)) return fail(play.failure());
+        play.driver().Quit();
+        fs::remove_all(data);
+        if (args.verbose) fmt::print("failing at {}: {} failed writes, fine\n", step.name, writeFailures);
+    }
+    fmt::print("zirra-soak full-disk: writes failing at each of 5 steps, seed {}: nothing lost\n", args.seed);
+    return 0;
+}
+
+}  // namespace zirra::soak
