@@ -147,11 +147,17 @@ private:
     bool hinted_ = false;
 };
 
+// Keeps the builders' shared record for as long as the home lives.
+class SceneOwner final : public Component {
+public:
+    std::unique_ptr<HomeScene> scene;
+};
+
 // Each time the home shows again: the journey's reach follows the levels won, the hub's mode is the centred
 // panel's, and every progress display reads afresh.
 class HomeReturn final : public Component {
 public:
-    HomeScene* scene = nullptr;
+    Ref<SceneOwner> owner;
     Ref<home::HomeManager> home;
     Ref<wordsearch::WordSearchGameManager> game;
 
@@ -168,24 +174,21 @@ protected:
             }
         }
         if (home && started_) home->SetBottomPanelCentered();
-        if (scene) scene->RefreshAll();
+        Refresh();
         StartRoutine(AfterLayout());
     }
     // Bars measure their track, which has its size only once the frame is laid out.
     Routine AfterLayout() {
         co_await EndOfFrame();
-        if (scene) scene->RefreshAll();
+        Refresh();
+    }
+    void Refresh() {
+        if (SceneOwner* o = owner.get(); o && o->scene) o->scene->RefreshAll();
     }
     void Start() override { started_ = true; }
 
 private:
     bool started_ = false;
-};
-
-// Keeps the builders' shared record for as long as the home lives.
-class SceneOwner final : public Component {
-public:
-    std::unique_ptr<HomeScene> scene;
 };
 
 // Leaving the scene puts the hub back to the themes' mode.
@@ -322,8 +325,9 @@ void BuildHomeScreens(MainScene& main) {
     for (int i = 0; i < kPanels; ++i) kit::Localize(*nav->labels[size_t(i)], tabKeys[i]);
 
     Ref<home::HomeManager> homeRef = home;
-    pager.onPageChanged = [homeRef, nav](int i) {
-        nav->Select(i, false);
+    Ref<Node> navNode = *nav->node;
+    pager.onPageChanged = [homeRef, nav, navNode](int i) {
+        if (navNode) nav->Select(i, false);  // the bar's parts live as long as its node
         if (!homeRef) return;
         homeRef->SetBottomPanelCentered();
         if (Preferences* store = homeRef->world().services().Get<Preferences>()) {
@@ -368,7 +372,6 @@ void BuildHomeScreens(MainScene& main) {
     }
 
     auto& back = root.Add<HomeReturn>();
-    back.scene = scene;
     back.home = home;
     back.game = main.wordSearch;
     // The chests' buttons follow their points, which a paid reward has just lowered.
@@ -377,8 +380,12 @@ void BuildHomeScreens(MainScene& main) {
         homeRef->Check_Slider_Progress_Chest_Challenge();
         homeRef->Check_Slider_Progress_Chest_Journey();
     });
-    home.onRewardClosed = [scene] { scene->RefreshAll(); };
-    root.Add<SceneOwner>().scene.reset(scene);
+    SceneOwner& owner = root.Add<SceneOwner>();
+    owner.scene.reset(scene);
+    back.owner = owner;
+    home.onRewardClosed = [ownerRef = Ref<SceneOwner>(owner)] {
+        if (SceneOwner* o = ownerRef.get(); o && o->scene) o->scene->RefreshAll();
+    };
 
     main.frame.managers->Add<TutorialWatch>().game = main.wordSearch;
     main.frame.managers->Add<ModeReset>();
