@@ -19,6 +19,7 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
         return settings;
     }
     const std::pair<const char*, std::string*> addresses[] = {{"privacy_policy_url", &settings.privacyPolicyUrl},
+                                                              {"terms_of_service_url", &settings.termsOfServiceUrl},
                                                               {"store_app_url", &settings.storeAppUrl},
                                                               {"store_web_url", &settings.storeWebUrl},
                                                               {"community_url", &settings.communityUrl}};

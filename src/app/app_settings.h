@@ -10,6 +10,7 @@ namespace zirra {
 
 struct AppSettings {
     std::string privacyPolicyUrl;
+    std::string termsOfServiceUrl;
     // The idle game's rate button: the store app's page, tried first, then the store's web page.
     std::string storeAppUrl, storeWebUrl;
     // The idle game's community button.

@@ -73,6 +73,7 @@ std::vector<CategoryInfo> LoadCategories(const std::filesystem::path& folder) {
         info.displayName = entry["displayName"].AsString();
         info.saveId = entry["saveId"].AsString();
         info.icon = entry["icon"].AsString();
+        info.panel = entry["panel"].AsString();
         info.categoryColor = ReadColor(file, info.saveId, entry["color"].AsString());
         info.unlockAmount = entry["unlockAmount"].AsInt();
         const std::string lock = entry["lockType"].exists() ? entry["lockType"].AsString() : "none";

@@ -22,7 +22,8 @@ struct CategoryInfo {
 
     std::string displayName;
     std::string saveId;
-    std::string icon;  // an emoji or art name, handed to the views
+    std::string icon;   // an emoji or art name, handed to the views
+    std::string panel;  // where the home screen lists it: "groups", "songs", "lyrics", or a play mode's name
     Color categoryColor = colors::White;
     LockType lockType = LockType::None;
     int unlockAmount = 0;

@@ -1,15 +1,396 @@
+// The home screen "main": the top bar, the five panels that swipe side by side, the bottom navigation, and the
+// bindings between the home controller, the word-search manager and the hub.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/game_manager.h"
+#include "engine/data/preferences.h"
+#include "engine/input/pointer_events.h"
+#include "engine/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/ui/popup_manager.h"
 #include "framework/ui/screen.h"
-#include "scenes/kit/widgets.h"
-#include "scenes/main/main_scene.h"
+#include "framework/ui/screen_manager.h"
+#include "home/home_manager.h"
+#include "home/lists/swipe_snap_pager.h"
+#include "scenes/kit/localized.h"
+#include "scenes/main/home_lists.h"
+#include "scenes/main/home_scene.h"
+#include "services/ads.h"
+#include "wordsearch/character_grid.h"
+#include "wordsearch/word_search_game_manager.h"
 
 namespace zirra {
 
+namespace homescene {
+
+std::string Fill(const std::string& text, const std::string& value) {
+    std::string out = text;
+    if (const size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, value);
+    return out;
+}
+
+Node& Area(Node& parent, std::string name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetAnchors(anchorMin, anchorMax);
+    node.SetOffsets(offsetMin, offsetMax);
+    return node;
+}
+
+Node& Place(Node& parent, std::string name, Vec2 anchor, Vec2 center, Vec2 size) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetAnchors(anchor, anchor);
+    node.SetSize(size);
+    node.SetAnchoredPosition(center);
+    return node;
+}
+
+Node& VerticalScroll(Node& parent, std::string name) {
+    Node& view = parent.AddChild(std::move(name));
+    view.Stretch();
+    view.Add<RectMask>();
+    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between the items
+    auto& scroll = view.Add<ScrollView>();
+    scroll.horizontal = false;
+    scroll.movement = ScrollView::Movement::Clamped;
+    Node& content = view.AddChild("content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    scroll.content = &content;
+    return content;
+}
+
+Text& Words(Node& parent, std::string name, const std::string& key, float size, Color color, HorizontalAlign align) {
+    Text& text = kit::Label(parent, std::move(name), "", size, color, align);
+    kit::Localize(text, key);
+    return text;
+}
+
+kit::ButtonParts WordsButton(Node& parent, std::string name, const std::string& key, kit::Tone tone,
+                             std::function<void()> onClick, const std::string& icon) {
+    kit::ButtonParts parts = kit::ChunkyButton(parent, std::move(name), "", tone, std::move(onClick), icon);
+    parts.node->Stretch();
+    kit::Localize(*parts.label, key);
+    return parts;
+}
+
+}  // namespace homescene
+
+namespace {
+
+using homescene::Area;
+using homescene::HomeScene;
+using homescene::Place;
+
+constexpr float kTopBar = 190;  // canvas units
+constexpr float kNavBar = 196;
+constexpr int kPanels = 5;
+constexpr const char* kPanelKey = "home_panel";  // the panel the player left, kept for their return
+
+// Shows a currency's amount, and changes with it.
+class AmountLabel final : public Component {
+public:
+    std::string currency;
+    Ref<Text> text;
+
+protected:
+    void Update() override {
+        const CurrencyManager* currencies = CurrencyManager::Instance();
+        const int amount = currencies ? currencies->GetAmount(currency) : 0;
+        if (amount == shown_) return;
+        shown_ = amount;
+        if (Text* t = text.get()) t->SetText(std::to_string(amount));
+    }
+
+private:
+    int shown_ = -1;
+};
+
+// The first press of the themes' play button is the tutorial: an easy board whose first word shows as a hint.
+// Winning it ends the tutorial.
+class TutorialWatch final : public Component {
+public:
+    Ref<wordsearch::WordSearchGameManager> game;
+
+protected:
+    void Update() override {
+        const GameManager* hub = GameManager::Instance();
+        wordsearch::WordSearchGameManager* g = game.get();
+        if (!hub || !g || hub->game_mode != int(HubGameMode::Tutorial) || !g->ActiveBoard) return;
+        if (g->ActiveBoard.get() != board_) {
+            board_ = g->ActiveBoard.get();
+            hinted_ = false;
+        }
+        if (!hinted_ && g->BoardActive() && !board_->words.empty()) {
+            hinted_ = true;
+            if (wordsearch::CharacterGrid* grid = g->characterGrid.get()) grid->ShowWordHint(board_->words.front());
+        }
+        if (board_->Complete())
+            if (Preferences* store = world().services().Get<Preferences>();
+                store && store->GetInt("complete_the_tutorial") != 1) {
+                store->SetInt("complete_the_tutorial", 1);
+                store->Save();
+            }
+    }
+
+private:
+    const wordsearch::Board* board_ = nullptr;
+    bool hinted_ = false;
+};
+
+// Keeps the builders' shared record for as long as the home lives.
+class SceneOwner final : public Component {
+public:
+    std::unique_ptr<HomeScene> scene;
+};
+
+// Each time the home shows again: the journey's reach follows the levels won, the hub's mode is the centred
+// panel's, and every progress display reads afresh.
+class HomeReturn final : public Component {
+public:
+    Ref<SceneOwner> owner;
+    Ref<home::HomeManager> home;
+    Ref<wordsearch::WordSearchGameManager> game;
+
+protected:
+    void OnEnable() override {
+        Preferences* store = world().services().Get<Preferences>();
+        if (store && game) {
+            const auto won = game->LastCompletedLevels.find(wordsearch::kJourneySaveId);
+            if (won != game->LastCompletedLevels.end()) {
+                const int reached = won->second + 1;
+                if (reached > store->GetInt("LevelMap_levelForYou")) store->SetInt("LevelMap_levelForYou", reached);
+                if (reached > store->GetInt("ReachedLevel")) store->SetInt("ReachedLevel", reached);
+                store->Save();
+            }
+        }
+        if (home && started_) home->SetBottomPanelCentered();
+        Refresh();
+        StartRoutine(AfterLayout());
+    }
+    // Bars measure their track, which has its size only once the frame is laid out.
+    Routine AfterLayout() {
+        co_await EndOfFrame();
+        Refresh();
+    }
+    void Refresh() {
+        if (SceneOwner* o = owner.get(); o && o->scene) o->scene->RefreshAll();
+    }
+    void Start() override { started_ = true; }
+
+private:
+    bool started_ = false;
+};
+
+// Leaving the scene puts the hub back to the themes' mode.
+class ModeReset final : public Component {
+protected:
+    void OnDestroy() override {
+        if (GameManager* hub = GameManager::Instance()) hub->game_mode = 0;
+    }
+};
+
+// The first descendant of `node` called `name`.
+Node* FindNamed(Node& node, const std::string& name) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name) return child.get();
+        if (Node* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The game screen's themed backgrounds: a picture over its plain one, which the launches choose by level.
+void BindGameBackgrounds(HomeScene& scene) {
+    Node* game = scene.main->frame.screens->Find("game");
+    Node* plain = game ? game->Find("background") : nullptr;
+    if (!plain) return;
+    Node& themed = game->AddChild("themed background");
+    themed.Stretch();
+    themed.SetSiblingIndex(plain->SiblingIndex() + 1);
+    Image& image = themed.Add<Image>();
+    image.SetRaycastTarget(false);
+    themed.SetActive(false);
+    home::HomeManager& home = *scene.home;
+    home.imageGamePlayBG_Top = image;
+    static constexpr Color kBottoms[] = {
+        kit::colors::Green, kit::colors::Orange, kit::colors::Blue, kit::colors::Pink,   kit::colors::Green,
+        kit::colors::Blue,  kit::colors::Violet, kit::colors::Gold, kit::colors::Violet, kit::colors::Ink};
+    for (int i = 0; i < 10; ++i) {
+        home.spriteGamePlayBG_Top.push_back("game-" + std::to_string(i + 1));
+        home.colorGamePlayBG_Bottom.push_back(kBottoms[i]);
+    }
+    scene.main->frame.screenManager->imageGamePlayBGTop = themed;
+}
+
+// The player's pet on the home and beside the board, and the shop where another is chosen.
+void BuildPets(HomeScene& scene) {
+    BuildPetShopPopup(*scene.main, {});
+    Node& spot = Place(*scene.panel[0], "pet", {0, 1}, {100, -66}, {124, 108});
+    BuildHomePetDisplay(spot, [] {
+        if (PopupManager* popups = PopupManager::Instance()) popups->Show(kPetShopPopup);
+    });
+    if (Node* game = scene.main->frame.screens->Find("game"))
+        if (Node* beside = FindNamed(*game, "pet")) BuildGamePetDisplay(*beside);
+}
+
+void BuildTopBar(HomeScene& scene) {
+    Node& bar = Area(*scene.root, "top bar", {0, 1}, {1, 1}, {0, -kTopBar}, {0, 0});
+    auto coins = kit::Pill(bar, "coins", "🪙", "0");
+    coins.node->SetAnchors({0, 0.5f}, {0, 0.5f});
+    coins.node->SetAnchoredPosition({40 + coins.node->size().x / 2, 0});
+    auto& coinAmount = coins.node->Add<AmountLabel>();
+    coinAmount.currency = "coins";
+    coinAmount.text = coins.value;
+    auto keys = kit::Pill(bar, "keys", "🗝️", "0");
+    keys.node->SetAnchors({0, 0.5f}, {0, 0.5f});
+    keys.node->SetAnchoredPosition({70 + coins.node->size().x * 1.5f, 0});
+    auto& keyAmount = keys.node->Add<AmountLabel>();
+    keyAmount.currency = "keys";
+    keyAmount.text = keys.value;
+    Ref<home::HomeManager> home = scene.home;
+    // A press on either pill opens the store.
+    for (Node* pill : {coins.node, keys.node}) {
+        Node& hit = pill->AddChild("hit");
+        hit.Stretch();
+        hit.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));
+        hit.Add<Button>().onClick.Subscribe([home] {
+            if (home) home->Show_popup_coins_shop();
+        });
+    }
+    struct Round {
+        const char* name;
+        const char* glyph;
+        std::function<void()> press;
+    };
+    const Round rounds[] = {
+        {"settings", kit::icons::Settings,
+         [home] {
+             if (home) home->Click_Settings();
+         }},
+        {"games", kit::icons::Games,
+         [] {
+             if (PopupManager* p = PopupManager::Instance()) p->Show("more_games");
+         }},
+        {"daily reward", "🎁",
+         [home] {
+             if (home) home->ShowCalendar();
+         }},
+    };
+    float x = -40 - 60;
+    for (const Round& r : rounds) {
+        Node& spot = Place(bar, r.name, {1, 0.5f}, {x, 0}, {120, 120});
+        kit::RoundButton(spot, "button", r.glyph, kit::Tone::Glass, r.press).node->Stretch();
+        x -= 140;
+    }
+}
+
+}  // namespace
+
 void BuildHomeScreens(MainScene& main) {
     Screen& screen = main.frame.AddScreen("main");
-    Node& title = screen.node().AddChild("title");
-    title.SetAnchors({0, 0.7f}, {1, 0.8f});
-    kit::Label(title, "text", "Zirra Words", kit::sizes::Title, kit::colors::White);
+    auto* scene = new HomeScene();
+    scene->frame = main;
+    Node& root = screen.node().AddChild("home");
+    root.Stretch();
+    root.SetActive(false);  // the controller starts once every part is in place
+    scene->root = &root;
+    home::HomeManager& home = root.Add<home::HomeManager>();
+    scene->home = &home;
+    home.HomeScreenCanvas = root;
+    main.frame.screenManager->homeScreenCanvas = root;
+
+    // The panels between the bars, side by side in the pager.
+    Node& viewport = Area(root, "panels", {0, 0}, {1, 1}, {0, kNavBar}, {0, -kTopBar});
+    home::SwipeSnapPager& pager = BuildHomePager(viewport, kPanels);
+    scene->panels = &viewport;
+    for (int i = 0; i < kPanels; ++i) scene->panel.push_back(&PagerPage(pager, i));
+    BuildTopBar(*scene);
+
+    const std::vector<kit::NavItem> items = {{"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"📅", ""}, {"🏆", ""}};
+    Ref<home::SwipeSnapPager> pagerRef = pager;
+    kit::TabsParts* nav = kit::NavBar(root, "nav", items, [pagerRef](int i) {
+        if (pagerRef) pagerRef->SelectPage(i);
+    });
+    const char* tabKeys[kPanels] = {"Home_Tab_Themes_ID", "Home_Tab_Challenge_ID", "Home_Tab_Journey_ID",
+                                    "Home_Tab_Daily_ID", "Home_Tab_Records_ID"};
+    for (int i = 0; i < kPanels; ++i) kit::Localize(*nav->labels[size_t(i)], tabKeys[i]);
+
+    Ref<home::HomeManager> homeRef = home;
+    Ref<Node> navNode = *nav->node;
+    pager.onPageChanged = [homeRef, nav, navNode](int i) {
+        if (navNode) nav->Select(i, false);  // the bar's parts live as long as its node
+        if (!homeRef) return;
+        homeRef->SetBottomPanelCentered();
+        if (Preferences* store = homeRef->world().services().Get<Preferences>()) {
+            store->SetInt(kPanelKey, i);
+            store->Save();
+        }
+    };
+    home.lists.centredPanel = [pagerRef] { return pagerRef ? pagerRef->currentPage() : 0; };
+    home.lists.pageToPanel = [pagerRef](int i) {
+        if (pagerRef) pagerRef->SelectPage(i);
+    };
+
+    // The framework's calls upwards.
+    FrameworkSeams& seams = *main.frame.seams;
+    Ref<wordsearch::WordSearchGameManager> game = main.wordSearch;
+    seams.resumeCountdown = [game] {
+        if (game) game->StartTimer_TimeAttack();
+    };
+    seams.checkDailyReward = [homeRef] {
+        if (homeRef) homeRef->Check_DailyReward();
+    };
+    World* world = &root.world();
+    seams.consentFormApplies = [world] {
+        const Ads* ads = world->services().Get<Ads>();
+        return ads && ads->configuration().consentDialog == ConsentDialogState::Applies;
+    };
+
+    homescene::BuildThemesPanel(*scene, *scene->panel[0]);
+    homescene::BuildChallengePanel(*scene, *scene->panel[1]);
+    homescene::BuildJourneyPanel(*scene, *scene->panel[2]);
+    homescene::BuildDailyPanel(*scene, *scene->panel[3]);
+    homescene::BuildRecordsPanel(*scene, *scene->panel[4]);
+    homescene::BuildHomePopups(*scene);
+    BindGameBackgrounds(*scene);
+    BuildPets(*scene);
+
+    // The player comes back to the panel they left.
+    if (const Preferences* store = root.world().services().Get<Preferences>()) {
+        const int left = std::clamp(store->GetInt(kPanelKey), 0, kPanels - 1);
+        pager.SelectPage(left, false);
+        nav->Select(left, false);
+    }
+
+    auto& back = root.Add<HomeReturn>();
+    back.home = home;
+    back.game = main.wordSearch;
+    // The chests' buttons follow their points, which a paid reward has just lowered.
+    scene->refreshers.push_back([homeRef] {
+        if (!homeRef) return;
+        homeRef->Check_Slider_Progress_Chest_Challenge();
+        homeRef->Check_Slider_Progress_Chest_Journey();
+    });
+    SceneOwner& owner = root.Add<SceneOwner>();
+    owner.scene.reset(scene);
+    back.owner = owner;
+    home.onRewardClosed = [ownerRef = Ref<SceneOwner>(owner)] {
+        if (SceneOwner* o = ownerRef.get(); o && o->scene) o->scene->RefreshAll();
+    };
+
+    main.frame.managers->Add<TutorialWatch>().game = main.wordSearch;
+    main.frame.managers->Add<ModeReset>();
+
+    root.SetActive(true);
 }
 
 }  // namespace zirra

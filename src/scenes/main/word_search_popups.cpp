@@ -178,7 +178,7 @@ struct PausePopup final : Popup {
         if (m && m->switchTimeAttack)
             m->SetNoThanks();
         else if (ScreenManager* screens = ScreenManager::Instance())
-            screens->Back();
+            screens->Back_Give_Up();  // the plain back asks to pause a challenge or daily board again
         Hide(false);
     }
     void Resume() { Hide(false); }

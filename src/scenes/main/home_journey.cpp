@@ -1,0 +1,163 @@
+// The journey panel: its chest, the gift boxes along the way (one after every fifth level, each paying once),
+// the map of the journey's levels, which opens on the player's level, and the play button of that level.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "app/game_manager.h"
+#include "engine/data/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "home/home_manager.h"
+#include "home/lists/level_grid.h"
+#include "scenes/kit/localized.h"
+#include "scenes/main/home_lists.h"
+#include "scenes/main/home_scene.h"
+
+namespace zirra::homescene {
+
+namespace {
+
+constexpr int kJourneyLevels = 50;  // the journey's pre-made levels
+constexpr int kGiftEvery = 5;
+constexpr int kGiftsShown = 5;
+
+int LevelMax() {
+    const GameManager* hub = GameManager::Instance();
+    return hub && hub->levelForYou_LevelMapMax > 0 ? std::min(hub->levelForYou_LevelMapMax, kJourneyLevels)
+                                                   : kJourneyLevels;
+}
+
+// Journey levels won, which is also the index of the next level to play.
+int Reached(World& world) {
+    const Preferences* store = world.services().Get<Preferences>();
+    return store ? std::max(0, store->GetInt("LevelMap_levelForYou")) : 0;
+}
+
+std::string GiftKey(int level, int box) {
+    return fmt::format("JourneyLevel_{:05}_Reward_{}", level, box);
+}
+
+// Gift boxes alternate between the smaller (box 1) and the larger one (box 2).
+int GiftBox(int level) {
+    return (level / kGiftEvery) % 2 == 1 ? 1 : 2;
+}
+
+// The gift box after `level` becomes due once the level is won; true when it still waits to be opened.
+bool GiftDue(Preferences& store, int level, int reached) {
+    const std::string key = GiftKey(level, GiftBox(level));
+    if (reached >= level && !store.HasKey(key)) {
+        store.SetInt(key, 0);
+        store.Save();
+    }
+    return store.HasKey(key) && store.GetInt(key) == 0;
+}
+
+}  // namespace
+
+void BuildJourneyPanel(HomeScene& scene, Node& panel) {
+    home::HomeManager* home = scene.home;
+    Ref<home::HomeManager> homeRef = *home;
+    Ref<Node> chestButton;
+    Ref<Text> countText;
+    ChestCard(
+        scene, panel, "Home_Journey_Chest_ID", "progress_Chest_Journey", -20,
+        [homeRef] {
+            if (homeRef) homeRef->Show_Reward_Progress_Chest_Journey();
+        },
+        home->textProgress_Chest_Journey, chestButton, countText);
+    home->Button_Progress_Chest_Journey_Reward = chestButton;
+    home->text_Progress_Chest_Journey_Reward_Count = nullptr;
+
+    // The next gift boxes along the way: from the first one not yet opened.
+    World* world = &panel.world();
+    Node& gifts = Area(panel, "gifts", {0, 1}, {1, 1}, {40, -430}, {-40, -290});
+    for (int slot = 0; slot < kGiftsShown; ++slot) {
+        Node& spot = Area(gifts, fmt::format("gift {}", slot + 1), {float(slot) / kGiftsShown, 0},
+                          {float(slot + 1) / kGiftsShown, 1}, {14, 0}, {-14, 0});
+        auto button = kit::ChunkyButton(spot, "button", "", kit::Tone::Gold, {});
+        button.node->Stretch();
+        button.label->SetFontSize(kit::sizes::Small);
+        home->GiftBox.push_back(spot);
+        Ref<Button> buttonRef = *button.button;
+        Ref<Text> labelRef = *button.label;
+        auto firstShown = [world] {
+            Preferences* store = world->services().Get<Preferences>();
+            const int reached = Reached(*world);
+            int level = kGiftEvery;
+            // Opened boxes drop off the row, so the row always starts with what is to come.
+            while (store && level + kGiftEvery * (kGiftsShown - 1) < kJourneyLevels &&
+                   store->GetInt(GiftKey(level, GiftBox(level)), 0) == 1 && reached >= level)
+                level += kGiftEvery;
+            return level;
+        };
+        buttonRef->onClick.Subscribe(*buttonRef, [homeRef, firstShown, slot, world] {
+            const int level = firstShown() + slot * kGiftEvery;
+            Preferences* store = world->services().Get<Preferences>();
+            if (!store || !GiftDue(*store, level, Reached(*world))) return;
+            if (GameManager* hub = GameManager::Instance()) hub->levelReward_Granted = level;
+            if (homeRef) homeRef->SetIndexReward_Journey(GiftBox(level) == 1 ? 4 : 5);
+        });
+        auto refresh = [world, firstShown, slot, buttonRef, labelRef] {
+            Preferences* store = world->services().Get<Preferences>();
+            if (!store || !buttonRef || !labelRef) return;
+            const int level = firstShown() + slot * kGiftEvery;
+            const bool due = GiftDue(*store, level, Reached(*world));
+            const bool taken = store->GetInt(GiftKey(level, GiftBox(level)), 0) == 1;
+            buttonRef->SetInteractable(due);
+            labelRef->SetText(fmt::format("{} {}", taken ? "✅" : GiftBox(level) == 1 ? "🎁" : "💝", level));
+        };
+        refresh();
+        scene.refreshers.push_back(refresh);
+    }
+
+    // The map: the journey's levels, opening on the player's own.
+    Node& mapArea = Area(panel, "map", {0, 0}, {1, 1}, {40, 200}, {-40, -450});
+    kit::Panel(mapArea, "paper", kit::colors::White.WithAlpha(0.16f), 44);
+    Node& mapInside = Area(mapArea, "inside", {0, 0}, {1, 1}, {10, 10}, {-10, -10});
+    home::GridViewComplexDemoScript_Home& grid = BuildLevelGrid(
+        mapInside,
+        [homeRef](int number) {
+            if (homeRef) homeRef->OnLevelListItemClicked_Journey_Level(number - 1);
+        },
+        kJourneyLevels);
+    grid.currentLevel = [world] { return std::min(Reached(*world), LevelMax() - 1) + 1; };
+    Ref<home::GridViewComplexDemoScript_Home> gridRef = grid;
+    home->lists.levelMapToCurrent = [gridRef] {
+        if (gridRef) gridRef->Set_ScrollToLevelCurrent();
+    };
+    home->lists.levelMapPrepare = [gridRef] {
+        if (gridRef) gridRef->Set_ScrollToLevelCurrent_Prepare();
+    };
+    home->lists.journeyJump = home->lists.levelMapToCurrent;
+    home->lists.journeySmooth = home->lists.levelMapToCurrent;
+    scene.refreshers.push_back([gridRef] {
+        if (gridRef) gridRef->Set_Update_onScrollToLevelCurrent();
+    });
+
+    // The play button of the next level.
+    Node& foot = Area(panel, "play", {0, 0}, {1, 0}, {140, 30}, {-140, 30 + kit::sizes::Button});
+    auto play = kit::ChunkyButton(foot, "button", "", kit::Tone::Green, [homeRef, world] {
+        if (homeRef) homeRef->OnLevelListItemClicked_Journey_Level(std::min(Reached(*world), LevelMax() - 1));
+    });
+    play.node->Stretch();
+    home->Button_Play_Journey_Home = foot;
+    kit::Localized& caption = kit::Localize(*play.label, "Home_Journey_Play_ID", [world](const std::string& text) {
+        return Fill(text, std::to_string(Reached(*world) + 1));
+    });
+    Ref<kit::Localized> captionRef = caption;
+    Ref<Button> playButton = *play.button;
+    auto refreshPlay = [world, captionRef, playButton] {
+        if (!captionRef || !playButton) return;
+        const bool cleared = Reached(*world) + 1 > LevelMax();
+        captionRef->SetText(cleared ? "Home_Journey_Cleared_ID" : "Home_Journey_Play_ID");
+        playButton->SetInteractable(!cleared);
+    };
+    refreshPlay();
+    scene.refreshers.push_back(refreshPlay);
+}
+
+}  // namespace zirra::homescene

@@ -1,0 +1,246 @@
+// A new player's first session on the home screen, by taps and drags only: through consent and the tutorial, a
+// won board in each of the four modes, a chest opened, and all of it found again after a restart.
+
+#include <thread>
+
+#include "engine/data/preferences.h"
+#include "engine/world.h"
+#include "framework/currency/currency_manager.h"
+#include "player.h"
+#include "services/ads.h"
+#include "word_search_board.h"
+#include "wordsearch/board_creator.h"
+
+namespace zirra {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kPages = "main/screens/main/home/panels/pager/content/page_";
+constexpr const char* kNav = "main/screens/main/home/nav/tab_";
+constexpr const char* kCompleted = "main/popups/level_completed popup/card/body/";
+constexpr const char* kDailyReward = "service overlays/daily reward/card/";
+
+std::string Page(int page, const std::string& rest) {
+    return kPages + std::to_string(page) + "/" + rest;
+}
+
+std::string TextOf(Player& player, const std::string& path) {
+    auto node = player.Find(path);
+    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
+}
+
+Preferences& Store(Player& player) {
+    return *player.world->services().Get<Preferences>();
+}
+
+int Coins() {
+    return CurrencyManager::Instance()->GetAmount("coins");
+}
+
+// Frames until the board is on the grid, at most two seconds of the machine's time.
+void AwaitBoard(Player& player) {
+    for (int i = 0; i < 400 && (wordsearch::BoardCreator::IsRunning() || ReadBoard(player).rows.empty()); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        player.Wait(1 / 60.0);
+    }
+}
+
+// Wins the board on screen by dragging over every word, and takes the plain reward.
+void WinBoard(Player& player) {
+    player.Wait(0.6);
+    AwaitBoard(player);
+    ASSERT_EQ(player.View()["screen"], "game");
+    const ScreenBoard board = ReadBoard(player);
+    ASSERT_FALSE(board.words.empty());
+    for (const std::string& word : board.words) ASSERT_TRUE(DragWord(player, board, word)) << word;
+    player.Wait(0.6);
+    ASSERT_EQ(player.View()["popups"], nlohmann::json::array({"level_completed"}));
+    // A board that pays has its reward taken first.
+    if (player.Shows(std::string(kCompleted) + "claim/button")) {
+        player.Tap(std::string(kCompleted) + "claim/button");
+        player.Wait(2.6);
+    }
+}
+
+// Waits up to `seconds` for the node at `path` to show.
+bool AwaitNode(Player& player, const std::string& path, double seconds = 3) {
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+        if (player.Shows(path)) return true;
+        player.Wait(0.25);
+    }
+    return player.Shows(path);
+}
+
+// Leaves the won board for the home screen: straight home, or by the themes menu and the bar's back button.
+void GoHome(Player& player) {
+    const std::string home = std::string(kCompleted) + "home/button";
+    const std::string themes = std::string(kCompleted) + "categories/button";
+    ASSERT_TRUE(AwaitNode(player, home, 1.5) || AwaitNode(player, themes, 1.5));
+    player.Tap(player.Shows(home) ? home : themes);
+    player.Wait(1);
+    for (int i = 0; i < 3 && player.View()["screen"] != "main"; ++i) {
+        player.Tap("main/top bar/back/button");
+        player.Wait(1);
+    }
+    ASSERT_EQ(player.View()["screen"], "main");
+}
+
+// The daily reward greets a returning player; it is claimed when it shows.
+void TakeDailyReward(Player& player) {
+    player.Wait(1);
+    if (player.Shows(std::string(kDailyReward) + "claim/button")) {
+        player.Tap(std::string(kDailyReward) + "claim/button");
+        player.Wait(1);
+    }
+}
+
+void Start(Player& player) {
+    if (player.Shows("loading/consent/card/accept/button")) player.Tap("loading/consent/card/accept/button");
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Shows("loading/start/button"));
+    player.Tap("loading/start/button");
+    player.Wait(1);
+    ASSERT_EQ(player.View()["scene"], "main");
+    TakeDailyReward(player);
+}
+
+TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
+    Player player;
+    Start(player);
+    ASSERT_EQ(player.View()["screen"], "main");
+
+    // Themes: the first play is the tutorial, whose first word the board shows.
+    player.Wait(2);  // the play button shows once the home has settled
+    player.Tap(Page(0, "buttons/play/button"));
+    WinBoard(player);
+    EXPECT_EQ(Store(player).GetInt("complete_the_tutorial"), 1);
+    GoHome(player);
+
+    // Challenge: levels 1 to 10, each opening the next, fill the chest.
+    player.Tap(std::string(kNav) + "1");
+    player.Wait(0.6);
+    for (int level = 1; level <= 10; ++level) {
+        player.Tap(Page(1, "levels/scroll/content/level " + std::to_string(level) + "/button"));
+        WinBoard(player);
+        GoHome(player);
+    }
+    EXPECT_EQ(Store(player).GetInt("progress_Chest_Challenge"), 10);
+    EXPECT_EQ(TextOf(player, Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
+    const int before = Coins();
+    player.Tap(Page(1, "chest/open/button"));
+    player.Wait(0.6);
+    player.Tap("main/popups/reward popup/card/body/claim/button");
+    player.Wait(2);
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(Store(player).GetInt("progress_Chest_Challenge"), 0);
+    EXPECT_FALSE(player.Shows(Page(1, "chest/open/button")));
+
+    // Journey: its first level, after which the map and the play button move on.
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(0.6);
+    player.Tap(Page(2, "play/button"));
+    WinBoard(player);
+    GoHome(player);
+    EXPECT_EQ(Store(player).GetInt("LevelMap_levelForYou"), 1);
+    EXPECT_EQ(TextOf(player, Page(2, "play/button/face/label")), "Play level 2");
+
+    // Daily: today's board.
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    player.Tap(Page(3, "play/button"));
+    WinBoard(player);
+    GoHome(player);
+    EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
+    const int coins = Coins();
+    EXPECT_THAT(player.Problems(), IsEmpty());
+    player.driver->Quit();
+    player.driver.reset();
+
+    // After a restart: the panel left, the progress and the coins are all there.
+    Player again({}, player.data);
+    Start(again);
+    again.Wait(1);
+    EXPECT_TRUE(again.Shows(Page(3, "play/button")));
+    EXPECT_FALSE(again.Shows(Page(0, "buttons/play/button")));
+    EXPECT_EQ(Store(again).GetInt("complete_the_tutorial"), 1);
+    EXPECT_EQ(Store(again).GetInt("DailyChallenge_20270317"), 2);
+    EXPECT_EQ(Coins(), coins);
+    again.Tap(std::string(kNav) + "2");
+    again.Wait(0.6);
+    EXPECT_EQ(TextOf(again, Page(2, "play/button/face/label")), "Play level 2");
+    again.Tap(std::string(kNav) + "1");
+    again.Wait(0.6);
+    EXPECT_EQ(TextOf(again, Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
+    EXPECT_THAT(again.Problems(), IsEmpty());
+}
+
+constexpr const char* kDays =
+    "main/screens/main/home/panels/pager/content/page_3/calendar/daily_calendar/month/card/calendar/days/";
+constexpr const char* kChestOne =
+    "main/screens/main/home/panels/pager/content/page_3/calendar/daily_calendar/chests/bar/chest_1/picture/open";
+
+// Taps the calendar's cell of day `day` of the month shown.
+void TapDay(Player& player, int day) {
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"]) {
+        const std::string path = node["path"];
+        if (path.rfind(kDays, 0) == 0 && path.ends_with("/number") && node.value("text", "") == std::to_string(day)) {
+            const auto& r = node["rect"];
+            player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+                      std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+            player.Wait(0.3);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no cell for day " << day;
+}
+
+TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronzeTrophy) {
+    drive::DriveOptions options;
+    options.now = "2027-03-17T10:00:00";
+    Player player(options);
+    Start(player);
+    player.Wait(1);
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+
+    // Today's board is free.
+    player.Tap(Page(3, "play/button"));
+    WinBoard(player);
+    GoHome(player);
+    EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
+
+    // Two earlier days, each opened by a video first.
+    for (int day : {15, 16}) {
+        player.Wait(0.5);
+        TapDay(player, day);
+        EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch " + std::to_string(day));
+        EXPECT_TRUE(player.Shows(Page(3, "play/button/face/video/glyph")));
+        player.Tap(Page(3, "play/button"));
+        player.Wait(Ads::kVideoSeconds + 1);
+        WinBoard(player);
+        GoHome(player);
+        EXPECT_EQ(Store(player).GetInt("DailyChallenge_202703" + std::to_string(day)), 2);
+    }
+
+    // Three days won: the first chest pays once.
+    player.Wait(1);
+    ASSERT_TRUE(player.Shows(kChestOne));
+    const int before = Coins();
+    player.Tap(kChestOne);
+    player.Wait(0.6);
+    player.Tap("main/popups/reward popup/card/body/claim/button");
+    player.Wait(2);
+    EXPECT_EQ(Coins(), before + 200);
+    EXPECT_FALSE(player.Shows(kChestOne));
+
+    // The records count the month's bronze trophy.
+    player.Tap(std::string(kNav) + "4");
+    player.Wait(0.6);
+    EXPECT_EQ(TextOf(player, Page(4, "views/record/scroll/content/trophies/bronze/value/text")), "1");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zirra
