@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "idle/battle/enemy_waves.h"
+#include "idle/battle/heroes.h"
 #include "idle/battle/talents.h"
 
 namespace zirra::idle {
@@ -19,6 +21,10 @@ void RecomputeSlotDamage(Battle& battle, int slot) {
 
 Hit SlotHit(Battle& battle, int slot) {
     Hit hit;
+    if (slot < 0 || slot >= kSlotCount || !battle.heroes.SubHeroActiveHeroConditionCollection[size_t(slot)]) {
+        hit.landed = false;
+        return hit;
+    }
     float miss = battle.random->Range(0.f, kRollMax);
     float critical = battle.random->Range(0.f, kRollMax);
     float chance = battle.artifacts.InevitableVictoryTotalValue;
@@ -37,6 +43,7 @@ Hit SlotHit(Battle& battle, int slot) {
     battle.enemies.EnemyHealthValue -= hit.damage;
     hit.kill = EnemyHealthCheckReduction(battle);
     if (hit.critical) RecomputeSlotDamage(battle, slot);
+    if (hit.kill.happened && hit.kill.gold > 0 && heroes.maxIsSelected) RepriceHeroes(battle);
     return hit;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "engine/world.h"
 #include "scenes/idle/idle_scene.h"
+#include "scenes/idle/idle_state.h"
 
 namespace zirra {
 
@@ -8,6 +9,7 @@ void BuildIdleBattle(IdleScene& idle) {
     Node& node = idle.managers->AddChild("battle");
     IdleBattle& state = node.Add<IdleBattle>(idle.wallet, idle.villageData, idle.prestigePoints, idle.doubleGold);
     state.Prepare(node.world());
+    if (idle.state) state.SaveThrough(*idle.state);
     idle.battleState = &state;
     BuildBattleField(idle, state);
     BuildTeamView(idle, state);

@@ -149,10 +149,12 @@ public:
 
     // A projectile touched the enemy.
     void Land(int slot, Vec2 at) {
+        // The main hero's hit deals nothing; a freed slot's projectile vanishes without a touch.
+        const idle::Hit hit = slot >= 0 && state ? state->Hit(slot) : idle::Hit{};
+        if (!hit.landed) return;
         Spark(at);
         enemyPunch = 0.12f;
-        if (slot < 0 || !state) return;  // the main hero's hit deals nothing
-        const idle::Hit hit = state->Hit(slot);
+        if (slot < 0 || !state) return;
         const idle::Heroes& h = state->battle.heroes;
         if (hit.missed) {
             Number("Miss", Color::Hex(0x000000));
@@ -241,7 +243,7 @@ protected:
         Burst(dt);
         DrawSkills(*s, t);
         if (bannerTime > 0 && (bannerTime -= dt) <= 0) banner->SetActive(false);
-        noTeam->SetActive(idle::PlayerActiveCountInField(s->battle.heroes) == 0);
+        noTeam->SetActive(s->refused() || idle::PlayerActiveCountInField(s->battle.heroes) == 0);
         const std::string fps = idle::FrameRateText(s->battle.skills);
         frameRate->node().SetActive(!fps.empty());
         frameRate->SetText(fps);
@@ -539,7 +541,8 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     Text& hintText = kit::Label(Place(hint, "text", {0, 0}, {1, 1}, {24, 10}, {-24, -10}), "label", "",
                                 kit::sizes::Small, kit::colors::White);
     hintText.SetWrap(true);
-    kit::Localize(hintText, "Idle_No_Team_ID");
+    // Tables that could not be read leave the field still, and the hint says why instead.
+    kit::Localize(hintText, state.refused() ? "Idle_Battle_Refused_ID" : "Idle_No_Team_ID");
     fieldView.noTeam = hint;
     fieldView.frameRate = &kit::Label(Box(field, "frame rate", {1, 1}, {-90, -30}, {160, 50}), "text", "",
                                       kit::sizes::Tiny, kit::colors::White);
