@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
+#include "engine/data/folders.h"
 #include "engine/world.h"
 #include "idle/battle/artifacts.h"
 #include "idle/battle/bulk_price.h"
@@ -399,6 +401,67 @@ TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
                              "MainHero_Stats.text", "Inventory_Stats.text"})
         EXPECT_FALSE(std::filesystem::exists(data / (std::string("files") + file))) << file;
     std::filesystem::remove_all(data);
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The battle's files are the scene state's: made in a fresh folder after the profile, written on a loss of focus
+// and read again on resume, as the village's are.
+TEST(IdleBattlePlay, TheBattleFilesFollowTheProfileAndTheScenesSaves) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    EXPECT_EQ(state.battle.talents.TalentPointValue, 4);  // the profile's first-run points
+    EXPECT_THAT(FileText(player.data / "filesTalent_Stats.text"), testing::HasSubstr("\"_JSONTalentPointValue\":4"));
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());  // every file made, none "Could not save"
+
+    state.battle.heroes.SubHeroItemCount[3] = 7;
+    player.world->SetFocused(false);
+    player.world->SetFocused(true);
+    EXPECT_THAT(FileText(player.data / "filesSubHeroes_Stats.text"), testing::HasSubstr(",7,"));
+    player.Do("pause");
+    state.battle.heroes.SubHeroItemCount[3] = 9;  // after the pause's save: the resume reads the file over it
+    player.Do("resume");
+    player.Wait(0.2);
+    EXPECT_EQ(state.battle.heroes.SubHeroItemCount[3], 7);
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
+}
+
+// A damaged battle table with a save on disk: the battle rests and says so, and the save outlives the visit.
+TEST(IdleBattlePlay, RefusedTablesLeaveTheSaveAsItWas) {
+    const auto base = std::filesystem::temp_directory_path() / ("zirra-idle-refused-" + std::to_string(::getpid()));
+    const auto data = base / "data", content = base / "content";
+    std::filesystem::remove_all(base);
+    {
+        Player player(IdleOptions(), data);
+        player.Wait(0.1);
+        idle::GrantHeroCards(Battle(player).battle, 6, 1);
+        idle::EquipSubHero(Battle(player).battle, 6);
+        player.driver->Quit();
+    }
+    const std::string heroes = FileText(data / "filesSubHeroes_Stats.text");
+    ASSERT_THAT(heroes, testing::HasSubstr("true"));
+    std::filesystem::copy(ZIRRA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "idle" / "heroes.json", std::ios::trunc) << "{ damaged";
+    {
+        drive::DriveOptions options = IdleOptions();
+        options.moreScenes = [content](World& world) { world.services().Get<ContentFolder>()->path = content; };
+        Player player(options, data);
+        player.Wait(1);
+        ShowView(player, "battle");
+        player.Wait(0.5);
+        EXPECT_TRUE(Battle(player).refused());
+        EXPECT_TRUE(player.Shows("idle/battle/field/no team/text/label"));
+        player.Wait(idle::kAutosaveSeconds + 1);
+        player.Do("pause");
+        player.driver->Quit();
+        player.Problems();
+    }
+    EXPECT_EQ(FileText(data / "filesSubHeroes_Stats.text"), heroes);
+    std::filesystem::remove_all(base);
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ void RebuildRoster(Battle& battle) {
         heroes.SubHeroDefaultAttackCount[h] = growth.dps[stars] + heroes.DefaultSubHeroDPSBaseLevel;
         heroes.SubHeroEvolveRequirements[h] = growth.cards[stars];
     }
+    // A slot that names a hero the roster does not hold (a stored id out of range) is empty.
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int h = heroes.UnEquipActiveHeroID[s];
+        if (!heroes.SubHeroActiveHeroConditionCollection[s] || (h >= 0 && h < heroes.heroCount())) continue;
+        heroes.SubHeroActiveHeroConditionCollection[s] = false;
+        heroes.UnEquipActiveHeroID[s] = heroes.SubHeroActiveImageIDCollection[s] = 0;
+        ClearSlot(heroes, s);
+    }
     ResetSpeedTalent(battle);
     // The buy mode in force prices the heroes, so that a press after a load, a summon or an evolve charges what
     // the button shows.
