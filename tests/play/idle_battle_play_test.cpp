@@ -8,11 +8,13 @@
 #include <fstream>
 
 #include "engine/data/folders.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "idle/battle/artifacts.h"
 #include "idle/battle/bulk_price.h"
 #include "idle/battle/heroes.h"
 #include "idle/battle/inventory.h"
+#include "idle/economy/large_value.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
 
@@ -401,6 +403,51 @@ TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
                              "MainHero_Stats.text", "Inventory_Stats.text"})
         EXPECT_FALSE(std::filesystem::exists(data / (std::string("files") + file))) << file;
     std::filesystem::remove_all(data);
+}
+
+// What the battle view's slots, wave labels and artifact panel show as the team changes.
+TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    idle::Battle& b = state.battle;
+    ShowView(player, "battle");
+    const std::string slot = "idle/battle/team/slots/slot 1/card/";
+    idle::GrantHeroCards(b, 6, 1);
+    idle::EquipSubHero(b, 6);
+    state.Changed();
+    player.Wait(0.05);
+    EXPECT_EQ(Label(player, slot + "name/text"), state.content.heroes[6].name);
+    EXPECT_EQ(Label(player, slot + "dps/text"), "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0]));
+    EXPECT_EQ(Label(player, "idle/battle/field/head/next wave/text/text"), "Wave 2");
+    *const_cast<bool*>(b.ActivateDoubleGoldIncomeCondition) = true;
+    idle::RefreshSlots(b);
+    state.Changed();
+    player.Wait(0.05);
+    EXPECT_EQ(Label(player, slot + "dps/text"),
+              "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0], " X2"));
+    *const_cast<bool*>(b.ActivateDoubleGoldIncomeCondition) = false;
+
+    // A freed slot wears hero 0's rarity colour, and its labels go.
+    idle::UnEquipSubHero(b, 0);
+    state.Changed();
+    player.Wait(0.05);
+    Node* back = player.world->activeScene().Find(slot + "picture/back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Get<Image>()->color(), battle_ui::SlotRarityColor(state.content.heroes[0].rarity));
+    EXPECT_EQ(Label(player, slot + "dps/text"), "");
+    EXPECT_EQ(Label(player, slot + "name/text"), "");
+
+    // Only owned artifacts have a button on the panel.
+    ShowView(player, "team");
+    player.Tap(std::string(kTeamTab) + "3");
+    EXPECT_FALSE(player.Shows("idle/team/pages/artifacts/grid/artifact 6"));
+    b.artifacts.ArtifactActiveCollection[5] = true;
+    state.Changed();
+    player.Wait(0.05);
+    EXPECT_TRUE(player.Shows("idle/team/pages/artifacts/grid/artifact 6"));
+    EXPECT_FALSE(player.Shows("idle/team/pages/artifacts/grid/artifact 1"));
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
 }
 
 std::string FileText(const std::filesystem::path& file) {

@@ -158,6 +158,9 @@ struct Enemies {
     float scale = 0.3f;  // the evolution stage's picture scale
     float InventoryBossGoldDrop = 0;
     float AchievementMaxWaveCountValue = 0;
+    // A reseed (a first run, or every wave lost) shows picture 0 and name 0 until the next kill, whatever
+    // EnemyID and EnemyNameID kept.
+    bool reseeded = false;
 
     // Scene values: the picture and name tables whose sizes bound the saved ids.
     std::vector<std::string> EnemyCollectionSprite;  // three pictures per enemy
