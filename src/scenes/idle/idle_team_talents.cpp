@@ -240,20 +240,22 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
         if (!owner || !nameRef || !textRef) return;
         const idle::Artifacts& a = owner->battle.artifacts;
         const auto& infos = owner->content.artifacts;
-        // Only an owned artifact has its button on the panel.
-        bool any = false;
+        // Only an owned artifact has its button on the panel; the owned ones fill the grid in order.
+        int shown = 0;
         for (size_t i = 0; i < cells->size(); ++i) {
             Cell& c = (*cells)[i];
             const bool owned = a.ArtifactActiveCollection[i];
-            any = any || owned;
             if (c.node->activeSelf() != owned) c.node->SetActive(owned);
             if (!owned) continue;
+            const float col = float(shown % 3), row = float(shown / 3);
+            ++shown;
+            c.node->SetAnchors({col / 3, 1 - (row + 1) / 3}, {(col + 1) / 3, 1 - row / 3});
             c.count->SetText(idle::ArtifactCountText(a, int(i)));
             c.ring->SetActive(int(i) == a.ArtifactButtonID);
         }
         const int i = a.ArtifactButtonID;
         if (i < 0 || i >= int(infos.size())) {
-            nameRef->SetText(kit::Tr(*owner, any ? "Idle_Artifacts_Hint_ID" : "Idle_No_Artifacts_ID"));
+            nameRef->SetText(kit::Tr(*owner, shown > 0 ? "Idle_Artifacts_Hint_ID" : "Idle_No_Artifacts_ID"));
             textRef->SetText("");
             evolve.node->SetActive(false);
             return;
