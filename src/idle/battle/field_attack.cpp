@@ -19,6 +19,14 @@ void RecomputeSlotDamage(Battle& battle, int slot) {
         damage * 2 * ((battle.artifacts.BloodySkullTotalValue + battle.talents.TotalCritialDamageSubHeroes) / 100);
 }
 
+void ResetTalentCriticalDamage(Battle& battle, int slot) {
+    if (slot < 0 || slot >= kSlotCount) return;
+    Heroes& heroes = battle.heroes;
+    const float attack = heroes.SubHeroActiveAttack[size_t(slot)];
+    const float speed = heroes.SubHeroAnimatorAttackSpeed[size_t(slot)];
+    heroes.AttackDamage[size_t(slot)] = attack * speed + attack * speed * battle.artifacts.TrippleSwordTotalValue;
+}
+
 Hit SlotHit(Battle& battle, int slot) {
     Hit hit;
     if (slot < 0 || slot >= kSlotCount || !battle.heroes.SubHeroActiveHeroConditionCollection[size_t(slot)]) {

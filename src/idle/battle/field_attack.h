@@ -14,6 +14,8 @@ inline constexpr float kHitChance = 95;
 
 // The slot's normal and critical damage of one hit, from its DPS, its speed and the artifacts and talents.
 void RecomputeSlotDamage(Battle& battle, int slot);
+// The slot's hit again from its DPS and speed, with the triple sword's share; its critical hit stays as it was.
+void ResetTalentCriticalDamage(Battle& battle, int slot);
 
 struct Hit {
     bool landed = true;  // false for a slot freed while its projectile flew: it hits nothing

@@ -213,6 +213,25 @@ void RefreshSlots(Battle& battle) {
     ManualUpdateDPS(battle);
 }
 
+bool CheckEquipButton(Battle& battle) {
+    Heroes& heroes = battle.heroes;
+    const int h = heroes.ActiveHeroID;
+    if (h < 0 || h >= heroes.heroCount() || !heroes.SubHeroActive[size_t(h)]) return false;
+    bool cardShown = true;  // a hero in a slot has its roster card hidden
+    for (int s = 0; s < kSlotCount; ++s)
+        if (heroes.SubHeroActiveHeroConditionCollection[size_t(s)] && heroes.UnEquipActiveHeroID[size_t(s)] == h)
+            cardShown = false;
+    bool interactable = false;
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (!heroes.SubHeroActiveHeroConditionCollection[size_t(s)]) {
+            interactable = cardShown;
+            break;
+        }
+        if (cardShown) RecomputeSlotDamage(battle, s);
+    }
+    return interactable;
+}
+
 int PlayerActiveCountInField(const Heroes& heroes) {
     return int(std::count(heroes.SubHeroActiveHeroConditionCollection.begin(),
                           heroes.SubHeroActiveHeroConditionCollection.end(), true));

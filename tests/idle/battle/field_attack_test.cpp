@@ -45,5 +45,19 @@ TEST(FieldAttackTest, AKillsGoldRepricesMaxAtOnce) {
     EXPECT_EQ(f.battle.mainHero.DPSBasePurchaseCostValueTemp, leader.price);
 }
 
+// The talent reset's recompute: the hit from DPS and speed with the triple sword's share, the critical hit kept.
+TEST(FieldAttackTest, TheTalentResetRecomputesTheHitButNotTheCriticalHit) {
+    BattleFixture f;
+    GrantHeroCards(f.battle, 6, 1);
+    EquipSubHero(f.battle, 6);
+    f.battle.heroes.SubHeroActiveAttack[0] = 100;
+    f.battle.heroes.SubHeroAnimatorAttackSpeed[0] = 2;
+    f.battle.artifacts.TrippleSwordTotalValue = 0.5f;
+    f.battle.heroes.CriticalDamage[0] = 7;
+    ResetTalentCriticalDamage(f.battle, 0);
+    EXPECT_EQ(f.battle.heroes.AttackDamage[0], 300);
+    EXPECT_EQ(f.battle.heroes.CriticalDamage[0], 7);
+}
+
 }  // namespace
 }  // namespace zirra::idle
