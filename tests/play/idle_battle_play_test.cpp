@@ -17,6 +17,8 @@
 #include "idle/economy/large_value.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_settings.h"
+#include "scenes/idle/idle_state.h"
 
 namespace zirra {
 namespace {
@@ -450,6 +452,64 @@ TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
     EXPECT_THAT(player.Problems(), testing::IsEmpty());
 }
 
+// The slot views' short waits and the switches buttons bind to.
+TEST(IdleBattlePlay, TheSlotViewsWaitsAndTheSettingsSwitches) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    idle::Battle& b = state.battle;
+    idle::GrantHeroCards(b, 6, 1);
+    idle::EquipSubHero(b, 6);
+    state.Changed();
+    ShowView(player, "team");
+    player.Wait(0.05);
+
+    // Taking the hero out hides the roster's heading while it settles; it is back 0.1 s later.
+    const std::string heading = "idle/team/pages/heroes/heading/text";
+    player.Tap(std::string(kSlotPicture) + "1/card/picture");
+    player.Tap(kSlotRemove);
+    EXPECT_FALSE(player.Shows(heading));
+    player.Wait(0.15);
+    EXPECT_TRUE(player.Shows(heading));
+
+    // The slot's pictures go back to their defaults; a delayed load redraws them from the battle.
+    idle::GrantHeroCards(b, 1, 1);
+    idle::EquipSubHero(b, 1);
+    state.Changed();
+    player.Wait(0.05);
+    const std::string picture = std::string(kSlotPicture) + "1/card/picture/hero";
+    state.ResetDefaultImage(0);
+    EXPECT_EQ(Label(player, picture), "➕");
+    b.wallet->SubHeroTotalDPS = 0;
+    state.LoadAnimation();
+    player.Wait(0.05);
+    EXPECT_EQ(Label(player, picture), "➕");
+    player.Wait(0.1);
+    EXPECT_EQ(Label(player, picture), state.content.heroes[1].emoji);
+    EXPECT_GT(b.wallet->SubHeroTotalDPS, 0);
+
+    // A settings button toggles its panel; the notices hide as a group, and a skill button toggles its object.
+    auto* settings = player.world->FindObjectOfType<GameplaySettingsManagerScript>();
+    ASSERT_NE(settings, nullptr);
+    Node& panel = player.world->activeScene().AddRoot("panel");
+    GameplaySettingsManagerScript::GameplayButtonSettings(panel);
+    EXPECT_FALSE(panel.activeSelf());
+    GameplaySettingsManagerScript::GameplayButtonSettings(panel);
+    EXPECT_TRUE(panel.activeSelf());
+    Node& village = panel.AddChild("village notice");
+    Node& battle = panel.AddChild("battle notice");
+    settings->VillageAchievementsCollection.push_back(village);
+    settings->GameplayAchievementsCollection.push_back(battle);
+    settings->DisableVillageAchivementDisplay();
+    EXPECT_FALSE(village.activeSelf());
+    EXPECT_TRUE(battle.activeSelf());
+    settings->DisableGameplayAchivementDisplay();
+    EXPECT_FALSE(battle.activeSelf());
+    SkillActiveButton(battle);
+    EXPECT_TRUE(battle.activeSelf());
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
+}
+
 std::string FileText(const std::filesystem::path& file) {
     std::ifstream in(file);
     return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -474,6 +534,18 @@ TEST(IdleBattlePlay, TheBattleFilesFollowTheProfileAndTheScenesSaves) {
     player.Do("resume");
     player.Wait(0.2);
     EXPECT_EQ(state.battle.heroes.SubHeroItemCount[3], 7);
+
+    // An achievement's reward writes the wallet at once, and the wallet alone.
+    IdleState& scene = *player.world->FindObjectOfType<IdleState>();
+    scene.wallet.GoldWalletValue = 4321;
+    state.battle.heroes.SubHeroItemCount[3] = 11;
+    scene.WalletDataSave();
+    EXPECT_THAT(FileText(player.data / "filesWallet_Stats.text"), testing::HasSubstr(":4321,"));
+    EXPECT_THAT(FileText(player.data / "filesSubHeroes_Stats.text"), testing::Not(testing::HasSubstr(",11,")));
+    // The buy buttons that hang on the amounts are checked again when asked.
+    const uint64_t version = state.version;
+    scene.CheckSubHeroLevelPurchase();
+    EXPECT_GT(state.version, version);
     EXPECT_THAT(player.Problems(), testing::IsEmpty());
 }
 

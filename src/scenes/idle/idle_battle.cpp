@@ -1,6 +1,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "engine/world.h"
 #include "scenes/idle/idle_scene.h"
+#include "scenes/idle/idle_settings.h"
 #include "scenes/idle/idle_state.h"
 
 namespace zirra {
@@ -11,6 +12,8 @@ void BuildIdleBattle(IdleScene& idle) {
     state.Prepare(node.world());
     if (idle.state) state.SaveThrough(*idle.state);
     idle.battleState = &state;
+    // The switches the battle screen's buttons and the achievement notices bind to.
+    idle.managers->AddChild("settings").Add<GameplaySettingsManagerScript>();
     BuildBattleField(idle, state);
     BuildTeamView(idle, state);
 }

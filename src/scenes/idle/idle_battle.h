@@ -62,6 +62,16 @@ public:
     // Opens the pop-up of a used team slot; the team view sets it, the battle view's slot cards call it.
     std::function<void(int slot)> openSlot;
 
+    // The slot views' own steps. Each view that draws the slots adds how it puts a slot's pictures back to their
+    // defaults; `ResetDefaultImage` runs them all.
+    std::vector<std::function<void(int slot)>> defaultImages;
+    void ResetDefaultImage(int slot);
+    // 0.1 s later, the slot views redraw and the slots refresh.
+    void LoadAnimation();
+    // The label a removal hides while the roster settles, and its return 0.1 s later.
+    Ref<Node> LabelCollectedContent;
+    void DelayLabelDisplay();
+
     // What the field plays when the battle moves.
     std::function<void(const idle::Kill&)> onKill;
     std::function<void()> onWaveLost;

@@ -172,6 +172,9 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
         c.upgrade.node->Stretch();
         c.upgrade.label->SetAutoSize(kit::sizes::Tiny * 0.6f, kit::sizes::Tiny);
     }
+    state.defaultImages.push_back([weak = std::weak_ptr(cards)](int s) {
+        if (auto cards = weak.lock()) (*cards)[size_t(s)].picture->SetText("➕");
+    });
     auto& redraw = parent.Add<BattleRedraw>();
     redraw.state = state;
     redraw.redraw = [owner, cards] {

@@ -46,6 +46,9 @@ const idle::SaveTable<idle::Wallet>& WalletSaveFields() {
     return table;
 }
 
+// The slot views' short waits.
+constexpr float kSlotViewDelaySeconds = 0.1f;
+
 constexpr std::array<idle::SaveArea, 6> kBattleAreas{idle::SaveArea::Heroes,    idle::SaveArea::Talents,
                                                      idle::SaveArea::Artifacts, idle::SaveArea::EnemyWaves,
                                                      idle::SaveArea::MainHero,  idle::SaveArea::Equipment};
@@ -189,6 +192,27 @@ void IdleBattle::SaveAll() {
 void IdleBattle::DeleteFiles() {
     if (state_) return state_->DeleteFiles();
     for (idle::SaveManager& manager : managers_) manager.DeleteFile();
+}
+
+void IdleBattle::ResetDefaultImage(int slot) {
+    if (slot < 0 || slot >= idle::kSlotCount) return;
+    for (const auto& reset : defaultImages) reset(slot);
+}
+
+void IdleBattle::LoadAnimation() {
+    StartRoutine([](Ref<IdleBattle> self) -> Routine {
+        co_await Seconds(kSlotViewDelaySeconds);
+        if (!self) co_return;
+        self->Changed();
+        idle::RefreshSlots(self->battle);
+    }(*this));
+}
+
+void IdleBattle::DelayLabelDisplay() {
+    StartRoutine([](Ref<IdleBattle> self) -> Routine {
+        co_await Seconds(kSlotViewDelaySeconds);
+        if (self && self->LabelCollectedContent) self->LabelCollectedContent->SetActive(true);
+    }(*this));
 }
 
 bool IdleBattle::UseSkill(int id) {

@@ -220,6 +220,8 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
             auto r = weak.lock();
             if (!r || !r->state) return;
             idle::UnEquipSubHero(r->state->battle, r->state->battle.heroes.UnEquipButtonID);
+            if (Node* label = r->state->LabelCollectedContent.get()) label->SetActive(false);
+            r->state->DelayLabelDisplay();
             r->state->Changed(false);
             r->slot->SetActive(false);
         });
@@ -278,6 +280,7 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     Node& modes = Place(tab, "buy", {0.3f, 1}, {1, 1}, {0, -510}, {-28, -420});
     battle_ui::BuildBuyModes(modes, state);
     Node& heading = Place(tab, "heading", {0, 1}, {0.3f, 1}, {40, -510}, {0, -420});
+    state.LabelCollectedContent = heading;
     kit::Localize(kit::Label(heading, "text", "", kit::sizes::Body, kit::colors::White, HorizontalAlign::Left),
                   "Idle_Roster_ID");
 
