@@ -54,6 +54,17 @@ TEST(VillageCamera, WheelAndPinchZoomWithinTheLimitsAndNamesShowOnlyClose) {
     }
 }
 
+TEST(VillageCamera, TheBareMovementZoomsButLeavesTheLabels) {
+    VillageCamera camera;
+    camera.orthographicSize = 4;
+    CameraMovement(camera, kScreen, {.wheel = -2});
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 6);
+    EXPECT_FALSE(camera.namesShown);
+    camera.namesShown = true;
+    CameraMovement(camera, kScreen, {.wheel = -2});
+    EXPECT_TRUE(camera.namesShown);
+}
+
 TEST(VillageCamera, ACoveredVillageTakesNoInputAndKeepsItsLabels) {
     VillageCamera camera;
     camera.namesShown = true;

@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
+#include "engine/data/folders.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "idle/battle/artifacts.h"
 #include "idle/battle/bulk_price.h"
 #include "idle/battle/heroes.h"
 #include "idle/battle/inventory.h"
+#include "idle/economy/large_value.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_settings.h"
+#include "scenes/idle/idle_state.h"
 
 namespace zirra {
 namespace {
@@ -401,6 +407,182 @@ TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
                              "MainHero_Stats.text", "Inventory_Stats.text"})
         EXPECT_FALSE(std::filesystem::exists(data / (std::string("files") + file))) << file;
     std::filesystem::remove_all(data);
+}
+
+// What the battle view's slots, wave labels and artifact panel show as the team changes.
+TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    idle::Battle& b = state.battle;
+    ShowView(player, "battle");
+    const std::string slot = "idle/battle/team/slots/slot 1/card/";
+    idle::GrantHeroCards(b, 6, 1);
+    idle::EquipSubHero(b, 6);
+    state.Changed();
+    player.Wait(0.05);
+    EXPECT_EQ(Label(player, slot + "name/text"), state.content.heroes[6].name);
+    EXPECT_EQ(Label(player, slot + "dps/text"), "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0]));
+    EXPECT_EQ(Label(player, "idle/battle/field/head/next wave/text/text"), "Wave 2");
+    *const_cast<bool*>(b.ActivateDoubleGoldIncomeCondition) = true;
+    idle::RefreshSlots(b);
+    state.Changed();
+    player.Wait(0.05);
+    EXPECT_EQ(Label(player, slot + "dps/text"),
+              "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0], " X2"));
+    *const_cast<bool*>(b.ActivateDoubleGoldIncomeCondition) = false;
+
+    // A freed slot wears hero 0's rarity colour, and its labels go.
+    idle::UnEquipSubHero(b, 0);
+    state.Changed();
+    player.Wait(0.05);
+    Node* back = player.world->activeScene().Find(slot + "picture/back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Get<Image>()->color(), battle_ui::SlotRarityColor(state.content.heroes[0].rarity));
+    EXPECT_EQ(Label(player, slot + "dps/text"), "");
+    EXPECT_EQ(Label(player, slot + "name/text"), "");
+
+    // Only owned artifacts have a button on the panel.
+    ShowView(player, "team");
+    player.Tap(std::string(kTeamTab) + "3");
+    EXPECT_FALSE(player.Shows("idle/team/pages/artifacts/grid/artifact 6"));
+    b.artifacts.ArtifactActiveCollection[5] = true;
+    state.Changed();
+    player.Wait(0.05);
+    EXPECT_TRUE(player.Shows("idle/team/pages/artifacts/grid/artifact 6"));
+    EXPECT_FALSE(player.Shows("idle/team/pages/artifacts/grid/artifact 1"));
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
+}
+
+// The slot views' short waits and the switches buttons bind to.
+TEST(IdleBattlePlay, TheSlotViewsWaitsAndTheSettingsSwitches) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    idle::Battle& b = state.battle;
+    idle::GrantHeroCards(b, 6, 1);
+    idle::EquipSubHero(b, 6);
+    state.Changed();
+    ShowView(player, "team");
+    player.Wait(0.05);
+
+    // Taking the hero out hides the roster's heading while it settles; it is back 0.1 s later.
+    const std::string heading = "idle/team/pages/heroes/heading/text";
+    player.Tap(std::string(kSlotPicture) + "1/card/picture");
+    player.Tap(kSlotRemove);
+    EXPECT_FALSE(player.Shows(heading));
+    player.Wait(0.15);
+    EXPECT_TRUE(player.Shows(heading));
+
+    // The slot's pictures go back to their defaults; a delayed load redraws them from the battle.
+    idle::GrantHeroCards(b, 1, 1);
+    idle::EquipSubHero(b, 1);
+    state.Changed();
+    player.Wait(0.05);
+    const std::string picture = std::string(kSlotPicture) + "1/card/picture/hero";
+    state.ResetDefaultImage(0);
+    EXPECT_EQ(Label(player, picture), "➕");
+    b.wallet->SubHeroTotalDPS = 0;
+    state.LoadAnimation();
+    player.Wait(0.05);
+    EXPECT_EQ(Label(player, picture), "➕");
+    player.Wait(0.1);
+    EXPECT_EQ(Label(player, picture), state.content.heroes[1].emoji);
+    EXPECT_GT(b.wallet->SubHeroTotalDPS, 0);
+
+    // A settings button toggles its panel; the notices hide as a group, and a skill button toggles its object.
+    auto* settings = player.world->FindObjectOfType<GameplaySettingsManagerScript>();
+    ASSERT_NE(settings, nullptr);
+    Node& panel = player.world->activeScene().AddRoot("panel");
+    GameplaySettingsManagerScript::GameplayButtonSettings(panel);
+    EXPECT_FALSE(panel.activeSelf());
+    GameplaySettingsManagerScript::GameplayButtonSettings(panel);
+    EXPECT_TRUE(panel.activeSelf());
+    Node& village = panel.AddChild("village notice");
+    Node& battle = panel.AddChild("battle notice");
+    settings->VillageAchievementsCollection.push_back(village);
+    settings->GameplayAchievementsCollection.push_back(battle);
+    settings->DisableVillageAchivementDisplay();
+    EXPECT_FALSE(village.activeSelf());
+    EXPECT_TRUE(battle.activeSelf());
+    settings->DisableGameplayAchivementDisplay();
+    EXPECT_FALSE(battle.activeSelf());
+    SkillActiveButton(battle);
+    EXPECT_TRUE(battle.activeSelf());
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The battle's files are the scene state's: made in a fresh folder after the profile, written on a loss of focus
+// and read again on resume, as the village's are.
+TEST(IdleBattlePlay, TheBattleFilesFollowTheProfileAndTheScenesSaves) {
+    Player player(IdleOptions());
+    player.Wait(0.1);
+    IdleBattle& state = Battle(player);
+    EXPECT_EQ(state.battle.talents.TalentPointValue, 4);  // the profile's first-run points
+    EXPECT_THAT(FileText(player.data / "filesTalent_Stats.text"), testing::HasSubstr("\"_JSONTalentPointValue\":4"));
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());  // every file made, none "Could not save"
+
+    state.battle.heroes.SubHeroItemCount[3] = 7;
+    player.world->SetFocused(false);
+    player.world->SetFocused(true);
+    EXPECT_THAT(FileText(player.data / "filesSubHeroes_Stats.text"), testing::HasSubstr(",7,"));
+    player.Do("pause");
+    state.battle.heroes.SubHeroItemCount[3] = 9;  // after the pause's save: the resume reads the file over it
+    player.Do("resume");
+    player.Wait(0.2);
+    EXPECT_EQ(state.battle.heroes.SubHeroItemCount[3], 7);
+
+    // An achievement's reward writes the wallet at once, and the wallet alone.
+    IdleState& scene = *player.world->FindObjectOfType<IdleState>();
+    scene.wallet.GoldWalletValue = 4321;
+    state.battle.heroes.SubHeroItemCount[3] = 11;
+    scene.WalletDataSave();
+    EXPECT_THAT(FileText(player.data / "filesWallet_Stats.text"), testing::HasSubstr(":4321,"));
+    EXPECT_THAT(FileText(player.data / "filesSubHeroes_Stats.text"), testing::Not(testing::HasSubstr(",11,")));
+    // The buy buttons that hang on the amounts are checked again when asked.
+    const uint64_t version = state.version;
+    scene.CheckSubHeroLevelPurchase();
+    EXPECT_GT(state.version, version);
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
+}
+
+// A damaged battle table with a save on disk: the battle rests and says so, and the save outlives the visit.
+TEST(IdleBattlePlay, RefusedTablesLeaveTheSaveAsItWas) {
+    const auto base = std::filesystem::temp_directory_path() / ("zirra-idle-refused-" + std::to_string(::getpid()));
+    const auto data = base / "data", content = base / "content";
+    std::filesystem::remove_all(base);
+    {
+        Player player(IdleOptions(), data);
+        player.Wait(0.1);
+        idle::GrantHeroCards(Battle(player).battle, 6, 1);
+        idle::EquipSubHero(Battle(player).battle, 6);
+        player.driver->Quit();
+    }
+    const std::string heroes = FileText(data / "filesSubHeroes_Stats.text");
+    ASSERT_THAT(heroes, testing::HasSubstr("true"));
+    std::filesystem::copy(ZIRRA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "idle" / "heroes.json", std::ios::trunc) << "{ damaged";
+    {
+        drive::DriveOptions options = IdleOptions();
+        options.moreScenes = [content](World& world) { world.services().Get<ContentFolder>()->path = content; };
+        Player player(options, data);
+        player.Wait(1);
+        ShowView(player, "battle");
+        player.Wait(0.5);
+        EXPECT_TRUE(Battle(player).refused());
+        EXPECT_TRUE(player.Shows("idle/battle/field/no team/text/label"));
+        player.Wait(idle::kAutosaveSeconds + 1);
+        player.Do("pause");
+        player.driver->Quit();
+        player.Problems();
+    }
+    EXPECT_EQ(FileText(data / "filesSubHeroes_Stats.text"), heroes);
+    std::filesystem::remove_all(base);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ using ::testing::IsEmpty;
 
 const std::string kRows = "idle/village/shop/list/rows/";
 const std::string kMarket = kRows + "Market/";
+const std::string kModes = "idle/village/shop/header/modes/";
 const std::string kGold = "idle/wallet/amounts/gold/value/label";
 const std::string kMarketOnMap = "idle/village/map/world/buildings/Market";
 
@@ -79,11 +80,16 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
         EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV1");
         EXPECT_EQ(TextOf(again, kMarket + "buy/face/label"), "103\nBUY");
 
-        // x10 makes it pay by itself, and climbs a stage on the map.
+        // x10 makes it pay by itself, and climbs a stage on the map; the building-upgrades achievement hears the
+        // purchase's ten levels once.
+        std::vector<int> heard;
+        State(again).onBuildingLevelsBought = [&heard](int levels) { heard.push_back(levels); };
         again.Tap("idle/village/shop/header/modes/tab_1");
         float before = State(again).wallet.GoldWalletValue;
         again.Tap(kMarket + "buy");
         EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV11");
+        EXPECT_THAT(heard, ::testing::ElementsAre(10));
+        State(again).onBuildingLevelsBought = {};
         EXPECT_LT(State(again).wallet.GoldWalletValue, before - 1000);
         EXPECT_TRUE(again.Shows(kMarketOnMap + "/picture/badge/glyph"));
         before = State(again).wallet.GoldWalletValue;
@@ -175,10 +181,19 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         EXPECT_EQ(state.village.OfflineTotalCoinEarningsValue, 0);
         EXPECT_NEAR(state.village.TotalOfflineEarningHoursValue, 3600, 0.5f);
 
-        gold = state.wallet.GoldWalletValue;
-        EXPECT_NEAR(idle::TimeTravelActivate(state.village, state.wallet), 14832, 1);
-        EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 14832, 1);
+        // Each time travel pays its hour; the total the boost shop's pop-up reads clears a moment later.
+        for (int travel = 0; travel < 2; ++travel) {
+            gold = state.wallet.GoldWalletValue;
+            EXPECT_NEAR(state.TimeTravel(), 14832, 1);
+            EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 14832, 1);
+            EXPECT_NEAR(state.village.TotalTimeTravelEarningsCoinValue, 14832, 1);
+            back.Wait(0.2);
+            EXPECT_EQ(state.village.TotalTimeTravelEarningsCoinValue, 0);
+        }
 
+        // The prestige returns the shop to x1, and its tabs with it.
+        back.Tap(kModes + "tab_3");
+        back.Wait(0.1);
         gold = state.wallet.GoldWalletValue;
         idle::ResetPrestigeActivate(state.village, state.wallet, state.Bonuses());
         EXPECT_NEAR(state.wallet.GoldWalletValue, gold * 0.1f, 1);
@@ -186,6 +201,9 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         EXPECT_EQ(TextOf(back, kMarket + "name/label"), "Market  LV1");
         EXPECT_EQ(TextOf(back, kMarket + "buy/face/label"), "100\nBUY");
         EXPECT_EQ(TextOf(back, kRows + "TownHall/name/label"), "Town Hall  LV0");
+        Node* marker = back.world->activeScene().Find(kModes + "marker");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->anchorMin().x, 0);
 
         // The data reset deletes every file, and neither the autosave nor quitting writes one again.
         state.DeleteFiles();

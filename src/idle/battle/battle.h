@@ -5,6 +5,7 @@
 // it live beside it (heroes.h, talents.h, artifacts.h, enemy_waves.h, main_hero.h, inventory.h, skills.h); scene
 // components connect them to labels and taps. Field names are the save records' names.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -64,7 +65,17 @@ struct Heroes {
     int UnEquipButtonID = 0;
     float SubHeroTotalAttackValue = 0;
 
-    int heroCount() const { return int(SubHeroActive.size()); }
+    // Ids every list holds: a stored list whose length differs from the table's bounds no read.
+    int heroCount() const {
+        return int(
+            std::min({SubHeroActive.size(), SubHeroItemCount.size(), SubHeroEvolveLevelID.size(),
+                      SubHeroEvolveRequirementsID.size(), SubHeroDPSBaseLevel.size(), SubHeroLevel.size(),
+                      SubHeroLevelPurchaseCost.size(), SubHeroTempLevelCount.size(), SubHeroLevelMilestoneTarget.size(),
+                      SubHeroDPSBonusDamage.size(), SubHeroReferenceType.size(), SubHeroAttackCount.size(),
+                      SubHeroDefaultAttackCount.size(), SubHeroEvolveRequirements.size(),
+                      SubHeroLevelPurchaseCostTemp.size(), FinalTempMaxPurchaseGroupValue.size(),
+                      SubHeroAttackSpeedCollection.size(), SubHeroAttackSpeedCollectionDefault.size()}));
+    }
 };
 
 struct Talents {
@@ -147,6 +158,9 @@ struct Enemies {
     float scale = 0.3f;  // the evolution stage's picture scale
     float InventoryBossGoldDrop = 0;
     float AchievementMaxWaveCountValue = 0;
+    // A reseed (a first run, or every wave lost) shows picture 0 and name 0 until the next kill, whatever
+    // EnemyID and EnemyNameID kept.
+    bool reseeded = false;
 
     // Scene values: the picture and name tables whose sizes bound the saved ids.
     std::vector<std::string> EnemyCollectionSprite;  // three pictures per enemy
@@ -198,7 +212,13 @@ struct Inventory {
     int ItemGeneralID = 0;
     int UnEquipItemSlotID = 0, UnEquipItemTypeID = 0;
 
-    int itemCount() const { return int(InventoryActiveCollectionList.size()); }
+    // Ids every list holds, as for the heroes.
+    int itemCount() const {
+        return int(std::min({InventoryActiveCollectionList.size(), InventoryLevelCollectionList.size(),
+                             InventoryFragmentCollectionList.size(), ItemEquipList.size(),
+                             ItemPercentageIncrease.size(), ItemPercentageAdditionalIncrease.size(),
+                             ItemClassification.size(), ItemEquipClassification.size()}));
+    }
 };
 
 inline constexpr int kSkillCount = 4;

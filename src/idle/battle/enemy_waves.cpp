@@ -95,6 +95,7 @@ std::optional<std::string> Banded(float h, std::string_view lead, std::string_vi
 
 void EnemyFirstCheck(Battle& battle) {
     Enemies& e = battle.enemies;
+    e.reseeded = e.WaveMinCountValue <= 0;
     if (e.WaveMinCountValue <= 0) {
         e.EnemyDeathCount = 1;
         e.WaveMinCountValue = 1;
@@ -149,6 +150,7 @@ Kill EnemyWaveIncrease(Battle& battle) {
     Enemies& e = battle.enemies;
     Kill kill;
     kill.happened = true;
+    e.reseeded = false;
     e.WaveMinCountValue += 1;
     e.WaveMaxCountValue += 1;
     if (e.AchievementMaxWaveCountValue <= e.WaveMaxCountValue) e.AchievementMaxWaveCountValue += 1;
@@ -196,14 +198,14 @@ void ResetEnemyWave(Battle& battle) {
 
 const std::string& EnemyPicture(const Enemies& e) {
     static const std::string none;
-    return e.EnemyID >= 0 && e.EnemyID < int(e.EnemyCollectionSprite.size()) ? e.EnemyCollectionSprite[e.EnemyID]
-                                                                             : none;
+    const int id = e.reseeded ? 0 : e.EnemyID;
+    return id >= 0 && id < int(e.EnemyCollectionSprite.size()) ? e.EnemyCollectionSprite[size_t(id)] : none;
 }
 
 const std::string& EnemyName(const Enemies& e) {
     static const std::string none;
-    return e.EnemyNameID >= 0 && e.EnemyNameID < int(e.EnemyNameString.size()) ? e.EnemyNameString[e.EnemyNameID]
-                                                                               : none;
+    const int id = e.reseeded ? 0 : e.EnemyNameID;
+    return id >= 0 && id < int(e.EnemyNameString.size()) ? e.EnemyNameString[size_t(id)] : none;
 }
 
 std::optional<std::string> EnemyHealthText(float health) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "idle/battle/enemy_waves.h"
+#include "idle/battle/heroes.h"
 #include "idle/battle/talents.h"
 
 namespace zirra::idle {
@@ -17,8 +19,20 @@ void RecomputeSlotDamage(Battle& battle, int slot) {
         damage * 2 * ((battle.artifacts.BloodySkullTotalValue + battle.talents.TotalCritialDamageSubHeroes) / 100);
 }
 
+void ResetTalentCriticalDamage(Battle& battle, int slot) {
+    if (slot < 0 || slot >= kSlotCount) return;
+    Heroes& heroes = battle.heroes;
+    const float attack = heroes.SubHeroActiveAttack[size_t(slot)];
+    const float speed = heroes.SubHeroAnimatorAttackSpeed[size_t(slot)];
+    heroes.AttackDamage[size_t(slot)] = attack * speed + attack * speed * battle.artifacts.TrippleSwordTotalValue;
+}
+
 Hit SlotHit(Battle& battle, int slot) {
     Hit hit;
+    if (slot < 0 || slot >= kSlotCount || !battle.heroes.SubHeroActiveHeroConditionCollection[size_t(slot)]) {
+        hit.landed = false;
+        return hit;
+    }
     float miss = battle.random->Range(0.f, kRollMax);
     float critical = battle.random->Range(0.f, kRollMax);
     float chance = battle.artifacts.InevitableVictoryTotalValue;
@@ -37,6 +51,7 @@ Hit SlotHit(Battle& battle, int slot) {
     battle.enemies.EnemyHealthValue -= hit.damage;
     hit.kill = EnemyHealthCheckReduction(battle);
     if (hit.critical) RecomputeSlotDamage(battle, slot);
+    if (hit.kill.happened && hit.kill.gold > 0 && heroes.maxIsSelected) RepriceHeroes(battle);
     return hit;
 }
 

@@ -14,8 +14,11 @@ inline constexpr float kHitChance = 95;
 
 // The slot's normal and critical damage of one hit, from its DPS, its speed and the artifacts and talents.
 void RecomputeSlotDamage(Battle& battle, int slot);
+// The slot's hit again from its DPS and speed, with the triple sword's share; its critical hit stays as it was.
+void ResetTalentCriticalDamage(Battle& battle, int slot);
 
 struct Hit {
+    bool landed = true;  // false for a slot freed while its projectile flew: it hits nothing
     bool missed = false;
     bool critical = false;
     float damage = 0;
@@ -23,7 +26,8 @@ struct Hit {
 };
 
 // One landed projectile of slot `slot`: rolls miss and critical, takes the damage off the enemy and checks for a
-// kill. A used slot only.
+// kill. A slot that is not used (freed while the projectile flew) deals nothing and rolls nothing. A kill's gold
+// re-prices the heroes and the main hero at once while MAX is chosen, so the price shown is the one charged.
 Hit SlotHit(Battle& battle, int slot);
 
 // A skill effect begins to play: it starts its talent effect, each time it is used.

@@ -49,6 +49,14 @@ void RebuildRoster(Battle& battle) {
         heroes.SubHeroDefaultAttackCount[h] = growth.dps[stars] + heroes.DefaultSubHeroDPSBaseLevel;
         heroes.SubHeroEvolveRequirements[h] = growth.cards[stars];
     }
+    // A slot that names a hero the roster does not hold (a stored id out of range) is empty.
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int h = heroes.UnEquipActiveHeroID[s];
+        if (!heroes.SubHeroActiveHeroConditionCollection[s] || (h >= 0 && h < heroes.heroCount())) continue;
+        heroes.SubHeroActiveHeroConditionCollection[s] = false;
+        heroes.UnEquipActiveHeroID[s] = heroes.SubHeroActiveImageIDCollection[s] = 0;
+        ClearSlot(heroes, s);
+    }
     ResetSpeedTalent(battle);
     // The buy mode in force prices the heroes, so that a press after a load, a summon or an evolve charges what
     // the button shows.
@@ -203,6 +211,25 @@ void RefreshSlots(Battle& battle) {
     heroes.SubHeroTotalAttackValue = total;
     battle.wallet->SubHeroTotalDPS = total;
     ManualUpdateDPS(battle);
+}
+
+bool CheckEquipButton(Battle& battle) {
+    Heroes& heroes = battle.heroes;
+    const int h = heroes.ActiveHeroID;
+    if (h < 0 || h >= heroes.heroCount() || !heroes.SubHeroActive[size_t(h)]) return false;
+    bool cardShown = true;  // a hero in a slot has its roster card hidden
+    for (int s = 0; s < kSlotCount; ++s)
+        if (heroes.SubHeroActiveHeroConditionCollection[size_t(s)] && heroes.UnEquipActiveHeroID[size_t(s)] == h)
+            cardShown = false;
+    bool interactable = false;
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (!heroes.SubHeroActiveHeroConditionCollection[size_t(s)]) {
+            interactable = cardShown;
+            break;
+        }
+        if (cardShown) RecomputeSlotDamage(battle, s);
+    }
+    return interactable;
 }
 
 int PlayerActiveCountInField(const Heroes& heroes) {

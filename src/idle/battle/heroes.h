@@ -49,6 +49,9 @@ void UnEquipSubHero(Battle& battle, int slot);
 void RefreshSlots(Battle& battle);
 // The number of used slots.
 int PlayerActiveCountInField(const Heroes& heroes);
+// The details pop-up's equip button for the selected hero: interactable when the hero is owned, in no slot, and a
+// slot is free. Each used slot met before the first free one recomputes its hit on the way.
+bool CheckEquipButton(Battle& battle);
 
 // Returns the hero in slot `UnEquipButtonID` to its default levels and clears the slot's numbers.
 void PrestigeResetSubHero(Battle& battle);

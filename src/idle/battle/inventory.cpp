@@ -127,8 +127,10 @@ std::string ItemStatText(const Inventory& inv, int item) {
         "SPELL COOLDOWN: ", "VILLAGE INCOME INCREASE: "};
     ItemClass itemClass = inv.ItemClassification[item];
     float value = inv.ItemPercentageIncrease[item];
-    // These two multiply by (1 + value), so their value is a fraction and reads as its percentage.
-    if (itemClass == ItemClass::BOSSGOLDDROP || itemClass == ItemClass::VILLAGEINCOMEINCREASE) value *= 100;
+    // These two multiply by (1 + value), so their value is a fraction and reads as its percentage, to the digits a
+    // float holds (0.075 reads 7.5, not the 7.5000005 its product carries).
+    if (itemClass == ItemClass::BOSSGOLDDROP || itemClass == ItemClass::VILLAGEINCOMEINCREASE)
+        return fmt::format("{}{:.6g}%", prefixes[size_t(itemClass)], value * 100);
     return std::string(prefixes[size_t(itemClass)]) + GeneralNumber(value) + "%";
 }
 

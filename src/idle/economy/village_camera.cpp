@@ -34,7 +34,7 @@ void Zoom(VillageCamera& camera, float increment) {
     camera.orthographicSize = std::clamp(camera.orthographicSize - increment, camera.zoomOutMin, camera.zoomOutMax);
 }
 
-void CameraMovementUpdate(VillageCamera& camera, const CameraScreen& screen, const CameraInput& input) {
+void CameraMovement(VillageCamera& camera, const CameraScreen& screen, const CameraInput& input) {
     if (input.covered) return;
     if (input.primaryDown) camera.touchStart = ScreenToWorld(camera, screen, input.primary);
     if (input.primaryHeld) {
@@ -49,6 +49,11 @@ void CameraMovementUpdate(VillageCamera& camera, const CameraScreen& screen, con
         Vec2 before1{input.touch[1].x - input.touchDelta[1].x, input.touch[1].y - input.touchDelta[1].y};
         Zoom(camera, (now - Distance(before0, before1)) * kPinchUnitsPerPixel);
     }
+}
+
+void CameraMovementUpdate(VillageCamera& camera, const CameraScreen& screen, const CameraInput& input) {
+    if (input.covered) return;
+    CameraMovement(camera, screen, input);
     camera.namesShown = camera.orthographicSize <= camera.zoomOutMin + 1;
 }
 

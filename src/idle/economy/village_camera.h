@@ -48,6 +48,9 @@ void Zoom(VillageCamera& camera, float increment);
 // name labels. Nothing happens while the village is covered.
 void CameraMovementUpdate(VillageCamera& camera, const CameraScreen& screen, const CameraInput& input);
 
+// The same drag, wheel and pinch, leaving the name labels as they are.
+void CameraMovement(VillageCamera& camera, const CameraScreen& screen, const CameraInput& input);
+
 // Keeps the view inside the borders; run every frame after all other work. A view wider than the borders allow
 // takes the left bound when below it and the right bound otherwise.
 void ClampCamera(VillageCamera& camera, float aspect);

@@ -21,12 +21,15 @@
 namespace zirra {
 
 struct IdleScene;
+class IdleState;
 class World;
 class Text;
 class Button;
 
-// Owns the idle game's battle for the scene's lifetime: loads it at the start, runs its timers every frame and
-// saves its files every few seconds, on a pause, on quitting and when the scene ends.
+// Owns the idle game's battle for the scene's lifetime and runs its timers every frame. Its six files are the
+// scene state's areas (`SaveThrough`), loaded after the profile and the wallet and saved with the other five;
+// without a state it loads and saves them itself. Battle tables that cannot be read leave the battle still: its
+// files are then neither read nor written, so that a save outlives the damage.
 class IdleBattle final : public Component {
 public:
     // The scene's wallet, village, prestige points and double-gold switch, or none for the battle to keep its own.
@@ -34,6 +37,10 @@ public:
     // Reads the content and sets the battle up from it, before the views are built over it; the saves are read
     // when the scene starts.
     void Prepare(World& world);
+    // Hands the six files to the scene's state, which loads, saves and reloads them with its own.
+    void SaveThrough(IdleState& state);
+    // The battle tables could not be read: the battle does not run and the views say so.
+    bool refused() const { return refused_; }
 
     idle::BattleContent content;
     idle::Battle battle;
@@ -55,6 +62,16 @@ public:
     // Opens the pop-up of a used team slot; the team view sets it, the battle view's slot cards call it.
     std::function<void(int slot)> openSlot;
 
+    // The slot views' own steps. Each view that draws the slots adds how it puts a slot's pictures back to their
+    // defaults; `ResetDefaultImage` runs them all.
+    std::vector<std::function<void(int slot)>> defaultImages;
+    void ResetDefaultImage(int slot);
+    // 0.1 s later, the slot views redraw and the slots refresh.
+    void LoadAnimation();
+    // The label a removal hides while the roster settles, and its return 0.1 s later.
+    Ref<Node> LabelCollectedContent;
+    void DelayLabelDisplay();
+
     // What the field plays when the battle moves.
     std::function<void(const idle::Kill&)> onKill;
     std::function<void()> onWaveLost;
@@ -75,7 +92,8 @@ public:
     std::function<void(idle::Skill, float damage)> onSkillEnd;
 
     void SaveAll();
-    // The data reset: deletes the battle's files, and nothing is saved again on the way out of the scene.
+    // The data reset: deletes the battle's files (through the state, every file of the scene), and nothing is saved
+    // again on the way out of the scene.
     void DeleteFiles();
     float gold() const { return battle.wallet ? battle.wallet->GoldWalletValue : 0; }
     // Starts skill `id` with its effect; false while it cools down or before its talent page is bought.
@@ -85,13 +103,16 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
     void OnQuit() override;
     void OnDestroy() override;
 
 private:
-    void Load();
+    void Load(bool resume);
+    void AfterLoad();
     void PlayClips(float seconds);
     void PlayEffects(float seconds);
     // The files' live values, in the order of `managers_`.
@@ -112,6 +133,8 @@ private:
     int keptFrameRate_ = 0, keptVSync_ = 0;  // the game's pace before the scene
     bool prepared_ = false;
     bool loaded_ = false;
+    bool refused_ = false;
+    Ref<IdleState> state_;  // the scene's state, when it keeps the files
 };
 
 // Redraws its part of a view whenever the battle's version or the gold has moved, while the view shows.

@@ -95,7 +95,7 @@ public:
     Ref<IdleBattle> state;
     Ref<Node> field, enemy, enemyFrost, banner, flash, screamRing;
     Image* backdrop = nullptr;
-    Text *enemyText = nullptr, *title = nullptr, *timer = nullptr, *bannerText = nullptr;
+    Text *enemyText = nullptr, *title = nullptr, *timer = nullptr, *nextWave = nullptr, *bannerText = nullptr;
     kit::BarParts health;
     std::array<Ref<Node>, idle::kSlotCount> heroes;
     std::array<Text*, idle::kSlotCount> heroTexts{};
@@ -149,10 +149,12 @@ public:
 
     // A projectile touched the enemy.
     void Land(int slot, Vec2 at) {
+        // The main hero's hit deals nothing; a freed slot's projectile vanishes without a touch.
+        const idle::Hit hit = slot >= 0 && state ? state->Hit(slot) : idle::Hit{};
+        if (!hit.landed) return;
         Spark(at);
         enemyPunch = 0.12f;
-        if (slot < 0 || !state) return;  // the main hero's hit deals nothing
-        const idle::Hit hit = state->Hit(slot);
+        if (slot < 0 || !state) return;
         const idle::Heroes& h = state->battle.heroes;
         if (hit.missed) {
             Number("Miss", Color::Hex(0x000000));
@@ -241,7 +243,7 @@ protected:
         Burst(dt);
         DrawSkills(*s, t);
         if (bannerTime > 0 && (bannerTime -= dt) <= 0) banner->SetActive(false);
-        noTeam->SetActive(idle::PlayerActiveCountInField(s->battle.heroes) == 0);
+        noTeam->SetActive(s->refused() || idle::PlayerActiveCountInField(s->battle.heroes) == 0);
         const std::string fps = idle::FrameRateText(s->battle.skills);
         frameRate->node().SetActive(!fps.empty());
         frameRate->SetText(fps);
@@ -286,6 +288,7 @@ private:
         const idle::Enemies& e = s.battle.enemies;
         title->SetText(fmt::format("{}  ·  {}", idle::WaveText(e.WaveMinCountValue), idle::EnemyName(e)));
         timer->SetText(idle::WaveTimerText(e));
+        nextWave->SetText(idle::WaveText(e.WaveMaxCountValue));
         auto left = idle::EnemyHealthText(std::max(e.EnemyHealthValue, 0.f));
         auto full = idle::EnemyMaxHealthText(e.EnemyMaxHealthValue);
         if (left && full)
@@ -469,6 +472,13 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     Node& timer = Box(head, "timer", {0.5f, 1}, {0, -222}, {190, 76});
     kit::Panel(timer, "back", kit::colors::Glass, 38);
     fieldView.timer = &kit::Label(timer, "text", "", kit::sizes::Small, kit::colors::White);
+    // The wave that comes after this one, beside the countdown.
+    Node& next = Box(head, "next wave", {0.5f, 1}, {230, -222}, {230, 60});
+    kit::Panel(next, "back", kit::colors::Ink.WithAlpha(0.35f), 30);
+    kit::Glyph(Box(next, "arrow", {0, 0.5f}, {30, 0}, {40, 40}), "glyph", "⏭️", 34);
+    fieldView.nextWave = &kit::Label(Place(next, "text", {0, 0}, {1, 1}, {52, 0}, {-12, 0}), "text", "",
+                                     kit::sizes::Tiny, kit::colors::White);
+    fieldView.nextWave->SetAutoSize(kit::sizes::Tiny * 0.6f, kit::sizes::Tiny);
 
     // The enemy, with its frost behind it while the ice holds it.
     Node& spot = Box(field, "enemy spot", kEnemySpot, {0, 0}, {10, 10});
@@ -539,7 +549,8 @@ void BuildBattleField(IdleScene& idle, IdleBattle& state) {
     Text& hintText = kit::Label(Place(hint, "text", {0, 0}, {1, 1}, {24, 10}, {-24, -10}), "label", "",
                                 kit::sizes::Small, kit::colors::White);
     hintText.SetWrap(true);
-    kit::Localize(hintText, "Idle_No_Team_ID");
+    // Tables that could not be read leave the field still, and the hint says why instead.
+    kit::Localize(hintText, state.refused() ? "Idle_Battle_Refused_ID" : "Idle_No_Team_ID");
     fieldView.noTeam = hint;
     fieldView.frameRate = &kit::Label(Box(field, "frame rate", {1, 1}, {-90, -30}, {160, 50}), "text", "",
                                       kit::sizes::Tiny, kit::colors::White);

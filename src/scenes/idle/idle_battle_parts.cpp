@@ -114,11 +114,21 @@ std::optional<std::string> SlotUpgradeText(const idle::Battle& battle, int slot)
     return "UPGRADE\n" + *amount;
 }
 
+// A used slot's damage per second: "DPS:" and two decimals in the scaled bands, " X2" under double gold.
+std::optional<std::string> SlotDpsText(const idle::Battle& battle, int slot) {
+    auto amount =
+        idle::FormatLargeValue(battle.heroes.SubHeroActiveAttack[size_t(slot)], battle.doubleGold() ? " X2" : "");
+    if (!amount) return std::nullopt;
+    return "DPS:" + *amount;
+}
+
 struct SlotCard {
     Node* node = nullptr;
     Image* back = nullptr;
     Text* picture = nullptr;
+    Text* name = nullptr;
     Text* level = nullptr;
+    Text* dps = nullptr;
     kit::ButtonParts upgrade;
     Button* open = nullptr;
 };
@@ -135,7 +145,7 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
         card.Stretch();
         SlotCard& c = (*cards)[size_t(s)];
         c.node = &cell;
-        Node& pic = Place(card, "picture", {0, 0.48f}, {1, 1}, {14, 0}, {-14, -14});
+        Node& pic = Place(card, "picture", {0, 0.56f}, {1, 1}, {14, 0}, {-14, -14});
         c.back = &kit::Panel(pic, "back", kit::colors::Track, 28);
         c.picture = &kit::Glyph(pic, "hero", "", 120);
         Button& open = pic.Add<Button>();
@@ -143,8 +153,15 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
             if (owner && onSlot && owner->battle.heroes.SubHeroActiveHeroConditionCollection[s]) onSlot(s);
         });
         c.open = &open;
-        Node& level = Place(card, "level", {0, 0.34f}, {1, 0.48f}, {10, 0}, {-10, 0});
-        c.level = &kit::Label(level, "text", "", kit::sizes::Small, kit::colors::Ink);
+        Node& name = Place(card, "name", {0, 0.46f}, {1, 0.56f}, {8, 0}, {-8, 0});
+        c.name = &kit::Label(name, "text", "", kit::sizes::Tiny, kit::colors::Ink);
+        c.name->SetAutoSize(kit::sizes::Tiny * 0.5f, kit::sizes::Tiny);
+        Node& level = Place(card, "level", {0, 0.34f}, {0.4f, 0.46f}, {8, 0}, {0, 0});
+        c.level = &kit::Label(level, "text", "", kit::sizes::Tiny, kit::colors::Ink);
+        c.level->SetAutoSize(kit::sizes::Tiny * 0.5f, kit::sizes::Tiny);
+        Node& dps = Place(card, "dps", {0.4f, 0.34f}, {1, 0.46f}, {0, 0}, {-8, 0});
+        c.dps = &kit::Label(dps, "text", "", kit::sizes::Tiny, kit::colors::Violet);
+        c.dps->SetAutoSize(kit::sizes::Tiny * 0.5f, kit::sizes::Tiny);
         Node& button = Place(card, "upgrade", {0, 0}, {1, 0.34f}, {12, 10}, {-12, 0});
         c.upgrade = kit::ChunkyButton(button, "button", "", kit::Tone::Green, [owner, s] {
             if (!owner || !idle::CanLevelSlot(owner->battle, s)) return;
@@ -155,6 +172,9 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
         c.upgrade.node->Stretch();
         c.upgrade.label->SetAutoSize(kit::sizes::Tiny * 0.6f, kit::sizes::Tiny);
     }
+    state.defaultImages.push_back([weak = std::weak_ptr(cards)](int s) {
+        if (auto cards = weak.lock()) (*cards)[size_t(s)].picture->SetText("➕");
+    });
     auto& redraw = parent.Add<BattleRedraw>();
     redraw.state = state;
     redraw.redraw = [owner, cards] {
@@ -166,9 +186,18 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
             const bool used = h.SubHeroActiveHeroConditionCollection[s];
             const int hero = h.UnEquipActiveHeroID[s];
             const bool known = used && hero >= 0 && hero < int(owner->content.heroes.size());
-            c.back->SetColor(known ? SlotRarityColor(owner->content.heroes[hero].rarity) : kit::colors::Track);
+            // The background follows the picture's id, which a removal sets to 0: a freed slot wears hero 0's colour.
+            const int pictured = h.SubHeroActiveImageIDCollection[s];
+            const bool coloured = pictured >= 0 && pictured < int(owner->content.heroes.size());
+            c.back->SetColor(coloured ? SlotRarityColor(owner->content.heroes[size_t(pictured)].rarity)
+                                      : kit::colors::White);
             c.picture->SetText(known ? owner->content.heroes[hero].emoji : "➕");
+            c.name->SetText(known ? owner->content.heroes[hero].name : "");
             c.level->SetText(used ? fmt::format("LVL:{}", h.SubHeroLevel[hero]) : "");
+            if (!used)
+                c.dps->SetText("");
+            else if (auto text = SlotDpsText(b, s))
+                c.dps->SetText(*text);  // above the cap it keeps what it read
             c.open->SetInteractable(used);
             c.upgrade.node->SetActive(used);
             if (!used) continue;

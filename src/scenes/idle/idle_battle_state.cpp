@@ -17,15 +17,20 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_state.h"
 
 namespace zirra {
 
 namespace {
 
-// The idle game's files on the player's disk, written all or nothing.
+// The idle game's files on the player's disk, written all or nothing into a folder made on the first write.
 class DiskStore final : public idle::SaveStore {
 public:
-    bool Write(const std::string& path, std::string_view bytes) override { return WriteDurable(path, bytes); }
+    bool Write(const std::string& path, std::string_view bytes) override {
+        if (auto folder = std::filesystem::path(path).parent_path(); !folder.empty() && !PathExists(folder))
+            MakeFolders(folder);
+        return WriteDurable(path, bytes);
+    }
     std::optional<std::string> Read(const std::string& path) override {
         if (!PathExists(path)) return std::nullopt;
         return ReadWholeFile(path);
@@ -40,6 +45,9 @@ const idle::SaveTable<idle::Wallet>& WalletSaveFields() {
     static const idle::SaveTable<idle::Wallet> table = idle::WalletFields<idle::Wallet>();
     return table;
 }
+
+// The slot views' short waits.
+constexpr float kSlotViewDelaySeconds = 0.1f;
 
 constexpr std::array<idle::SaveArea, 6> kBattleAreas{idle::SaveArea::Heroes,    idle::SaveArea::Talents,
                                                      idle::SaveArea::Artifacts, idle::SaveArea::EnemyWaves,
@@ -86,16 +94,49 @@ std::vector<std::vector<idle::SaveSlot>> IdleBattle::Files() {
 void IdleBattle::Prepare(World& world) {
     if (prepared_) return;
     prepared_ = true;
-    if (auto parsed = ReadContent(world)) content = std::move(*parsed);
+    if (auto parsed = ReadContent(world))
+        content = std::move(*parsed);
+    else
+        refused_ = true;
     idle::Wallet& wallet = lentWallet_ ? *lentWallet_ : ownWallet_;
     idle::Village& village = lentVillage_ ? *lentVillage_ : ownVillage_;
     battle = idle::NewBattle(content, wallet, village, lentPoints_ ? *lentPoints_ : points_,
                              lentDoubleGold_ ? *lentDoubleGold_ : doubleGold_, world.random());
 }
 
+void IdleBattle::SaveThrough(IdleState& state) {
+    if (state_) return;
+    state_ = state;
+    if (refused_) {
+        LogError("[idle] The battle's tables were refused: its files are neither read nor written");
+        return;
+    }
+    // Each area binds its own record; the state loads the profile and the wallet before them, so the talents'
+    // first run takes the points the profile holds.
+    auto add = [&](idle::SaveArea area, auto table, auto& record, std::function<void()> firstRun = {},
+                   std::function<void()> refresh = {}) {
+        state.AddArea(
+            area, [table, &record] { return idle::Bind(table(), record); }, std::move(firstRun), std::move(refresh));
+    };
+    add(idle::SaveArea::Heroes, idle::HeroSaveFields, battle.heroes);
+    add(
+        idle::SaveArea::Talents, idle::TalentSaveFields, battle.talents,
+        [this] { battle.talents.TalentPointValue = battle.PointsValue ? *battle.PointsValue : 0; },
+        // The talent tree is drawn again a moment after its file is read, and the main hero's damage with it.
+        [this] {
+            idle::ManualUpdateDPS(battle);
+            Changed(false);
+        });
+    add(idle::SaveArea::Artifacts, idle::ArtifactSaveFields, battle.artifacts);
+    add(idle::SaveArea::EnemyWaves, idle::EnemySaveFields, battle.enemies);
+    add(idle::SaveArea::MainHero, idle::MainHeroSaveFields, battle.mainHero);
+    add(idle::SaveArea::Equipment, idle::InventorySaveFields, battle.inventory);
+    state.afterLoad.push_back([this] { AfterLoad(); });
+    state.purchaseChecks.push_back([this] { Changed(); });
+}
+
 void IdleBattle::Awake() {
     Prepare(world());
-    Load();
     // The battle sets its own pace while it runs, and gives the game's back when it ends.
     Time& clock = world().time();
     keptFrameRate_ = clock.targetFrameRate;
@@ -104,17 +145,36 @@ void IdleBattle::Awake() {
     clock.targetFrameRate = battle.skills.CPUMaxSpeed;
 }
 
-void IdleBattle::Load() {
+void IdleBattle::Start() {
+    // Handed to a state after it was added, the battle leaves the loading to it.
+    if (!state_) Load(false);
+}
+
+void IdleBattle::Load(bool resume) {
     const DataFolder* data = world().services().Get<DataFolder>();
-    if (!data) return;
-    store_ = std::make_unique<DiskStore>();
-    for (idle::SaveArea area : kBattleAreas) managers_.emplace_back(area, store_.get(), data->path);
-    if (ownsWallet_) managers_.emplace_back(idle::SaveArea::Wallet, store_.get(), data->path);
+    if (!data || refused_) return;
+    if (!store_) {
+        store_ = std::make_unique<DiskStore>();
+        for (idle::SaveArea area : kBattleAreas) managers_.emplace_back(area, store_.get(), data->path);
+        if (ownsWallet_) managers_.emplace_back(idle::SaveArea::Wallet, store_.get(), data->path);
+    }
     auto files = Files();
+    auto firstRun = [this](size_t i) -> std::function<void()> {
+        if (i == kBattleAreas.size()) return [this] { battle.wallet->GoldWalletValue = idle::kFirstRunGold; };
+        if (kBattleAreas[i] == idle::SaveArea::Talents)
+            return [this] { battle.talents.TalentPointValue = battle.PointsValue ? *battle.PointsValue : 0; };
+        return {};
+    };
     // The wallet comes first: the battle's refresh after loading reads the gold.
-    if (ownsWallet_)
-        managers_.back().LoadFile(files.back(), [this] { battle.wallet->GoldWalletValue = idle::kFirstRunGold; });
-    for (size_t i = 0; i < kBattleAreas.size(); ++i) managers_[i].LoadFile(files[i]);
+    std::vector<size_t> order;
+    if (ownsWallet_) order.push_back(kBattleAreas.size());
+    for (size_t i = 0; i < kBattleAreas.size(); ++i) order.push_back(i);
+    for (size_t i : order)
+        resume ? managers_[i].Resume(files[i], firstRun(i)) : managers_[i].LoadFile(files[i], firstRun(i));
+    AfterLoad();
+}
+
+void IdleBattle::AfterLoad() {
     idle::AfterBattleLoaded(battle);
     idle::RefreshWallet(*battle.wallet);
     loaded_ = true;
@@ -122,6 +182,7 @@ void IdleBattle::Load() {
 }
 
 void IdleBattle::SaveAll() {
+    if (state_) return state_->SaveAll();
     if (!loaded_) return;
     auto files = Files();
     for (size_t i = 0; i < managers_.size() && i < files.size(); ++i) managers_[i].SaveFile(files[i]);
@@ -129,8 +190,30 @@ void IdleBattle::SaveAll() {
 }
 
 void IdleBattle::DeleteFiles() {
+    if (state_) return state_->DeleteFiles();
     for (idle::SaveManager& manager : managers_) manager.DeleteFile();
     loaded_ = false;
+}
+
+void IdleBattle::ResetDefaultImage(int slot) {
+    if (slot < 0 || slot >= idle::kSlotCount) return;
+    for (const auto& reset : defaultImages) reset(slot);
+}
+
+void IdleBattle::LoadAnimation() {
+    StartRoutine([](Ref<IdleBattle> self) -> Routine {
+        co_await Seconds(kSlotViewDelaySeconds);
+        if (!self) co_return;
+        self->Changed();
+        idle::RefreshSlots(self->battle);
+    }(*this));
+}
+
+void IdleBattle::DelayLabelDisplay() {
+    StartRoutine([](Ref<IdleBattle> self) -> Routine {
+        co_await Seconds(kSlotViewDelaySeconds);
+        if (self && self->LabelCollectedContent) self->LabelCollectedContent->SetActive(true);
+    }(*this));
 }
 
 bool IdleBattle::UseSkill(int id) {
@@ -190,6 +273,8 @@ void IdleBattle::PlayEffects(float seconds) {
 }
 
 void IdleBattle::Update() {
+    // Nothing moves before the files are read, nor at all when the tables were refused.
+    if (!loaded_) return;
     if (world().time().targetFrameRate != battle.skills.CPUMaxSpeed)
         world().time().targetFrameRate = battle.skills.CPUMaxSpeed;
     const float seconds = time().deltaTime;
@@ -203,20 +288,30 @@ void IdleBattle::Update() {
     if (battle.heroes.maxIsSelected || screaming != battle.talents.ScaryScreamSkillActivate ||
         icy != battle.talents.IceSpikeSkillActivate)
         Changed();
+    if (state_) return;
     sinceSave_ += time().unscaledDeltaTime;
     if (sinceSave_ >= idle::kAutosaveSeconds) SaveAll();
 }
 
+// With a state, the state saves and reloads every file at these moments, the battle's among them.
 void IdleBattle::OnPause(bool paused) {
-    if (paused) SaveAll();
+    if (state_) return;
+    if (paused)
+        SaveAll();
+    else if (loaded_)
+        Load(true);
+}
+
+void IdleBattle::OnFocus(bool focused) {
+    if (!state_ && !focused) SaveAll();
 }
 
 void IdleBattle::OnQuit() {
-    SaveAll();
+    if (!state_) SaveAll();
 }
 
 void IdleBattle::OnDestroy() {
-    SaveAll();
+    if (!state_) SaveAll();
     if (keptFrameRate_ > 0) {
         world().time().targetFrameRate = keptFrameRate_;
         world().time().vSyncCount = keptVSync_;

@@ -119,6 +119,7 @@ void IdleState::LoadAll(bool resume) {
             Refresh(area);
     }
     loaded_ = true;
+    for (const auto& after : afterLoad) after();
 }
 
 void IdleState::Refresh(Area& area) {
@@ -137,6 +138,16 @@ void IdleState::SaveAll() {
     sinceSave_ = 0;
 }
 
+void IdleState::WalletDataSave() {
+    if (deleted_ || !loaded_) return;
+    for (Area& area : areas_)
+        if (area.area == idle::SaveArea::Wallet) area.manager->SaveFile(area.live());
+}
+
+void IdleState::CheckSubHeroLevelPurchase() {
+    for (const auto& check : purchaseChecks) check();
+}
+
 void IdleState::DeleteFiles() {
     deleted_ = true;
     for (Area& area : areas_) area.manager->DeleteFile();
@@ -144,6 +155,15 @@ void IdleState::DeleteFiles() {
 
 void IdleState::CheckOfflineEarnings() {
     idle::OfflineEarningFirstCheck(village, boosts.ActivateOfflineEarningsCondition);
+}
+
+float IdleState::TimeTravel() {
+    float paid = idle::TimeTravelActivate(village, wallet);
+    StartRoutine([](Ref<IdleState> self) -> Routine {
+        co_await Seconds(kDelayedRefreshSeconds);
+        if (self) self->village.TotalTimeTravelEarningsCoinValue = 0;
+    }(*this));
+    return paid;
 }
 
 void IdleState::CollectOffline() {

@@ -47,6 +47,13 @@ public:
     std::function<void(idle::VillageBonuses&)> lendBonuses;
     // The earned-gold achievement hears of village gold; unconnected until the achievements exist.
     std::function<void(float)> onGoldEarned;
+    // The building-upgrades achievement hears the levels of each village purchase, once per purchase.
+    std::function<void(int levels)> onBuildingLevelsBought;
+    // Run after every load of all the areas, at the start and on each resume, once the areas' own refreshes that
+    // do not wait have run: whoever needs several files read at once (the battle) recomputes here.
+    std::vector<std::function<void()>> afterLoad;
+    // The buy buttons that depend on gold or gems, re-checked in the order they were added.
+    std::vector<std::function<void()>> purchaseChecks;
 
     // The building table and the village it starts, before the views are built on them.
     void LoadContent(World& world);
@@ -59,10 +66,16 @@ public:
                  std::function<void()> refresh = {});
     // Writes every area's file.
     void SaveAll();
+    // Writes the wallet's file at once, as after an achievement's reward.
+    void WalletDataSave();
+    // Re-checks every buy button that depends on the amounts.
+    void CheckSubHeroLevelPurchase();
     // The data reset: deletes every file; nothing is saved after it until the scene loads again.
     void DeleteFiles();
     bool deleted() const { return deleted_; }
 
+    // Pays one hour of the village's income at once; the total the boost shop's pop-up reads clears 0.1 s later.
+    float TimeTravel();
     // The offline total is paid into the wallet.
     void CollectOffline();
     // Computes the time away's earnings; called once the boost file is loaded, and again by whoever turns the

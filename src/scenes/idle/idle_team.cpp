@@ -114,6 +114,8 @@ struct Roster {
     kit::ButtonParts smallEquip;
     HeroFace detailsFace, slotFace;
     kit::ButtonParts detailsEvolve, detailsEquip, slotEvolve, slotRemove;
+    // The slot pop-up's hero evolved since it opened: its DPS line shows the damage a second of attacks deals.
+    bool slotEvolved = false;
 };
 
 void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
@@ -192,7 +194,9 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         const int h = s.battle.heroes.ActiveHeroID;
         DrawHeroFace(r->detailsFace, s, h);
         if (h < 0 || h >= s.battle.heroes.heroCount()) return;
-        r->detailsFace.dps->SetText(DpsLine(s.battle, h, idle::LargeValueForm::Whole));
+        // Above the cap a line keeps what it read.
+        if (auto dps = DpsLine(s.battle, h, idle::LargeValueForm::Whole); !dps.empty())
+            r->detailsFace.dps->SetText(dps);
         r->detailsEvolve.button->SetInteractable(idle::CanEvolveHero(s.battle, h));
         r->detailsEquip.button->SetInteractable(s.battle.heroes.SubHeroActive[size_t(h)] && SlotFree(s.battle.heroes) &&
                                                 !InSlot(s.battle.heroes, h));
@@ -208,7 +212,7 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         auto r = weak.lock();
         if (!r || !r->state) return;
         idle::Battle& b = r->state->battle;
-        idle::EvolveHero(b, b.heroes.UnEquipActiveHeroID[size_t(b.heroes.UnEquipButtonID)]);
+        if (idle::EvolveHero(b, b.heroes.UnEquipActiveHeroID[size_t(b.heroes.UnEquipButtonID)])) r->slotEvolved = true;
         r->state->Changed(false);
     });
     r->slotRemove =
@@ -216,6 +220,8 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
             auto r = weak.lock();
             if (!r || !r->state) return;
             idle::UnEquipSubHero(r->state->battle, r->state->battle.heroes.UnEquipButtonID);
+            if (Node* label = r->state->LabelCollectedContent.get()) label->SetActive(false);
+            r->state->DelayLabelDisplay();
             r->state->Changed(false);
             r->slot->SetActive(false);
         });
@@ -235,7 +241,11 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         }
         const int h = s.battle.heroes.UnEquipActiveHeroID[size_t(slot)];
         DrawHeroFace(r->slotFace, s, h);
-        r->slotFace.dps->SetText(DpsLine(s.battle, h, idle::LargeValueForm::TwoDecimals));
+        const std::string dps =
+            r->slotEvolved ? "DPS:" + idle::GeneralNumber(idle::HeroDps(s.battle, h) *
+                                                          s.battle.heroes.SubHeroAttackSpeedCollection[size_t(h)])
+                           : DpsLine(s.battle, h, idle::LargeValueForm::TwoDecimals);
+        if (!dps.empty()) r->slotFace.dps->SetText(dps);
         r->slotEvolve.button->SetInteractable(idle::CanEvolveHero(s.battle, h));
     };
     slot.node->SetActive(false);
@@ -260,6 +270,7 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         if (!r || !r->state) return;
         r->state->battle.heroes.UnEquipButtonID = s;
         r->state->battle.heroes.ActiveHeroID = r->state->battle.heroes.UnEquipActiveHeroID[size_t(s)];
+        r->slotEvolved = false;
         r->slot->SetActive(true);
     };
     Ref<IdleBattle> opener = state;
@@ -269,6 +280,7 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
     Node& modes = Place(tab, "buy", {0.3f, 1}, {1, 1}, {0, -510}, {-28, -420});
     battle_ui::BuildBuyModes(modes, state);
     Node& heading = Place(tab, "heading", {0, 1}, {0.3f, 1}, {40, -510}, {0, -420});
+    state.LabelCollectedContent = heading;
     kit::Localize(kit::Label(heading, "text", "", kit::sizes::Body, kit::colors::White, HorizontalAlign::Left),
                   "Idle_Roster_ID");
 
@@ -334,7 +346,10 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
             c.picture->SetText(owned ? info.emoji : "🔒");
             c.name->SetText(info.name);
             c.stars->SetText(owned ? battle_ui::Stars(h.SubHeroEvolveLevelID[size_t(i)]) : "");
-            c.dps->SetText(owned ? idle::HeroDpsLabel(s.battle, i) : battle_ui::RarityName(info.rarity));
+            // Above the cap an owned hero's label keeps what it read.
+            if (const std::string dps = owned ? idle::HeroDpsLabel(s.battle, i) : battle_ui::RarityName(info.rarity);
+                !dps.empty())
+                c.dps->SetText(dps);
             c.button->SetInteractable(owned);
         }
         const size_t rows = (order.size() + kColumns - 1) / kColumns;

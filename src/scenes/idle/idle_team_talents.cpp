@@ -191,8 +191,8 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
     const auto& infos = state.content.artifacts;
     Node& grid = Place(tab, "grid", {0, 0.38f}, {1, 1}, {20, 0}, {-20, -10});
     struct Cell {
-        Image* back = nullptr;
-        Text *picture = nullptr, *count = nullptr;
+        Ref<Node> node;
+        Text* count = nullptr;
         Ref<Node> ring;
     };
     auto cells = std::make_shared<std::vector<Cell>>();
@@ -201,13 +201,14 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
         Node& at = Place(grid, fmt::format("artifact {}", i + 1), {col / 3, 1 - (row + 1) / 3},
                          {(col + 1) / 3, 1 - row / 3}, {10, 10}, {-10, -10});
         Cell c;
+        c.node = at;
         Node& ring = Place(at, "ring", {0, 0}, {1, 1}, {-8, -8}, {8, 8});
         kit::Panel(ring, "face", kit::colors::Pink, 44);
         c.ring = ring;
         kit::Card(at, "card", 36).Stretch();
         Node& pic = Place(at, "picture", {0, 0.3f}, {1, 1}, {10, 0}, {-10, -10});
-        c.back = &kit::Panel(pic, "back", kit::colors::Paper, 28);
-        c.picture = &kit::Glyph(pic, "glyph", infos[i].emoji, 110);
+        kit::Panel(pic, "back", Color::Hex(0xFFE7A3), 28);
+        kit::Glyph(pic, "glyph", infos[i].emoji, 110);
         kit::Label(Place(at, "name", {0, 0.15f}, {1, 0.3f}, {6, 0}, {-6, 0}), "text", infos[i].name, kit::sizes::Tiny,
                    kit::colors::Ink);
         c.count = &kit::Label(Place(at, "count", {0, 0}, {1, 0.15f}, {6, 4}, {-6, 0}), "text", "", kit::sizes::Tiny,
@@ -239,17 +240,22 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
         if (!owner || !nameRef || !textRef) return;
         const idle::Artifacts& a = owner->battle.artifacts;
         const auto& infos = owner->content.artifacts;
+        // Only an owned artifact has its button on the panel; the owned ones fill the grid in order.
+        int shown = 0;
         for (size_t i = 0; i < cells->size(); ++i) {
             Cell& c = (*cells)[i];
             const bool owned = a.ArtifactActiveCollection[i];
-            c.back->SetColor(owned ? Color::Hex(0xFFE7A3) : kit::colors::Track);
-            c.picture->SetColor(owned ? kit::colors::White : kit::colors::White.WithAlpha(0.35f));
-            c.count->SetText(owned ? idle::ArtifactCountText(a, int(i)) : kit::Tr(*owner, "Idle_Not_Found_ID"));
+            if (c.node->activeSelf() != owned) c.node->SetActive(owned);
+            if (!owned) continue;
+            const float col = float(shown % 3), row = float(shown / 3);
+            ++shown;
+            c.node->SetAnchors({col / 3, 1 - (row + 1) / 3}, {(col + 1) / 3, 1 - row / 3});
+            c.count->SetText(idle::ArtifactCountText(a, int(i)));
             c.ring->SetActive(int(i) == a.ArtifactButtonID);
         }
         const int i = a.ArtifactButtonID;
         if (i < 0 || i >= int(infos.size())) {
-            nameRef->SetText(kit::Tr(*owner, "Idle_Artifacts_Hint_ID"));
+            nameRef->SetText(kit::Tr(*owner, shown > 0 ? "Idle_Artifacts_Hint_ID" : "Idle_No_Artifacts_ID"));
             textRef->SetText("");
             evolve.node->SetActive(false);
             return;

@@ -26,18 +26,18 @@ constexpr Vec2 kMapSize{24, 20};
 
 // Where each building stands, in VillageType order, in world units from the map's centre.
 constexpr std::array<Vec2, idle::kBuildingCount> kSpots{{
-    {-2.2f, 1.5f},  {1.6f, 7.2f},  {-4.5f, 7.6f},  {-1.8f, 4.4f}, {-8.2f, 8.2f},   {7.2f, -4.2f},
+    {6.4f, 1.6f},   {1.6f, 7.2f},  {-4.5f, 7.6f},  {-1.8f, 4.4f}, {-8.2f, 8.2f},   {7.2f, -4.2f},
     {9.4f, 2.4f},   {-5.6f, 1.6f}, {-9.8f, -7.8f}, {2.0f, 3.8f},  {-8.4f, -3.8f},  {-5.8f, -7.2f},
     {2.2f, -1.6f},  {0.2f, -4.4f}, {-3.0f, -5.4f}, {4.4f, -4.8f}, {1.4f, -7.0f},   {-9.0f, 1.6f},
     {10.6f, -6.8f}, {-1.6f, 8.4f}, {5.2f, -1.6f},  {5.0f, 4.8f},  {7.4f, -7.6f},   {4.2f, -8.6f},
-    {7.4f, 7.8f},   {-7.4f, 4.6f}, {-3.6f, -1.6f}, {6.4f, 1.6f},  {-10.0f, -1.4f},
+    {7.4f, 7.8f},   {-7.4f, 4.6f}, {-3.6f, -1.6f}, {-2.2f, 1.5f}, {-10.0f, -1.4f},
 }};
 
 // Each path's lines, as lists of points.
 using Line = std::vector<Vec2>;
 const std::array<std::vector<Line>, idle::kPathCount>& PathLines() {
     static const std::array<std::vector<Line>, idle::kPathCount> lines{{
-        {{{-11.5f, 0.2f}, {9.0f, 0.2f}}},
+        {{{-11.5f, 0.2f}, {10.2f, 0.2f}}},
         {{{-6.8f, 0.2f}, {-7.4f, -3.4f}, {-5.8f, -6.6f}}},
         {{{0, 0.2f}, {0, 9.8f}}, {{0, 3.0f}, {2.0f, 3.2f}}},
         {{{-8.2f, 0.2f}, {-9.8f, -0.8f}}},
@@ -348,7 +348,10 @@ void BuildVillageMap(VillageParts& parts) {
     view.popups = idle.popups ? Ref<Node>(*idle.popups) : Ref<Node>();
     BuildPaths(world, view.paths);
     BuildTrees(world);
-    view.camera.position = kSpots[0] + Vec2{1.5f, 1.2f};
+    // The first view stands where the main road meets the sea, the first building beside it: the clamp brings it
+    // in from the east border whatever the window's shape, so the water is always in sight.
+    view.camera.orthographicSize = 6;
+    view.camera.position = {view.camera.XRightBorder, kSpots[0].y + 0.4f};
 
     Node& buildings = world.AddChild("buildings");
     buildings.Stretch();

@@ -46,7 +46,8 @@ public:
         idle::Village& v = state->village;
         idle::VillageBonuses bonuses = state->Bonuses();
         if (!idle::CanPurchase(v, b, state->wallet.GoldWalletValue, bonuses)) return;
-        idle::PurchaseButton(v, b, state->wallet, bonuses);
+        const int levels = idle::PurchaseButton(v, b, state->wallet, bonuses);
+        if (levels > 0 && state->onBuildingLevelsBought) state->onBuildingLevelsBought(levels);
         ButtonEffect(b);
         Refresh();
     }
@@ -61,6 +62,9 @@ public:
         idle::PurchaseCollection(state->village, mode, state->wallet.GoldWalletValue, state->Bonuses());
         Refresh();
     }
+    // Hooks a control may be bound to; the bounce below is the whole effect, so they do nothing.
+    void ActivatePurchaseEffect() {}
+    void DeactivatePurchaseEffect() {}
     // The purchase effect: the buy button gives a short bounce; presses in a row each start their own.
     void ButtonEffect(int b) {
         if (b < 0 || b >= int(rows.size()) || !rows[b].buyFace) return;
@@ -78,6 +82,12 @@ private:
         idle::Village& v = state->village;
         idle::VillageBonuses bonuses = state->Bonuses();
         const float gold = state->wallet.GoldWalletValue;
+        // The tabs follow the mode, whoever set it: a prestige returns it to x1.
+        if (modes && modes->selected != v.PurchaseID) {
+            modes->Select(v.PurchaseID, false);
+            for (size_t i = 0; i < modes->labels.size(); ++i)
+                modes->labels[i]->SetColor(int(i) == v.PurchaseID ? kit::colors::Violet : kit::colors::White);
+        }
         const std::string buy = kit::Tr(*this, "Idle_BUY_ID"), count = kit::Tr(*this, "Idle_COUNT_ID"),
                           collect = kit::Tr(*this, "Idle_COLLECT_ID");
         for (int b = 0; b < int(rows.size()); ++b) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "idle/battle/inventory.h"
 #include "platform/log.h"
 
 namespace zirra::idle {
@@ -30,6 +31,17 @@ TEST(BattleContentTest, ShippedTablesHoldWhatTheBattleNeeds) {
     std::set<std::pair<ItemSlot, ItemClass>> kinds;
     for (const ItemInfo& item : content.items) kinds.insert({item.slot, item.itemClass});
     EXPECT_EQ(kinds.size(), 36u);  // every class in every slot
+}
+
+// An item's description gives the same percentage as its stat line, unrounded.
+TEST(BattleContentTest, ItemDescriptionsSayWhatTheStatLineShows) {
+    BattleFixture f;
+    for (int item = 0; item < f.battle.inventory.itemCount(); ++item) {
+        const std::string stat = ItemStatText(f.battle.inventory, item);
+        const std::string percent = stat.substr(stat.rfind(' ') + 1);
+        EXPECT_NE(ShippedBattle().items[size_t(item)].description.find(percent), std::string::npos)
+            << item << ": " << stat << " / " << ShippedBattle().items[size_t(item)].description;
+    }
 }
 
 // A table that breaks a rule is refused whole, and the log names its file.

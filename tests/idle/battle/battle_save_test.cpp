@@ -119,5 +119,28 @@ TEST(BattleSaveTest, InventoryFilesWithoutStatValuesLoadAsBefore) {
     EXPECT_EQ(restart.battle.inventory.ItemPercentageIncrease[0], 99);
 }
 
+// Refused tables leave the battle's lists empty, and a save then brings lists longer than the tables: the refresh
+// after a load must stay within what every list holds.
+TEST(BattleSaveTest, SavedListsLongerThanTheTablesAreNotReadPastTheirEnd) {
+    Saves saves;
+    {
+        BattleFixture play;
+        GrantHeroCards(play.battle, 6, 1);
+        EquipSubHero(play.battle, 6);
+        play.battle.inventory.InventoryActiveCollectionList[2] = true;
+        ASSERT_TRUE(EquipItem(play.battle, 2));
+        saves.Save(play.battle);
+    }
+    Wallet wallet;
+    Village village;
+    float points = 0;
+    bool doubleGold = false;
+    Random random{7};
+    Battle empty = NewBattle(BattleContent{}, wallet, village, points, doubleGold, random);
+    saves.Load(empty);
+    EXPECT_EQ(empty.heroes.heroCount(), 0);
+    EXPECT_EQ(empty.inventory.itemCount(), 0);
+}
+
 }  // namespace
 }  // namespace zirra::idle

@@ -27,6 +27,12 @@ TEST_F(EnemyWavesTest, FirstRunAndALossAtWaveOneSeedTheSameStart) {
     EXPECT_EQ(e.MinGoldCoinEnemyDropValue, 30);
     EXPECT_EQ(e.MaxGoldCoinEnemyDropValue, 50);
     EXPECT_EQ(e.EnemyID, 2);
+    // The kept ids wait for the next kill: until then the first enemy shows.
+    EXPECT_EQ(EnemyPicture(e), e.EnemyCollectionSprite[0]);
+    EXPECT_EQ(EnemyName(e), e.EnemyNameString[0]);
+    KillEnemy();
+    EXPECT_EQ(EnemyPicture(e), e.EnemyCollectionSprite[size_t(e.EnemyID)]);
+    EXPECT_NE(EnemyPicture(e), e.EnemyCollectionSprite[0]);
 }
 
 TEST_F(EnemyWavesTest, ALossGoesBackAWaveWithLessHealthAndGold) {

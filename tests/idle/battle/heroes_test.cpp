@@ -109,6 +109,19 @@ TEST_F(HeroesTest, EvolveNeedsOwnershipCardsAndRoomForAStar) {
     EXPECT_FALSE(CanEvolveHero(battle, 8));
 }
 
+TEST_F(HeroesTest, TheEquipButtonNeedsAnOwnedHeroOutOfTheTeamAndAFreeSlot) {
+    battle.heroes.ActiveHeroID = 8;
+    EXPECT_FALSE(CheckEquipButton(battle));  // not owned
+    GrantHeroCards(battle, 8, 0);
+    EXPECT_TRUE(CheckEquipButton(battle));
+    EquipSubHero(battle, 8);
+    EXPECT_FALSE(CheckEquipButton(battle));  // already in the team
+    for (int h : {1, 2, 3}) Own(h);
+    battle.heroes.ActiveHeroID = 4;
+    GrantHeroCards(battle, 4, 0);
+    EXPECT_FALSE(CheckEquipButton(battle));  // every slot used
+}
+
 TEST_F(HeroesTest, SlotsFillInOrderAndPrestigeKeepsHeroesInThem) {
     for (int h : {1, 2, 3, 4}) EXPECT_EQ(Own(h), h - 1);
     EXPECT_EQ(Own(5), -1);
