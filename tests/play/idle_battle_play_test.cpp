@@ -425,6 +425,9 @@ TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
     EXPECT_EQ(Label(player, slot + "dps/text"), "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0]));
     EXPECT_EQ(Label(player, "idle/battle/field/head/next wave/text/text"), "Wave 2");
     *const_cast<bool*>(b.ActivateDoubleGoldIncomeCondition) = true;
+    // The boost shop runs the switch down with its timer: give it a minute.
+    if (auto* shared = player.world->FindObjectOfType<IdleState>())
+        shared->boosts.DoubleGoldIncomeCountDownTimerValue = 60;
     idle::RefreshSlots(b);
     state.Changed();
     player.Wait(0.05);
