@@ -186,6 +186,13 @@ TEST_F(Shop, TheDailyCalendarPaysTodaysCoinsAndDaySevenThroughTheRewardIndices) 
     EXPECT_EQ(player.Find("service overlays/daily reward/card/timer/text").value()["text"], "Next reward in 24:00:00");
     player.Tap("service overlays/daily reward/card/claim/button");
     EXPECT_EQ(Amount("coins"), coins + 20);
+    // The back key closes the calendar and goes no further.
+    player.Do("back");
+    player.Wait(0.1);
+    EXPECT_FALSE(player.Shows("service overlays/daily reward/card/close/button"));
+    EXPECT_FALSE(player.driver->quit());
+    calendar.Show();
+    player.Wait(0.5);
     player.Tap("service overlays/daily reward/card/close/button");
 
     // The seventh day: the first week's reward 7, and the larger reward 8 from the second week on.
@@ -215,6 +222,9 @@ TEST_F(Shop, ThePrivacyFormAndTheRatePromptAnswerByTaps) {
 
     GameManager::Instance()->ForceShowRateGamePopup(1);
     player.Wait(1.2);
+    player.Do("back");  // used up by the prompt, which asks for an answer
+    EXPECT_TRUE(player.Shows("service overlays/rate prompt/card/later/button"));
+    EXPECT_FALSE(player.driver->quit());
     player.Tap("service overlays/rate prompt/card/later/button");
     EXPECT_FALSE(player.Shows("service overlays/rate prompt/card/later/button"));
     EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("RateUsPopup"), 1);

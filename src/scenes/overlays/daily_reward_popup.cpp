@@ -59,7 +59,12 @@ void ServiceOverlays::PresentDailyReward() {
     DailyRewardCalendar* calendar = world().services().Get<DailyRewardCalendar>();
     if (!calendar) return;
     calendar->Initialize();
-    overlays::Dialog dialog = overlays::OpenDialog(node(), "daily reward", {980, 1320});
+    // The back key closes it, as its close button does.
+    auto closing = std::make_shared<Ref<Node>>();
+    overlays::Dialog dialog = overlays::OpenDialog(node(), "daily reward", {980, 1320}, [this, closing] {
+        if (Node* popup = closing->get()) world().Destroy(*popup);
+    });
+    *closing = *dialog.root;
     calendar_ = *dialog.root;
     Node& title = overlays::Row(*dialog.card, "title", 50, {860, 100});
     kit::Localize(kit::Label(title, "text", "", kit::sizes::Heading, kit::colors::Ink), "Daily_Reward_Title_ID");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/event_system.h"
 #include "engine/ui/image.h"
 #include "scenes/kit/widgets.h"
 
@@ -17,7 +18,7 @@ Node& Veil(Node& parent) {
     return veil;
 }
 
-Dialog OpenDialog(Node& layer, std::string name, Vec2 cardSize) {
+Dialog OpenDialog(Node& layer, std::string name, Vec2 cardSize, std::function<void()> onBack) {
     Dialog dialog;
     Node& root = layer.AddChild(std::move(name));
     root.Stretch();
@@ -28,6 +29,12 @@ Dialog OpenDialog(Node& layer, std::string name, Vec2 cardSize) {
     card.SetAnchoredPosition({0, 0});
     dialog.root = &root;
     dialog.card = &card;
+    // Above the screens' handlers, for as long as the dialog stands: the key never reaches what lies beneath.
+    if (EventSystem* events = EventSystem::Of(layer.world()))
+        events->backHandlers().Add(root, [back = std::move(onBack)] {
+            if (back) back();
+            return true;
+        });
     return dialog;
 }
 

@@ -3,6 +3,7 @@
 // The frame the services' dialogs share: a veil over the whole screen that takes every press, and a white card
 // in its middle. Rows are placed from the card's top down.
 
+#include <functional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -18,7 +19,8 @@ struct Dialog {
 
 // The dimmed world behind a dialog, a press target over the whole screen and a little past it.
 Node& Veil(Node& parent);
-Dialog OpenDialog(Node& layer, std::string name, Vec2 cardSize);
+// The back key goes no further than a standing dialog: it runs `onBack` (when given) and is used up.
+Dialog OpenDialog(Node& layer, std::string name, Vec2 cardSize, std::function<void()> onBack = {});
 // A bar that fills from the left: a capsule track and a capsule of `fill` over the part done.
 struct Meter {
     Ref<Node> fill;
