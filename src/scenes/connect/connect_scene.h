@@ -37,5 +37,7 @@ void BuildConnectMenus(ConnectScene& connect);
 void BuildConnectGame(ConnectScene& connect);
 // "level_complete", "settings" and "not_enough_coins".
 void BuildConnectPopups(ConnectScene& connect);
+// The "settings" popup with the shared music and sound switches, for any word-game frame.
+void BuildConnectSettings(WordGameScene& frame);
 
 }  // namespace zirra
