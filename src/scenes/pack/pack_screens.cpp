@@ -203,7 +203,7 @@ void BuildTopBar(PackScene& pack) {
     });
 
     // The player level: a badge with the number and the experience bar beside it.
-    Node& level = Place(bar, "level", {0.5f, 0.5f}, {-40, -10}, {420, 110});
+    Node& level = Place(bar, "level", {0.5f, 0.5f}, {60, -10}, {360, 110});
     Node& badge = Place(level, "badge", {0, 0.5f}, {55, 0}, {110, 110});
     kit::Panel(badge, "circle", kit::colors::Gold, 55).SetRaycastTarget(false);
     top.playerLevelText = kit::Label(badge, "text", "1", kit::sizes::Body, kit::colors::Ink);
@@ -219,7 +219,7 @@ void BuildTopBar(PackScene& pack) {
     ProgressBar& progress = track.Add<ProgressBar>();
     progress.bar = fill;
     progress.minSize = 44;
-    progress.maxSize = 290;
+    progress.maxSize = 230;
     top.playerLevelProgressBar = progress;
 }
 
