@@ -5,6 +5,8 @@
 // and wheel (connect_game.cpp) and the popups (connect_popups.cpp) are built into it and bind to each other
 // through `ConnectScene`.
 
+#include <string>
+
 #include "scenes/word_game_scene.h"
 
 namespace zirra {
@@ -28,6 +30,9 @@ struct ConnectScene {
 };
 
 void RegisterConnectScene(World& world);
+
+// The game's manager under `saveId` and its screens' controller, in `frame`; the screens are built after.
+ConnectScene HostConnectGame(WordGameScene frame, const std::string& saveId);
 
 // The top bar with the coin counter.
 void BuildConnectTopBar(ConnectScene& connect);

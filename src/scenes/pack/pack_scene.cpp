@@ -5,9 +5,12 @@
 #include "engine/data/folders.h"
 #include "engine/world.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
+#include "scenes/connect/connect_scene.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/look.h"
 #include "scenes/main/main_scene.h"
+#include "wordconnect/ui_controller.h"
+#include "wordconnect/word_connect_game_manager.h"
 #include "wordsearch/word_search_game_manager.h"
 
 namespace zirra {
@@ -38,6 +41,20 @@ PackGameInfo& HostWordSearch(PackScene& pack, const fs::path& content) {
     return info;
 }
 
+// The shell lists and begins the levels; the game's controller only plays them.
+PackGameInfo& HostWordConnect(PackScene& pack) {
+    ConnectScene connect = HostConnectGame(pack.frame, kPackWordConnectSaveId);
+    connect.ui->packGameMode = true;
+    connect.ui->gameScreenId = "connect-game";
+    BuildConnectGame(connect);
+    PackGameInfo& info = pack.hub->packGameInfos.emplace_back();
+    info.name = kit::Tr(*pack.hub, "Connect_Title_ID");
+    info.manager = connect.game->node();
+    info.gameScreenId = connect.ui->gameScreenId;
+    info.color = kit::colors::Blue;
+    return info;
+}
+
 void BuildPack(Scene& scene) {
     PackScene pack;
     pack.frame = BuildWordGameScene(scene, kPackScene, "home");
@@ -48,6 +65,7 @@ void BuildPack(Scene& scene) {
     hubNode.SetActive(false);
     pack.hub = &hubNode.Add<PuzzlePackGameManager>();
     HostWordSearch(pack, folder);
+    HostWordConnect(pack);
     BuildPackScreens(pack);
     BuildPackPopups(pack);
     hubNode.SetActive(true);
