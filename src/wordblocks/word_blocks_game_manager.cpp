@@ -64,7 +64,7 @@ void WordBlocksGameManager::StartLevel(const LevelData& level) {
 void WordBlocksGameManager::StartLevel(int packIndex, int levelIndex) {
     SetupLevel(packIndex, levelIndex);
     if (!activeLevel_) return;
-    if (ScreenManager* screens = ScreenManager::Instance()) screens->Show("game");
+    if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(gameScreenId);
 }
 
 void WordBlocksGameManager::StartNextLevel() {

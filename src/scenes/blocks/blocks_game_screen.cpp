@@ -162,7 +162,7 @@ void Overlay(Node& screen, GameController& controller, WordBlocksGameManager& ga
 }  // namespace
 
 void BuildBlocksGameScreen(BlocksScene& blocks) {
-    Screen& screen = blocks.frame.AddScreen("game");
+    Screen& screen = blocks.frame.AddScreen(blocks.game->gameScreenId);
     Node& node = screen.node();
     WordBlocksGameManager& game = *blocks.game;
 

@@ -5,10 +5,12 @@
 #include "engine/data/folders.h"
 #include "engine/world.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
+#include "scenes/blocks/blocks_scene.h"
 #include "scenes/connect/connect_scene.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/look.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/pack/blocks_pack_game.h"
 #include "wordconnect/ui_controller.h"
 #include "wordconnect/word_connect_game_manager.h"
 #include "wordsearch/word_search_game_manager.h"
@@ -55,6 +57,21 @@ PackGameInfo& HostWordConnect(PackScene& pack) {
     return info;
 }
 
+PackGameInfo& HostWordBlocks(PackScene& pack) {
+    BlocksScene blocks = HostBlocksGame(pack.frame, kPackWordBlocksSaveId);
+    blocks.game->gameScreenId = "blocks-game";
+    BuildBlocksGameScreen(blocks);
+    BuildBlocksPlayPopups(blocks);
+    Node& node = blocks.game->node();
+    node.Add<BlocksPackGame>().game = *blocks.game;
+    PackGameInfo& info = pack.hub->packGameInfos.emplace_back();
+    info.name = kit::Tr(*pack.hub, "Blocks_Title_ID");
+    info.manager = node;
+    info.gameScreenId = blocks.game->gameScreenId;
+    info.color = kit::colors::Pink;
+    return info;
+}
+
 void BuildPack(Scene& scene) {
     PackScene pack;
     pack.frame = BuildWordGameScene(scene, kPackScene, "home");
@@ -66,6 +83,7 @@ void BuildPack(Scene& scene) {
     pack.hub = &hubNode.Add<PuzzlePackGameManager>();
     HostWordSearch(pack, folder);
     HostWordConnect(pack);
+    HostWordBlocks(pack);
     BuildPackScreens(pack);
     BuildPackPopups(pack);
     hubNode.SetActive(true);
