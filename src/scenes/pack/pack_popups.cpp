@@ -39,12 +39,12 @@ void BuildLevelComplete(PackScene& pack) {
         kit::Label(Row(body, "game", 40, {760, 90}), "text", "", kit::sizes::Heading, kit::colors::Violet);
     popup.gameLevelText =
         kit::Label(Row(body, "level", 140, {760, 70}), "text", "", kit::sizes::Body, kit::colors::Ink);
-    Node& trophy = Row(body, "trophy", 230, {200, 170});
+    Node& trophy = Row(body, "trophy", 220, {200, 170});
     kit::Glyph(trophy, "glyph", "🏆", 150);
     popup.coinsFromMarker = trophy;
 
     // The player level and its bar.
-    Node& player = Row(body, "player", 430, {700, 110});
+    Node& player = Row(body, "player", 410, {700, 110});
     Node& badge = player.AddChild("badge");
     badge.SetAnchors({0, 0.5f}, {0, 0.5f});
     badge.SetSize({110, 110});
@@ -68,13 +68,13 @@ void BuildLevelComplete(PackScene& pack) {
 
     Ref<PackLevelCompletePopup> self = popup;
     auto next =
-        kit::ChunkyButton(Row(body, "next", 600, {600, kit::sizes::Button}), "button", "", kit::Tone::Green, [self] {
+        kit::ChunkyButton(Row(body, "next", 560, {600, kit::sizes::Button}), "button", "", kit::Tone::Green, [self] {
             if (self) self->OnNextLevelClicked();
         });
     next.node->Stretch();
     kit::Localize(*next.label, "Pack_Next_Level_ID");
     auto home =
-        kit::ChunkyButton(Row(body, "home", 780, {600, kit::sizes::Button}), "button", "", kit::Tone::Violet, [self] {
+        kit::ChunkyButton(Row(body, "home", 730, {600, kit::sizes::Button}), "button", "", kit::Tone::Violet, [self] {
             if (self) self->HideWithAction("home");
         });
     home.node->Stretch();

@@ -89,16 +89,14 @@ Image& RowFace(Node& row, float height, float radius) {
 void GameRow(Node& row) {
     PackGameListItem& item = row.Add<PackGameListItem>();
     item.bkgImage = RowFace(row, 300, 48);
-    Node& icon = Place(row, "icon", {0, 0.5f}, {140, 0}, {200, 200});
-    item.iconText = kit::Glyph(icon, "glyph", "", 150);
     Node& name = row.AddChild("name");
     name.SetAnchors({0, 0.5f}, {1, 1});
-    name.SetOffsets({280, 0}, {-40, -30});
+    name.SetOffsets({60, 0}, {-40, -30});
     item.nameText = kit::Label(name, "text", "", kit::sizes::Heading, kit::colors::White, HorizontalAlign::Left);
     const auto count = [&](const char* id, const char* emoji, float x, Ref<Text>& text) {
         Node& slot = row.AddChild(id);
         slot.SetAnchors({0, 0}, {0, 0.5f});
-        slot.SetOffsets({280 + x, 40}, {280 + x + 300, -10});
+        slot.SetOffsets({60 + x, 40}, {60 + x + 300, -10});
         text = *kit::Pill(slot, "pill", emoji, "").value;
     };
     count("categories", "🗂️", 0, item.categoriesCompletedText);
@@ -203,7 +201,7 @@ void BuildTopBar(PackScene& pack) {
     });
 
     // The player level: a badge with the number and the experience bar beside it.
-    Node& level = Place(bar, "level", {0.5f, 0.5f}, {60, -10}, {360, 110});
+    Node& level = Place(bar, "level", {0.5f, 0.5f}, {0, -10}, {260, 110});
     Node& badge = Place(level, "badge", {0, 0.5f}, {55, 0}, {110, 110});
     kit::Panel(badge, "circle", kit::colors::Gold, 55).SetRaycastTarget(false);
     top.playerLevelText = kit::Label(badge, "text", "1", kit::sizes::Body, kit::colors::Ink);
@@ -219,7 +217,7 @@ void BuildTopBar(PackScene& pack) {
     ProgressBar& progress = track.Add<ProgressBar>();
     progress.bar = fill;
     progress.minSize = 44;
-    progress.maxSize = 230;
+    progress.maxSize = 130;
     top.playerLevelProgressBar = progress;
 }
 

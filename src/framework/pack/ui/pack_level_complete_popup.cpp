@@ -1,5 +1,7 @@
 #include "framework/pack/ui/pack_level_complete_popup.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/ui/text.h"
@@ -58,8 +60,9 @@ void PackLevelCompletePopup::OnShowing(const PopupData& inData) {
     if (playerLevelProgressBar) playerLevelProgressBar->SetProgress(float(fromXp) / float(needed));
     if (fromXp >= toXp) return;
     if (playerLevelProgressBar)
-        playerLevelProgressBar->SetProgressAnimated(float(fromXp) / float(needed), float(toXp) / float(needed),
-                                                    kBarSeconds, kBarDelay);
+        // A level-up fills the bar to its end rather than past it, out of the card.
+        playerLevelProgressBar->SetProgressAnimated(float(fromXp) / float(needed),
+                                                    std::min(1.f, float(toXp) / float(needed)), kBarSeconds, kBarDelay);
     if (toXp < needed) return;
     // The reward of the level just passed; owed now, paid when the bar has run or at the next settling.
     const int amount = hub->GetCoinsForLevel(hub->PlayerLevel - 1);

@@ -22,7 +22,7 @@ inline constexpr const char* kPackLevelsScreen = "pack-category-levels";
 
 class PackGameListItem final : public ClickableListItem {
 public:
-    Ref<Text> nameText, categoriesCompletedText, levelsCompletedText, iconText;
+    Ref<Text> nameText, categoriesCompletedText, levelsCompletedText;
     Ref<Image> bkgImage;
 
     void Setup(PackGameInfo& game);
