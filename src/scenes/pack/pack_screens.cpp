@@ -13,6 +13,9 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "framework/currency/coin_animation_manager.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/label.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
 #include "framework/pack/ui/pack_top_bar.h"
 #include "framework/ui/popup_manager.h"
@@ -50,11 +53,11 @@ T& ListScreen(PackScene& pack, const std::string& id, const std::string& titleKe
     screen.showTransition.animationType = screen.hideTransition.animationType = TransitionInfo::Type::Swipe;
     pack.frame.screenManager->screens.push_back(&screen);
 
-    Node& title = Place(node, "title", {0.5f, 1}, {0, -kBarHeight - 70}, {900, 110});
+    Node& title = Place(node, "title", {0.5f, 1}, {0, -kBarHeight - 130}, {900, 110});
     kit::Localize(kit::Label(title, "text", "", kit::sizes::Heading, kit::colors::White), titleKey);
 
     Node& view = node.AddChild("list");
-    view.Stretch({40, 80}, {40, kBarHeight + 150});
+    view.Stretch({40, 80}, {40, kBarHeight + 210});
     view.Add<RectMask>();
     view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between rows
     auto& scroll = view.Add<ScrollView>();
@@ -219,6 +222,24 @@ void BuildTopBar(PackScene& pack) {
     progress.minSize = 44;
     progress.maxSize = 130;
     top.playerLevelProgressBar = progress;
+
+    // The coins held, under the bar's right end; level-up coins fly here.
+    Node& wallet = Place(bar, "coins", {1, 0}, {-160, -45}, {260, 80});
+    auto coins = kit::Pill(wallet, "pill", "🪙", "0");
+    coins.node->Stretch();
+    for (CurrencyInfo& info : pack.frame.currency->currencyInfos)
+        if (info.id == "coins") info.settings.currencyText = Label::Of(*coins.value);
+    Node& flying = pack.frame.canvas->AddChild("flying coins");
+    flying.Stretch();
+    flying.SetSiblingIndex(pack.frame.popups->SiblingIndex() + 1);
+    auto& flight = pack.frame.managers->Add<CoinAnimationManager>();
+    flight.coinsText = Label::Of(*coins.value);
+    flight.animationContainer = flying;
+    flight.animateToMarker = coins.node->Find("icon");
+    flight.coinTemplate = [](Node& coin) {
+        coin.SetSize({90, 90});
+        kit::Glyph(coin, "glyph", "🪙", 80);
+    };
 }
 
 }  // namespace
