@@ -8,6 +8,7 @@
 #include "scenes/loading/loading_scene.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/overlays/service_overlays.h"
+#include "scenes/pack/pack_scene.h"
 #include "scenes/session.h"
 
 namespace zirra {
@@ -23,6 +24,7 @@ void RegisterScenes(World& world) {
     RegisterConnectScene(world);
     RegisterCalendarSamplesScene(world);
     RegisterBlocksScene(world);
+    RegisterPackScene(world);
 }
 
 std::string_view FirstScene() {

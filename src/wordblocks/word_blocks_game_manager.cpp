@@ -65,7 +65,7 @@ void WordBlocksGameManager::StartLevel(int packIndex, int levelIndex) {
     SetupLevel(packIndex, levelIndex);
     // A level that cannot be played has told the player so; the game screen stays closed.
     if (!activeLevel_ || !activeLevel_->IsPlayable()) return;
-    if (ScreenManager* screens = ScreenManager::Instance()) screens->Show("game");
+    if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(gameScreenId);
 }
 
 void WordBlocksGameManager::StartNextLevel() {

@@ -46,6 +46,8 @@ public:
     };
     Controller gameController;
     std::function<void(const std::string&)> playSound;
+    // The screen that plays a level; a scene that hosts several games gives each its own.
+    std::string gameScreenId = "game";
 
     GameState state;
     Event<const std::string&> OnHintAmountUpdated;
@@ -61,7 +63,7 @@ public:
     // Adds the coins and flies them from `fromRect` to the counter after `startDelay` seconds.
     void AddCoinsAnimate(int amount, Node& fromRect, float startDelay);
 
-    // Sets the level up and shows the screen "game". Nothing beyond the last level.
+    // Sets the level up and shows the game screen. Nothing beyond the last level.
     void StartLevel(const LevelData& level);
     void StartLevel(int packIndex, int levelIndex);
     void StartNextLevel();

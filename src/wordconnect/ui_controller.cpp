@@ -124,7 +124,7 @@ void UIController::SetBackground(const Sprite& backgroundSprite) {
     fade.Play();
 }
 
-void UIController::ShowScreen(const char* id) {
+void UIController::ShowScreen(const std::string& id) {
     if (ScreenManager::Exists()) ScreenManager::Instance()->Show(id);
 }
 
@@ -139,7 +139,7 @@ void UIController::OnMainScreenPlayClicked() {
     game->StartLevel(number);
     // A level whose file was refused does not start: the board would show the last level played instead.
     const auto& current = game->CurrentActiveLevel();
-    if (current && current->levelData->GameLevelNumber == number) ShowScreen(kGameScreen);
+    if (current && current->levelData->GameLevelNumber == number) ShowScreen(gameScreenId);
 }
 
 void UIController::UpdatePlayerSelectingHint() {
@@ -161,7 +161,7 @@ void UIController::OnLevelSelected(int index, const std::any&) {
     if (!game || !selectedCategoryInfo_) return;
     game->StartLevel(selectedPackInfo_, selectedCategoryInfo_, index);
     const auto& levels = selectedCategoryInfo_->LevelDatas;
-    if (index >= 0 && index < int(levels.size()) && InPlay(levels[size_t(index)].get())) ShowScreen(kGameScreen);
+    if (index >= 0 && index < int(levels.size()) && InPlay(levels[size_t(index)].get())) ShowScreen(gameScreenId);
 }
 
 void UIController::OnScreenShowing(const std::string& screenId) {
@@ -195,12 +195,12 @@ void UIController::OnSwitchingScreens(const std::string& from, const std::string
         PlayTopBarAnimation(textNode(topBarPackText), 1, 0);
         PlayTopBarAnimation(textNode(topBarCategoryText), 1, 0);
     }
-    if (to == kGameScreen) {
+    if (to == gameScreenId) {
         if (topBarLevelText && game && game->CurrentActiveLevel())
             topBarLevelText->SetText(Tr(*this, "Connect_Level_Prefix_ID") +
                                      std::to_string(game->CurrentActiveLevel()->levelData->GameLevelNumber));
         PlayTopBarAnimation(textNode(topBarLevelText), 0, 1);
-    } else if (from == kGameScreen) {
+    } else if (from == gameScreenId) {
         PlayTopBarAnimation(textNode(topBarLevelText), 1, 0);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <any>
 #include <memory>
+#include <string>
 
 #include "engine/draw/sprite.h"
 #include "wordconnect/game_views.h"
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kGameScreen = "game";
 
     bool packGameMode = false;
+    // The game screen's id; a scene that hosts several games gives each its own.
+    std::string gameScreenId = kGameScreen;
     Ref<WordConnectGameManager> game;
     Ref<Text> gamePointsText;
     Ref<Node> playButton;
@@ -66,7 +69,7 @@ protected:
 
 private:
     void PlayTopBarAnimation(Node* element, float from, float to);
-    void ShowScreen(const char* id);
+    void ShowScreen(const std::string& id);
     void ShowGamePoints();
     bool IsHome(const std::string& id) const;
     // Whether `level` is the one the manager has set up.

@@ -47,25 +47,25 @@ struct ScreenBoard {
     }
 };
 
-inline constexpr const char* kGrid = "main/screens/game/board/grid/grid_container/";
-inline constexpr const char* kChips = "main/screens/game/words/chips/";
-
-inline ScreenBoard ReadBoard(Player& player) {
+// The board of the word-search game screen in the scene whose canvas is `scene`.
+inline ScreenBoard ReadBoard(Player& player, const std::string& scene = "main") {
+    const std::string grid = scene + "/screens/game/board/grid/grid_container/";
+    const std::string chips = scene + "/screens/game/words/chips/";
     ScreenBoard board;
     std::vector<ScreenBoard::Letter> letters;
     std::map<std::string, bool> foundPaths;
     const nlohmann::json view = player.View();
     for (const auto& node : view["nodes"]) {
         const std::string path = node["path"];
-        if (path.rfind(kGrid, 0) == 0 && path.ends_with("/character_text") && node.contains("text")) {
+        if (path.rfind(grid, 0) == 0 && path.ends_with("/character_text") && node.contains("text")) {
             const auto& r = node["rect"];
             const std::string text = node["text"];
             letters.push_back({text.empty() ? ' ' : text[0], r[0].get<int>() + r[2].get<int>() / 2,
                                r[1].get<int>() + r[3].get<int>() / 2});
         }
-        if (path.rfind(kChips, 0) == 0 && path.ends_with("/word") && node.contains("text"))
+        if (path.rfind(chips, 0) == 0 && path.ends_with("/word") && node.contains("text"))
             board.words.push_back(node["text"]);
-        if (path.rfind(kChips, 0) == 0 && path.ends_with("/found")) board.found.push_back(path);
+        if (path.rfind(chips, 0) == 0 && path.ends_with("/found")) board.found.push_back(path);
     }
     std::sort(letters.begin(), letters.end(), [](auto& a, auto& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     for (const auto& letter : letters) {

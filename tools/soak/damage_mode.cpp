@@ -1,6 +1,7 @@
 // Damages each save file and the preference store in turn, in every way a disk or a hand can, then starts the
 // game on it: it must start and play, keep the other files' progress, and set an unreadable file aside.
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -119,6 +120,18 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
+// The document with every list in a fixed order: progress is the same whatever order a manager writes its lists in.
+json Canonical(const json& value) {
+    json out = value;
+    if (out.is_object())
+        for (auto& [key, item] : out.items()) item = Canonical(item);
+    if (out.is_array()) {
+        for (auto& item : out) item = Canonical(item);
+        std::sort(out.begin(), out.end(), [](const json& a, const json& b) { return a.dump() < b.dump(); });
+    }
+    return out;
+}
+
 bool Readable(const std::string& bytes) {
     return json::parse(bytes, nullptr, false).is_object();
 }
@@ -188,8 +201,8 @@ int DamageMode(const Args& args) {
             if (file == "preferences.json") {
                 for (const auto& [key, value] : was.items())
                     if (!now.contains(key)) return fail("the preference " + key + " is gone");
-            } else if (was != now) {
-                return fail(file + " changed");
+            } else if (Canonical(was) != Canonical(now)) {
+                return fail(file + " changed from " + bytes.substr(0, 300) + " to " + it->second.substr(0, 300));
             }
         }
         // And the game plays on.

@@ -162,7 +162,7 @@ void Overlay(Node& screen, GameController& controller, WordBlocksGameManager& ga
 }  // namespace
 
 void BuildBlocksGameScreen(BlocksScene& blocks) {
-    Screen& screen = blocks.frame.AddScreen("game");
+    Screen& screen = blocks.frame.AddScreen(blocks.game->gameScreenId);
     Node& node = screen.node();
     WordBlocksGameManager& game = *blocks.game;
 
@@ -241,10 +241,11 @@ void BuildBlocksGameScreen(BlocksScene& blocks) {
     controller.flyingLetterPrefab = FlyingLetter;
     controller.playSound = game.playSound;
     Ref<ScreenManager> screens = *blocks.frame.screenManager;
-    controller.onLevelUnplayable = [screens] {
+    Ref<WordBlocksGameManager> owner = game;
+    controller.onLevelUnplayable = [screens, owner] {
         if (PopupManager* popups = PopupManager::Instance()) popups->Show("cannot_play");
         // Back from the board, when it is already on screen (a generator that gave none).
-        if (screens && screens->CurrentScreenId() == "game") screens->Back();
+        if (screens && owner && screens->CurrentScreenId() == owner->gameScreenId) screens->Back();
     };
     Overlay(node, controller, game);
     controller.Initialize();

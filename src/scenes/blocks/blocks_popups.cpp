@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/popup_manager.h"
 #include "framework/ui/settings_popup.h"
 #include "framework/ui/toggle_slider.h"
 #include "scenes/blocks/blocks_layout.h"
@@ -207,13 +208,19 @@ void Message(BlocksScene& blocks, const char* id, const char* titleKey, const ch
 
 }  // namespace
 
-void BuildBlocksPopups(BlocksScene& blocks) {
+void BuildBlocksPlayPopups(BlocksScene& blocks) {
     ExtraWords(blocks);
+    Message(blocks, "cannot_play", "Blocks_Cannot_Play_ID", "Blocks_Cannot_Play_Body_ID", "🧩");
+    // A scene that hosts other games may have its shortage notice already.
+    if (!blocks.frame.popupManager->GetPopupById("not_enough_coins"))
+        Message(blocks, "not_enough_coins", "Blocks_Not_Enough_Coins_ID", "Blocks_Not_Enough_Body_ID", "🪙");
+}
+
+void BuildBlocksPopups(BlocksScene& blocks) {
+    BuildBlocksPlayPopups(blocks);
     Gift(blocks);
     UnlockTheme(blocks);
     Settings(blocks);
-    Message(blocks, "not_enough_coins", "Blocks_Not_Enough_Coins_ID", "Blocks_Not_Enough_Body_ID", "🪙");
-    Message(blocks, "cannot_play", "Blocks_Cannot_Play_ID", "Blocks_Cannot_Play_Body_ID", "🧩");
 }
 
 }  // namespace zirra

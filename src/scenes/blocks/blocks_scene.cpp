@@ -63,16 +63,19 @@ wordblocks::WordBlocksGameManager::Settings GameSettings(const fs::path& content
     return settings;
 }
 
-void BuildBlocks(Scene& scene) {
+}  // namespace
+
+BlocksScene HostBlocksGame(WordGameScene frame, const std::string& saveId) {
     BlocksScene blocks;
-    blocks.frame = BuildWordGameScene(scene, kBlocksScene, "blocks");
-    const ContentFolder* content = scene.world().services().Get<ContentFolder>();
+    blocks.frame = frame;
+    const ContentFolder* content = frame.managers->world().services().Get<ContentFolder>();
     const fs::path folder = content ? content->path : fs::path();
-    const BlocksContent table = LoadBlocksContent(folder / "wordblocks");
+    blocks.table = LoadBlocksContent(folder / "wordblocks");
     Node& managers = *blocks.frame.managers;
     blocks.themes =
-        &managers.AddChild("themes").Add<wordblocks::ThemeManager>(BlocksThemeIds(), BlocksThemes(table.skins));
-    blocks.game = &managers.AddChild("wordblocks").Add<wordblocks::WordBlocksGameManager>(GameSettings(folder, table));
+        &managers.AddChild("themes").Add<wordblocks::ThemeManager>(BlocksThemeIds(), BlocksThemes(blocks.table.skins));
+    blocks.game = &managers.AddChild("wordblocks")
+                       .Add<wordblocks::WordBlocksGameManager>(GameSettings(folder, blocks.table), saveId);
     // The game's sound ids, as the sound table spells them.
     SoundManager* sound = blocks.frame.sound;
     blocks.game->playSound = [sound, life = std::weak_ptr<const void>(sound->LifeToken())](const std::string& id) {
@@ -82,6 +85,16 @@ void BuildBlocks(Scene& scene) {
             if (c == '_') c = '-';
         sound->Play(name);
     };
+    return blocks;
+}
+
+namespace {
+
+void BuildBlocks(Scene& scene) {
+    BlocksScene blocks = HostBlocksGame(BuildWordGameScene(scene, kBlocksScene, "blocks"),
+                                        wordblocks::WordBlocksGameManager::kDefaultSaveId);
+    Node& managers = *blocks.frame.managers;
+    const BlocksContent& table = blocks.table;
     blocks.gift = &managers.AddChild("daily gift").Add<wordblocks::DailyGiftManager>(table.gifts);
     blocks.gift->manager = *blocks.game;
     BuildBlocksBackdrop(blocks);

@@ -6,8 +6,10 @@
 // (blocks_screens.cpp, blocks_game_screen.cpp) and the popups (blocks_popups.cpp) are built into it and bind to
 // each other through `BlocksScene`.
 
+#include <string>
 #include <vector>
 
+#include "scenes/blocks/blocks_content.h"
 #include "scenes/word_game_scene.h"
 
 namespace zirra {
@@ -30,9 +32,13 @@ struct BlocksScene {
     wordblocks::WordBlocksGameManager* game = nullptr;
     wordblocks::ThemeManager* themes = nullptr;
     wordblocks::DailyGiftManager* gift = nullptr;
+    BlocksContent table;
 };
 
 void RegisterBlocksScene(World& world);
+
+// The game's content, its themes and its manager under `saveId`, in `frame`; the screens are built after.
+BlocksScene HostBlocksGame(WordGameScene frame, const std::string& saveId);
 
 // The themeable items and the themes of the table's skins, each with its own colours and decorations.
 std::vector<wordblocks::ItemId> BlocksThemeIds();
@@ -45,5 +51,8 @@ void BuildBlocksMenuScreens(BlocksScene& blocks);
 void BuildBlocksGameScreen(BlocksScene& blocks);
 // The popups "extra_words", "daily_gift", "unlock_theme", "settings", "not_enough_coins" and "cannot_play".
 void BuildBlocksPopups(BlocksScene& blocks);
+// Of those, the ones the game screen opens while a level is played: "extra_words", "cannot_play" and, unless the
+// scene has one, "not_enough_coins".
+void BuildBlocksPlayPopups(BlocksScene& blocks);
 
 }  // namespace zirra

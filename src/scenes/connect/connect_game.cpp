@@ -106,7 +106,7 @@ Text* SideButton(Node& screen, const char* name, Vec2 at, Vec2 anchor, const cha
 }  // namespace
 
 void BuildConnectGame(ConnectScene& connect) {
-    Screen& gameScreen = connect.frame.AddScreen(wordconnect::UIController::kGameScreen);
+    Screen& gameScreen = connect.frame.AddScreen(connect.ui->gameScreenId);
     Node& screen = gameScreen.node();
     WordConnectGameManager& game = *connect.game;
     wordconnect::UIController& ui = *connect.ui;

@@ -156,16 +156,6 @@ ToggleSlider& SwitchRow(Node& body, const char* name, float top, const char* key
     return toggle;
 }
 
-void BuildSettings(ConnectScene& connect) {
-    auto parts = kit::PopupFrame(*connect.frame.popups, "settings", "", kit::Tone::Blue, {780, 640});
-    kit::Localize(*parts.title, "Connect_Settings_ID");
-    auto& popup = Frame<wordconnect::SettingsPopup>(parts);
-    popup.musicToggle = SwitchRow(*parts.body, "music", 60, "Connect_Music_ID");
-    popup.soundToggle = SwitchRow(*parts.body, "sound", 250, "Connect_Sound_ID");
-    CloseButton(*parts.card, popup);
-    connect.frame.AddPopup("settings", popup);
-}
-
 // The counter shows the balance again once a video's coins have been handed over.
 class ShowBalanceWhenClosed final : public Component {
 public:
@@ -201,8 +191,18 @@ void BuildNotEnoughCoins(ConnectScene& connect) {
 
 void BuildConnectPopups(ConnectScene& connect) {
     BuildLevelComplete(connect);
-    BuildSettings(connect);
+    BuildConnectSettings(connect.frame);
     BuildNotEnoughCoins(connect);
+}
+
+void BuildConnectSettings(WordGameScene& frame) {
+    auto parts = kit::PopupFrame(*frame.popups, "settings", "", kit::Tone::Blue, {780, 640});
+    kit::Localize(*parts.title, "Connect_Settings_ID");
+    auto& popup = Frame<wordconnect::SettingsPopup>(parts);
+    popup.musicToggle = SwitchRow(*parts.body, "music", 60, "Connect_Music_ID");
+    popup.soundToggle = SwitchRow(*parts.body, "sound", 250, "Connect_Sound_ID");
+    CloseButton(*parts.card, popup);
+    frame.AddPopup("settings", popup);
 }
 
 }  // namespace zirra

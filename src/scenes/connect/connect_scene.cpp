@@ -26,17 +26,29 @@ fs::path WordFile(const fs::path& content) {
 }
 
 void BuildConnect(Scene& scene) {
+    ConnectScene connect = HostConnectGame(BuildWordGameScene(scene, kConnectScene, "connect"),
+                                           wordconnect::WordConnectGameManager::kDefaultSaveId);
+    BuildConnectTopBar(connect);
+    BuildConnectMenus(connect);
+    BuildConnectGame(connect);
+    BuildConnectPopups(connect);
+}
+
+}  // namespace
+
+ConnectScene HostConnectGame(WordGameScene frame, const std::string& saveId) {
     ConnectScene connect;
-    connect.frame = BuildWordGameScene(scene, kConnectScene, "connect");
+    connect.frame = frame;
     wordconnect::PackList packs;
     fs::path words;
-    if (const ContentFolder* content = scene.world().services().Get<ContentFolder>();
+    if (const ContentFolder* content = frame.managers->world().services().Get<ContentFolder>();
         content && !content->path.empty()) {
         packs = wordconnect::ReadPackTable(content->path / "wordconnect");
         words = WordFile(content->path);
     }
     Node& managers = *connect.frame.managers;
-    connect.game = &managers.AddChild("wordconnect").Add<wordconnect::WordConnectGameManager>(std::move(packs), words);
+    connect.game =
+        &managers.AddChild("wordconnect").Add<wordconnect::WordConnectGameManager>(std::move(packs), words, saveId);
 
     Node& controller = connect.frame.canvas->AddChild("controller");
     controller.Stretch();
@@ -48,14 +60,8 @@ void BuildConnect(Scene& scene) {
         connect.ui->backgroundImage = background->Get<Image>();
         if (Image* image = background->Get<Image>()) connect.ui->mainBackgroundSprite = image->sprite();
     }
-
-    BuildConnectTopBar(connect);
-    BuildConnectMenus(connect);
-    BuildConnectGame(connect);
-    BuildConnectPopups(connect);
+    return connect;
 }
-
-}  // namespace
 
 void RegisterConnectScene(World& world) {
     world.RegisterScene(kConnectScene, BuildConnect);

@@ -5,6 +5,8 @@
 // and wheel (connect_game.cpp) and the popups (connect_popups.cpp) are built into it and bind to each other
 // through `ConnectScene`.
 
+#include <string>
+
 #include "scenes/word_game_scene.h"
 
 namespace zirra {
@@ -29,6 +31,9 @@ struct ConnectScene {
 
 void RegisterConnectScene(World& world);
 
+// The game's manager under `saveId` and its screens' controller, in `frame`; the screens are built after.
+ConnectScene HostConnectGame(WordGameScene frame, const std::string& saveId);
+
 // The top bar with the coin counter.
 void BuildConnectTopBar(ConnectScene& connect);
 // The home screen ("main"), the packs ("pack") and a category's levels ("level").
@@ -37,5 +42,7 @@ void BuildConnectMenus(ConnectScene& connect);
 void BuildConnectGame(ConnectScene& connect);
 // "level_complete", "settings" and "not_enough_coins".
 void BuildConnectPopups(ConnectScene& connect);
+// The "settings" popup with the shared music and sound switches, for any word-game frame.
+void BuildConnectSettings(WordGameScene& frame);
 
 }  // namespace zirra

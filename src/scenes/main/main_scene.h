@@ -24,6 +24,9 @@ void RegisterMainScene(World& world);
 
 // The "levels" and "game" screens, the top bar and the word-search popups.
 void BuildWordSearchScreens(MainScene& main);
+// The manager's scene values, the "game" screen and the word-search popups: what any scene that plays a board
+// needs.
+void BuildWordSearchGame(MainScene& main);
 // The home screen ("main") with its panels, its popups and the more-games list.
 void BuildHomeScreens(MainScene& main);
 

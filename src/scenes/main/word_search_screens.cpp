@@ -374,7 +374,7 @@ Node& Place(Node& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size) {
     return node;
 }
 
-void BuildWordSearchScreens(MainScene& main) {
+void BuildWordSearchGame(MainScene& main) {
     WordSearchGameManager& game = *main.wordSearch;
     if (const ContentFolder* content = main.frame.canvas->world().services().Get<ContentFolder>();
         content && !content->path.empty()) {
@@ -396,11 +396,15 @@ void BuildWordSearchScreens(MainScene& main) {
                 if (popup->state() == Popup::State::Showing || popup->state() == Popup::State::Shown) return;
         m->StartTimer_TimeAttack();
     };
+    BuildGame(main);
+    BuildWordSearchPopups(main);
+}
+
+void BuildWordSearchScreens(MainScene& main) {
     BuildCategories(main);
     BuildLevels(main);
-    BuildGame(main);
+    BuildWordSearchGame(main);
     BuildTopBar(main);
-    BuildWordSearchPopups(main);
 }
 
 }  // namespace zirra

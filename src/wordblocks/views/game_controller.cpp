@@ -65,7 +65,9 @@ void GameController::Start() {
         Ref<GameController> self = *this;
         screens->OnSwitchingScreens.Subscribe(*this, [self](const std::string& from, const std::string& to) {
             // A board still being made belongs to the level being left.
-            if (self && from == "game" && to != "game") self->creator_.Abort();
+            if (!self || !self->manager) return;
+            const std::string& board = self->manager->gameScreenId;
+            if (from == board && to != board) self->creator_.Abort();
         });
     }
 }
@@ -186,9 +188,11 @@ void GameController::OnWordSelected(const std::string& word, const std::vector<C
     if (outcome.levelComplete) {
         if (gridHandler) gridHandler->NotifyLevelCompleted();
         const int number = level_->level().LevelNumber();
+        // A hosted game reports the level to its host, which shows its own completion.
+        const bool hosted = bool(game.OnPackLevelComplete);
         const bool inOrder = game.LevelCompleted(number);
         Sound("level-complete");
-        if (levelCompleteHandler) levelCompleteHandler->ShowLevelComplete(number, inOrder);
+        if (levelCompleteHandler && !hosted) levelCompleteHandler->ShowLevelComplete(number, inOrder);
         return;
     }
     if (outcome.redeal) {

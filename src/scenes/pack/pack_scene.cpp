@@ -1,0 +1,98 @@
+#include "scenes/pack/pack_scene.h"
+
+#include <filesystem>
+
+#include "engine/data/folders.h"
+#include "engine/world.h"
+#include "framework/pack/puzzle_pack_game_manager.h"
+#include "scenes/blocks/blocks_scene.h"
+#include "scenes/connect/connect_scene.h"
+#include "scenes/kit/localized.h"
+#include "scenes/kit/look.h"
+#include "scenes/main/main_scene.h"
+#include "scenes/pack/blocks_pack_game.h"
+#include "wordconnect/ui_controller.h"
+#include "wordconnect/word_connect_game_manager.h"
+#include "wordsearch/word_search_game_manager.h"
+
+namespace zirra {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The themed categories that have levels to list; the journey and the endless boards stay in the game's own
+// scene.
+std::vector<wordsearch::CategoryInfo> ThemedCategories(const fs::path& content) {
+    std::vector<wordsearch::CategoryInfo> themed;
+    for (wordsearch::CategoryInfo& category : wordsearch::LoadCategories(content / "wordsearch"))
+        if (!category.levelFiles.empty()) themed.push_back(std::move(category));
+    return themed;
+}
+
+PackGameInfo& HostWordSearch(PackScene& pack, const fs::path& content) {
+    Node& node = pack.frame.managers->AddChild("wordsearch");
+    MainScene board{pack.frame, &node.Add<wordsearch::WordSearchGameManager>(kPackWordSearchSaveId)};
+    if (!content.empty()) board.wordSearch->categoryInfos = ThemedCategories(content);
+    BuildWordSearchGame(board);
+    PackGameInfo& info = pack.hub->packGameInfos.emplace_back();
+    info.name = kit::Tr(*pack.hub, "Pack_Word_Search_ID");
+    info.manager = node;
+    info.gameScreenId = wordsearch::kGameScreenId;
+    info.color = kit::colors::Violet;
+    return info;
+}
+
+// The shell lists and begins the levels; the game's controller only plays them.
+PackGameInfo& HostWordConnect(PackScene& pack) {
+    ConnectScene connect = HostConnectGame(pack.frame, kPackWordConnectSaveId);
+    connect.ui->packGameMode = true;
+    connect.ui->gameScreenId = "connect-game";
+    BuildConnectGame(connect);
+    PackGameInfo& info = pack.hub->packGameInfos.emplace_back();
+    info.name = kit::Tr(*pack.hub, "Connect_Title_ID");
+    info.manager = connect.game->node();
+    info.gameScreenId = connect.ui->gameScreenId;
+    info.color = kit::colors::Blue;
+    return info;
+}
+
+PackGameInfo& HostWordBlocks(PackScene& pack) {
+    BlocksScene blocks = HostBlocksGame(pack.frame, kPackWordBlocksSaveId);
+    blocks.game->gameScreenId = "blocks-game";
+    BuildBlocksGameScreen(blocks);
+    BuildBlocksPlayPopups(blocks);
+    Node& node = blocks.game->node();
+    node.Add<BlocksPackGame>().game = *blocks.game;
+    PackGameInfo& info = pack.hub->packGameInfos.emplace_back();
+    info.name = kit::Tr(*pack.hub, "Blocks_Title_ID");
+    info.manager = node;
+    info.gameScreenId = blocks.game->gameScreenId;
+    info.color = kit::colors::Pink;
+    return info;
+}
+
+void BuildPack(Scene& scene) {
+    PackScene pack;
+    pack.frame = BuildWordGameScene(scene, kPackScene, "home");
+    const ContentFolder* content = scene.world().services().Get<ContentFolder>();
+    const fs::path folder = content ? content->path : fs::path();
+    // The hub wires itself into the games when it wakes, so it is made after them; the games come first.
+    Node& hubNode = pack.frame.managers->AddChild("puzzle pack");
+    hubNode.SetActive(false);
+    pack.hub = &hubNode.Add<PuzzlePackGameManager>();
+    HostWordSearch(pack, folder);
+    HostWordConnect(pack);
+    HostWordBlocks(pack);
+    BuildPackScreens(pack);
+    BuildPackPopups(pack);
+    hubNode.SetActive(true);
+}
+
+}  // namespace
+
+void RegisterPackScene(World& world) {
+    world.RegisterScene(kPackScene, BuildPack);
+}
+
+}  // namespace zirra

@@ -1,0 +1,305 @@
+// The puzzle pack played from its own scene: a game, a category and a level are chosen by taps, boards are won by
+// drags, the level-complete popup leads on to the next level or back to the games, and the player level pays its
+// coins once. Progress made here stays apart from the games' own scenes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/world.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/pack/puzzle_pack_game_manager.h"
+#include "framework/ui/screen_manager.h"
+#include "player.h"
+#include "word_search_board.h"
+#include "wordblocks/views/game_controller.h"
+#include "wordblocks/views/grid_handler.h"
+#include "wordblocks/word_blocks_game_manager.h"
+#include "wordconnect/word_connect_game_manager.h"
+#include "wordsearch/board_creator.h"
+#include "wordsearch/word_search_game_manager.h"
+
+namespace zirra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kComplete = "pack/popups/level_complete/card/body/";
+
+drive::DriveOptions PackScene() {
+    drive::DriveOptions options;
+    options.scene = "pack";
+    return options;
+}
+
+PuzzlePackGameManager& Hub() {
+    return *PuzzlePackGameManager::Instance();
+}
+
+int Coins() {
+    return CurrencyManager::Instance()->GetAmount("coins");
+}
+
+std::string TextOf(Player& player, const std::string& path) {
+    auto node = player.Find(path);
+    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
+}
+
+std::vector<std::string> Popups(Player& player) {
+    return player.View()["popups"].get<std::vector<std::string>>();
+}
+
+// Taps the node showing `text` under `prefix`; the rows of a list share their paths, so it taps where it is.
+void TapText(Player& player, const std::string& prefix, const std::string& text) {
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (std::string(node["path"]).rfind(prefix, 0) == 0 && node.value("text", "") == text) {
+            ASSERT_TRUE(node["tappable"].get<bool>()) << text;
+            const auto& r = node["rect"];
+            player.Do(
+                fmt::format("tap {} {}", r[0].get<int>() + r[2].get<int>() / 2, r[1].get<int>() + r[3].get<int>() / 2));
+            return;
+        }
+    FAIL() << "no \"" << text << "\" under " << prefix;
+}
+
+// Frames until the background board is on the grid, at most two seconds of the machine's time.
+void AwaitBoard(Player& player) {
+    for (int i = 0; i < 400 && (wordsearch::BoardCreator::IsRunning() || ReadBoard(player, "pack").rows.empty()); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        player.Wait(1 / 60.0);
+    }
+}
+
+void WinWordSearchBoard(Player& player) {
+    AwaitBoard(player);
+    const ScreenBoard board = ReadBoard(player, "pack");
+    ASSERT_FALSE(board.words.empty());
+    for (const std::string& word : board.words) ASSERT_TRUE(DragWord(player, board, word)) << word;
+    player.Wait(0.3);
+    ASSERT_THAT(Popups(player), ElementsAre("level_complete"));
+}
+
+struct Spot {
+    char letter;
+    int x, y;  // centre, window pixels
+};
+
+std::vector<Spot> LettersAt(Player& player, const std::string& path) {
+    std::vector<Spot> spots;
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (node["path"] == path && !node.value("text", "").empty()) {
+            const auto& r = node["rect"];
+            spots.push_back({node["text"].get<std::string>()[0], r[0].get<int>() + r[2].get<int>() / 2,
+                             r[1].get<int>() + r[3].get<int>() / 2});
+        }
+    return spots;
+}
+
+// Forms each word still missing on the word-connect wheel, passing through its middle between two letters.
+void WinConnectLevel(Player& player) {
+    auto& game = *wordconnect::WordConnectGameManager::Instance();
+    player.Wait(0.6);
+    ASSERT_TRUE(game.CurrentActiveLevel());
+    const auto& level = *game.CurrentActiveLevel();
+    const auto disc = player.Find("pack/screens/connect-game/wheel/disc");
+    ASSERT_TRUE(disc);
+    const int mx = (*disc)["rect"][0].get<int>() + (*disc)["rect"][2].get<int>() / 2;
+    const int my = (*disc)["rect"][1].get<int>() + (*disc)["rect"][3].get<int>() / 2;
+    for (const auto& word : level.levelData->Words()) {
+        if (level.levelSaveData->IsFound(word.Word)) continue;
+        auto letters = LettersAt(player, "pack/screens/connect-game/wheel/letter/text");
+        std::string drag = "drag";
+        for (size_t i = 0; i < word.Word.size(); ++i) {
+            const char c = char(std::toupper(word.Word[i]));
+            auto it = std::find_if(letters.begin(), letters.end(), [c](const Spot& s) { return s.letter == c; });
+            ASSERT_NE(it, letters.end()) << word.Word;
+            if (i > 0) drag += fmt::format(" {} {}", mx, my);
+            drag += fmt::format(" {} {}", it->x, it->y);
+            letters.erase(it);
+        }
+        player.Do(drag);
+        player.Wait(0.4);
+    }
+    player.Wait(1.2);
+    ASSERT_THAT(Popups(player), ElementsAre("level_complete"));
+}
+
+// Drags an unfound word of the word-blocks board, read off its tiles in a straight run, until none is left.
+void WinBlocksLevel(Player& player) {
+    constexpr const char* kTile = "pack/screens/blocks-game/board/grid/grid_container/tile/tile/face/letter";
+    auto& game = *wordblocks::WordBlocksGameManager::Instance();
+    const auto settle = [&] {
+        for (int i = 0; i < 100; ++i) {
+            player.Wait(0.1);
+            auto* grid = player.world->FindObjectOfType<wordblocks::GridHandler>();
+            auto* controller = player.world->FindObjectOfType<wordblocks::GameController>();
+            if (grid && controller && grid->numTilesMoving() == 0 && !controller->IsBoardPending()) return;
+        }
+    };
+    for (int guard = 0; guard < 20 && !game.ActiveLevel()->IsComplete(); ++guard) {
+        settle();
+        const auto tiles = LettersAt(player, kTile);
+        ASSERT_FALSE(tiles.empty());
+        int pitch = 1 << 20;
+        for (const Spot& a : tiles)
+            for (const Spot& b : tiles)
+                if (int d = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); d > 5) pitch = std::min(pitch, d);
+        std::map<std::pair<int, int>, const Spot*> cells;
+        for (const Spot& t : tiles)
+            cells[{int(std::lround(double(t.x) / pitch)), int(std::lround(double(t.y) / pitch))}] = &t;
+        const auto unfound = game.ActiveLevel()->record().UnfoundWords();
+        std::string drag;
+        for (const auto& [at, first] : cells)
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                std::string word, line = "drag";
+                for (std::pair<int, int> c = at; cells.count(c) && drag.empty(); c = {c.first + dx, c.second + dy}) {
+                    word += cells[c]->letter;
+                    line += fmt::format(" {} {}", cells[c]->x, cells[c]->y);
+                    if (word.size() > 1 && std::count(unfound.begin(), unfound.end(), word)) drag = line;
+                }
+            }
+        ASSERT_FALSE(drag.empty()) << "no word on the board";
+        player.Do(drag);
+    }
+    player.Wait(0.6);
+    ASSERT_THAT(Popups(player), ElementsAre("level_complete"));
+}
+
+// From the games list to level `number` of the first word-search category.
+void OpenWordSearchLevel(Player& player, const std::string& number) {
+    TapText(player, "pack/screens/main/", "Word Search");
+    player.Wait(0.6);
+    player.Tap("pack/screens/pack-categories/list/content/pool_object");
+    player.Wait(0.6);
+    TapText(player, "pack/screens/pack-category-levels/", number);
+    player.Wait(0.6);
+}
+
+TEST(PackPlay, WordSearchLevelsWonInTurnRaiseThePlayerLevelPayOnceAndStayApart) {
+    Player player(PackScene());
+    player.Wait(0.5);
+    OpenWordSearchLevel(player, "1");
+    WinWordSearchBoard(player);
+    EXPECT_EQ(Hub().PlayerXp, 40);
+    EXPECT_THAT(TextOf(player, std::string(kComplete) + "level/text"), testing::EndsWith(": Lvl 1"));
+
+    // Next level twice: the third completion passes player level 1.
+    player.Tap(std::string(kComplete) + "next/button");
+    player.Wait(0.6);
+    WinWordSearchBoard(player);
+    EXPECT_EQ(Hub().PlayerXp, 80);
+    player.Tap(std::string(kComplete) + "next/button");
+    player.Wait(0.6);
+    const int coins = Coins();
+    WinWordSearchBoard(player);
+    EXPECT_EQ(Hub().PlayerLevel, 2);
+    EXPECT_EQ(Hub().PlayerXp, 20);
+    // Closed before the coins came: they are paid all the same, once.
+    player.Tap(std::string(kComplete) + "home/button");
+    player.Wait(1.5);
+    EXPECT_EQ(Coins(), coins + Hub().GetCoinsForLevel(1));
+    player.Wait(2);
+    EXPECT_EQ(Coins(), coins + Hub().GetCoinsForLevel(1));
+    EXPECT_THAT(TextOf(player, "pack/screens/main/list/content/pool_object/levels/pill/value/label"),
+                testing::StartsWith("3/"));
+
+    // A finished level played again gives no experience, and no coins.
+    OpenWordSearchLevel(player, "1");
+    WinWordSearchBoard(player);
+    EXPECT_EQ(Hub().PlayerXp, 20);
+    player.Tap(std::string(kComplete) + "home/button");
+    player.Wait(2);
+    EXPECT_EQ(Coins(), coins + Hub().GetCoinsForLevel(1));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+
+    // After a restart the counts stand, and the game's own scene has none of it.
+    const std::filesystem::path data = player.data;
+    player.driver.reset();
+    {
+        Player again(PackScene(), data);
+        again.Wait(0.5);
+        EXPECT_EQ(Hub().PlayerLevel, 2);
+        EXPECT_EQ(Hub().PlayerXp, 20);
+        EXPECT_THAT(TextOf(again, "pack/screens/main/list/content/pool_object/levels/pill/value/label"),
+                    testing::StartsWith("3/"));
+        again.Do("wait 0.1");
+        again.world->LoadScene("main");
+        again.Wait(0.5);
+        EXPECT_THAT(wordsearch::WordSearchGameManager::Instance()->LastCompletedLevels, IsEmpty());
+    }
+}
+
+// Word connect and word blocks, each from its first category: a level won, the next one begun from the popup,
+// the first replayed for nothing, and after a restart the counts stand while the games' own scenes saw none of it.
+TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
+    struct Case {
+        const char* game;
+        const char* screen;
+        void (*win)(Player&);
+    };
+    Player player(PackScene());
+    player.Wait(0.5);
+    // The word-connect dictionary loads on a thread of its own, behind the scene.
+    for (int i = 0; i < 200 && !wordconnect::WordConnectGameManager::Instance()->AllWords(); ++i) {
+        ::usleep(20000);
+        player.Wait(0.02);
+    }
+    int xp = 0;
+    for (const Case& c :
+         {Case{"Word Connect", "connect-game", WinConnectLevel}, Case{"Word Blocks", "blocks-game", WinBlocksLevel}}) {
+        SCOPED_TRACE(c.game);
+        const auto open = [&](const std::string& number) {
+            TapText(player, "pack/screens/main/", c.game);
+            player.Wait(0.6);
+            player.Tap("pack/screens/pack-categories/list/content/pool_object");
+            player.Wait(0.6);
+            TapText(player, "pack/screens/pack-category-levels/", number);
+            player.Wait(0.6);
+        };
+        open("1");
+        EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
+        c.win(player);
+        xp += 40;
+        EXPECT_EQ(Hub().PlayerLevel * 1000 + Hub().PlayerXp, xp >= 100 ? 2000 + xp - 100 : 1000 + xp);
+        player.Tap(std::string(kComplete) + "next/button");
+        player.Wait(0.6);
+        EXPECT_THAT(Popups(player), IsEmpty());
+        player.Do("back");
+        player.Wait(0.6);
+        player.Tap("pack/top bar/home/button");
+        player.Wait(0.8);
+        open("1");
+        const int before = Hub().PlayerXp;
+        c.win(player);
+        EXPECT_EQ(Hub().PlayerXp, before);
+        player.Tap(std::string(kComplete) + "home/button");
+        player.Wait(2);
+    }
+    EXPECT_EQ(Hub().GetLastCompletedCategoryLevelIndex(1, 0), 0);
+    EXPECT_EQ(Hub().GetLastCompletedCategoryLevelIndex(2, 0), 0);
+
+    const std::filesystem::path data = player.data;
+    player.driver.reset();
+    Player again(PackScene(), data);
+    again.Wait(0.5);
+    EXPECT_EQ(Hub().GetLastCompletedCategoryLevelIndex(1, 0), 0);
+    EXPECT_EQ(Hub().GetLastCompletedCategoryLevelIndex(2, 0), 0);
+    again.world->LoadScene("connect");
+    again.Wait(0.5);
+    EXPECT_EQ(wordconnect::WordConnectGameManager::Instance()->LastCompletedLevelNumber(), 0);
+    again.world->LoadScene("blocks");
+    again.Wait(0.5);
+    EXPECT_EQ(wordblocks::WordBlocksGameManager::Instance()->state.LastCompletedLevel, 0);
+}
+
+}  // namespace
+}  // namespace zirra
