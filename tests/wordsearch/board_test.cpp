@@ -81,6 +81,9 @@ TEST(BoardGenerator, PlacesWordsThatReadFromTheGrid) {
     EXPECT_EQ(result.board->words.front(), "BIRD");  // longest first
     EXPECT_EQ(result.board->words.size(), 3u);
     ExpectPlacementsRead(*result.board);
+    // The filler is of the words' own case: a stray lower-case letter would never match a drag.
+    for (const auto& row : result.board->boardCharacters)
+        for (char c : row) EXPECT_TRUE(c >= 'A' && c <= 'Z') << c;
 
     BoardConfig trimmed;
     trimmed.rows = trimmed.cols = 8;
