@@ -115,7 +115,8 @@ void Boards(benchmark::State& state, const Pairing& pairing, const DifficultyInf
     }
     std::sort(ms.begin(), ms.end());
     const double share = 100.0 * whole / std::max(1, made);
-    const double median = ms[ms.size() / 2], slowest = ms[ms.size() * 99 / 100];
+    // The 99th of 100 in order: one board in a hundred may be slower.
+    const double median = ms[ms.size() / 2], slowest = ms[(ms.size() * 99 + 99) / 100 - 1];
     state.counters["whole_%"] = share;
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = slowest;

@@ -117,6 +117,23 @@ TEST(BoardGenerator, AStoppedSearchEndsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+// On a tight board a partial layout can score higher on its mix of directions than a whole one; the whole one
+// must still be taken, and soon.
+TEST(BoardGenerator, AWholeLayoutIsTakenSoonWhateverItsScore) {
+    for (int seed = 0; seed < 200; ++seed) {
+        BoardConfig config;
+        config.rows = config.cols = 6;
+        config.words = {"MELODY", "RHYTHM", "CHORUS", "ENCORE"};
+        config.random.seed(seed);
+        std::atomic<bool> stop{false};
+        const auto start = std::chrono::steady_clock::now();
+        BoardResult result = GenerateBoard(config, stop);
+        ASSERT_TRUE(result.board);
+        ASSERT_EQ(result.board->words.size(), 4u) << "seed " << seed;
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "seed " << seed;
+    }
+}
+
 TEST(BoardGenerator, FillsBigBoardsQuicklyInAllDirections) {
     const std::vector<std::string> words = {"MELODY", "RHYTHM", "CHORUS", "TEMPO", "STAGE", "ENCORE", "SOLO",
                                             "BASS",   "DRUMS",  "VOICE",  "PIANO", "LYRIC", "TUNE"};
