@@ -1,5 +1,9 @@
 #include "wordsearch/board_creator.h"
 
+#include <exception>
+
+#include <fmt/format.h>
+
 #include "engine/node.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -11,9 +15,17 @@ Ref<Node> BoardCreator::poller_;
 BoardCreator::Finished BoardCreator::finished_;
 
 void BoardCreatorWorker::DoWork() {
-    BoardResult result = GenerateBoard(Config, abort);
-    Error = std::move(result.error);
-    if (!abort) CompletedBoard = std::move(result.board);
+    // Recorded, not thrown: the main thread logs the error with the board it was for when the job ends.
+    const std::string shape = fmt::format("{} x {} with {} words", Config.rows, Config.cols, Config.words.size());
+    try {
+        BoardResult result = GenerateBoard(Config, abort);
+        Error = result.error.empty() ? std::string() : fmt::format("[BoardCreator] {} ({})", result.error, shape);
+        if (!abort) CompletedBoard = std::move(result.board);
+    } catch (const std::exception& e) {
+        Error = fmt::format("[BoardCreator] The board search of {} failed: {}", shape, e.what());
+    } catch (...) {
+        Error = fmt::format("[BoardCreator] The board search of {} failed", shape);
+    }
     Stop();
 }
 

@@ -237,6 +237,9 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+// Milliseconds the search may go on past a whole layout for one with a better mix of directions.
+constexpr int64_t kWholeLayoutWaitMs = 30;
+
 }  // namespace
 
 void PrepareWords(BoardConfig& config) {
@@ -266,19 +269,34 @@ BoardResult SearchBoard(BoardConfig& config, const std::atomic<bool>& stop) {
     if (sampling) {
         double bestScore = 0;
         std::optional<Board> best;
+        // A layout holding every word that scores no higher than an earlier partial one on its mix of directions:
+        // the search goes on for a better mix a little while, then takes it rather than a board with words
+        // missing.
+        std::optional<Board> whole;
         for (int samples = 0;
              working.Elapsed() < config.algoTimeoutInMilliseconds || samples < config.numSamplesToGenerate; ++samples) {
             if (stop.load(std::memory_order_relaxed)) return {};  // a stopped job ends at once
             working.Initialise();
             working.PlaceNextWord(0);
             const double score = working.Score();
+            const bool complete = working.placedCount() == config.words.size();
             if (score > bestScore) {
                 bestScore = score;
                 best = working.Build();
-                if (working.placedCount() == config.words.size()) break;
+                if (complete) {
+                    whole.reset();
+                    break;
+                }
+            } else if (complete && !whole) {
+                // Its filler draws from a copy of the generator, so that the samples after it stay as they were.
+                const std::mt19937_64 saved = config.random;
+                whole = working.Build();
+                config.random = saved;
             }
+            if (whole && working.Elapsed() >= kWholeLayoutWaitMs) break;
         }
         if (stop.load(std::memory_order_relaxed)) return {};
+        if (whole) best = std::move(whole);  // no better whole layout came in time
         if (!best) {
             result.error = "No word of the list fits on a board of " + std::to_string(config.rows) + " x " +
                            std::to_string(config.cols);

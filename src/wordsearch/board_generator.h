@@ -20,7 +20,7 @@ struct BoardConfig {
     int rows = 0;
     int cols = 0;
     std::vector<std::string> words;  // sorted and trimmed in place by the search
-    std::string randomCharacters = "abcdefghijklmnopqrstuvwxyz";
+    std::string randomCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     int64_t algoTimeoutInMilliseconds = 2000;
     int numSamplesToGenerate = 0;
     std::mt19937_64 random{std::random_device{}()};

@@ -234,9 +234,9 @@ void WordSearchGameManager::OnCasualBoardCreated(std::optional<Board> board) {
     if (Node* indicator = loadingIndicator.get()) indicator->SetActive(false);
     const CategoryInfo* category = ActiveCategoryInfo();
     if (!board || !category) {
-        // Nothing to play: the player is told and taken back.
+        // Nothing to play: the player is told and taken back, by the way that pops in every game mode.
         ActiveGameState = GameState::None;
-        if (OnGameScreen()) ScreenManager::Instance()->Back();
+        if (OnGameScreen()) ScreenManager::Instance()->Back_LevelComplete();
         ShowPopup("board_failed");
         if (onBoardFailed) onBoardFailed();
         return;

@@ -386,15 +386,18 @@ void CharacterGrid::ShowWord(const CharacterGridItem& s, const CharacterGridItem
 
 bool CharacterGrid::FindPlacement(const std::string& word, CharacterGridItem*& start, CharacterGridItem*& end) {
     if (!currentBoard_) return false;
-    auto lower = [](std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        return text;
+    // Blanks take no cell: a word is compared and measured by its letters alone.
+    auto letters = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            if (c != ' ') out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        return out;
     };
-    const std::string wanted = lower(word);
+    const std::string wanted = letters(word);
+    if (wanted.empty()) return false;
     for (const auto& p : currentBoard_->wordPlacements) {
-        if (lower(p.word) != wanted) continue;
-        const int length = int(word.size()) - 1;
+        if (letters(p.word) != wanted) continue;
+        const int length = int(wanted.size()) - 1;
         start = At(p.startingPosition.row, p.startingPosition.col);
         end = At(p.startingPosition.row + length * p.verticalDirection,
                  p.startingPosition.col + length * p.horizontalDirection);

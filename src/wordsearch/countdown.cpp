@@ -102,7 +102,8 @@ void WordSearchGameManager::SetNoThanks() {
         prefs->SetInt("lastTimedLevel", ActiveLevelIndex - 1);
         prefs->Save();
     }
-    if (ScreenManager::Exists()) ScreenManager::Instance()->Back();
+    // The plain back would open the pause popup in a challenge or a daily; this way pops in every mode.
+    if (ScreenManager::Exists()) ScreenManager::Instance()->Back_LevelComplete();
 }
 
 void WordSearchGameManager::OnTimeUp() {

@@ -2,6 +2,7 @@
 
 // The difficulty rows of random boards and the letters that fill their empty cells, as the content ships them.
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "wordsearch/board.h"
 
 namespace zirra::wordsearch {
+
+// The rows a player picks for a theme's random board, from easy to expert; the board takes the row's most words.
+inline constexpr std::array<int, 4> kThemeDifficultyRows = {1, 2, 5, 11};
 
 struct Difficulties {
     std::vector<DifficultyInfo> rows;

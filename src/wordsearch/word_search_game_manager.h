@@ -50,7 +50,7 @@ public:
     enum class GameState { None = 0, GeneratingBoard = 1, BoardActive = 2 };
 
     // Scene values.
-    std::string characters = "abcdefghijklmnopqrstuvwxyz";
+    std::string characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::vector<CategoryInfo> categoryInfos;
     std::vector<DifficultyInfo> difficultyInfos;
     int coinCostWordHint = 0;
@@ -146,6 +146,8 @@ public:
     void AddTime_Timer_TimeAttack(double seconds);
     void SetNoThanks();
     void OnTimeUp();
+    // True while an unfinished timed journey level is in play on the game screen: the only time the clock runs.
+    bool CountdownMayRun() const;
     // The share of the fresh budget left, as the bar shows it.
     float TimerBar() const { return timerBar_; }
 
@@ -179,7 +181,6 @@ private:
     void ShowGameScreen();
     void HideCountdown();
     bool OnGameScreen() const;
-    bool CountdownMayRun() const;
     int CategoryIndex() const;
     void ApplyAdsCooldown();
     void StartCasualBoard(int difficulty, int wordCount);

@@ -254,7 +254,7 @@ TEST(WordSearchPlay, ARandomBoardWithWordsInAllEightDirectionsIsWon) {
 TEST(WordSearchPlay, BothHintsCostTheirPriceAndAShortageIsTold) {
     Player player(MainScene());
     player.Wait(0.3);
-    SetCoins(45);
+    SetCoins(40);
     Game().StartLevel_SaveID("zirra_On_Stage_001", 1);
     player.Wait(0.6);
     const size_t words = ReadBoard(player).words.size();
@@ -432,24 +432,86 @@ TEST(WordSearchPlay, GivingUpDropsTheBoardAndGoesBack) {
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+// A second tap on the coins button while the popup fades out is not charged again.
+TEST(WordSearchPlay, GoingOnForCoinsIsChargedOnceForADoubleTap) {
+    Player player(MainScene());
+    RunOutOfTime(player, 70);
+    auto coins = player.Find(std::string(kContinue) + "coins/button");
+    ASSERT_TRUE(coins);
+    const auto& r = (*coins)["rect"];
+    const std::string tap = "tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+                            std::to_string(r[1].get<int>() + r[3].get<int>() / 2);
+    player.Do(tap);
+    player.Do(tap);
+    player.Wait(0.6);
+    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_EQ(CurrencyManager::Instance()->GetAmount("coins"), 40);
+    EXPECT_EQ(TextOf(player, kClock), "00:30");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// In a challenge and a daily the plain back opens the pause popup; its give-up still leaves the board.
+TEST(WordSearchPlay, GivingUpAChallengeOrADailyGoesBack) {
+    for (auto [mode, saveId] : {std::pair{1, "zirra_Challenge_001"}, {3, "zirra_Daily_001"}}) {
+        Player player(MainScene());
+        player.Wait(0.3);
+        GameManager::Instance()->game_mode = mode;
+        Game().StartCasual_SaveID(saveId, 4, 9);
+        AwaitBoard(player);
+        ASSERT_EQ(player.View()["screen"], "game") << saveId;
+        player.Tap("main/top bar/back/button");
+        player.Wait(0.5);
+        EXPECT_THAT(Popups(player), ElementsAre("level_pause")) << saveId;
+        player.Tap("main/popups/level_pause popup/card/body/give up/button");
+        player.Wait(0.6);
+        EXPECT_EQ(player.View()["screen"], "main") << saveId;
+        EXPECT_THAT(Popups(player), IsEmpty()) << saveId;
+        EXPECT_THAT(player.Problems(), IsEmpty()) << saveId;
+    }
+}
+
+// Giving up a random board played after a timed journey level leaves the journey's clock as it was.
+TEST(WordSearchPlay, GivingUpARandomBoardAfterATimedLevelKeepsTheJourneysTime) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    Game().StartLevel_SaveID("zirra_Journey_001", 5);
+    player.Wait(3);
+    Preferences& prefs = *player.world->services().Get<Preferences>();
+    ASSERT_EQ(prefs.GetInt("lastTimedLevel", -9), 5);
+    Game().StartCasual(Game().Read_CategoryInfo_SaveID("zirra_On_Stage_001"), 1);
+    AwaitBoard(player);
+    const int left = prefs.GetInt("startTimeTimeAttack", -9);
+    player.Tap("main/top bar/back/button");
+    player.Wait(0.5);
+    EXPECT_THAT(Popups(player), ElementsAre("level_pause"));
+    player.Tap("main/popups/level_pause popup/card/body/give up/button");
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(prefs.GetInt("lastTimedLevel", -9), 5);
+    EXPECT_EQ(prefs.GetInt("startTimeTimeAttack", -9), left);
+    EXPECT_TRUE(Game().BoardsInProgress.contains("zirra_Journey_001_5"));
+    EXPECT_TRUE(Game().BoardsInProgress.contains("zirra_On_Stage_001_-1"));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(WordSearchPlay, ALockedThemeIsUnlockedForItsPrice) {
     Player player(MainScene());
     player.Wait(0.3);
-    SetCoins(300);
+    SetCoins(100);
     ScreenManager::Instance()->Show("categories");
     player.Wait(0.6);
-    // Dance Floor costs 250 coins.
+    // Dance Floor costs 60 coins.
     const auto theme = WithText(player, "main/screens/categories", "Dance Floor");
     ASSERT_TRUE(theme);
     ASSERT_TRUE(OnRow(player, *theme, "tile/locked/padlock/glyph"));
-    EXPECT_EQ(OnRow(player, *theme, "bottom/coins/value/label").value_or(nlohmann::json{})["text"], "x 250");
+    EXPECT_EQ(OnRow(player, *theme, "bottom/coins/value/label").value_or(nlohmann::json{})["text"], "x 60");
     TapAt(player, *theme);
     player.Wait(0.6);
     EXPECT_THAT(Popups(player), ElementsAre("unlock_category"));
     player.Tap("main/popups/unlock_category popup/card/body/unlock/button");
     player.Wait(0.6);
     EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(TextOf(player, kCoins), "x 50");
+    EXPECT_EQ(TextOf(player, kCoins), "x 40");
     EXPECT_FALSE(OnRow(player, *theme, "tile/locked/padlock/glyph"));
     EXPECT_EQ(OnRow(player, *theme, "bottom/progress/text").value_or(nlohmann::json{})["text"], "0 / 20");
     // Now it opens: its levels, the first playable.

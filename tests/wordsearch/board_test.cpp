@@ -81,6 +81,9 @@ TEST(BoardGenerator, PlacesWordsThatReadFromTheGrid) {
     EXPECT_EQ(result.board->words.front(), "BIRD");  // longest first
     EXPECT_EQ(result.board->words.size(), 3u);
     ExpectPlacementsRead(*result.board);
+    // The filler is of the words' own case: a stray lower-case letter would never match a drag.
+    for (const auto& row : result.board->boardCharacters)
+        for (char c : row) EXPECT_TRUE(c >= 'A' && c <= 'Z') << c;
 
     BoardConfig trimmed;
     trimmed.rows = trimmed.cols = 8;
@@ -112,6 +115,23 @@ TEST(BoardGenerator, AStoppedSearchEndsAtOnce) {
     BoardResult result = GenerateBoard(config, stop);
     EXPECT_FALSE(result.board);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// On a tight board a partial layout can score higher on its mix of directions than a whole one; the whole one
+// must still be taken, and soon.
+TEST(BoardGenerator, AWholeLayoutIsTakenSoonWhateverItsScore) {
+    for (int seed = 0; seed < 200; ++seed) {
+        BoardConfig config;
+        config.rows = config.cols = 6;
+        config.words = {"MELODY", "RHYTHM", "CHORUS", "ENCORE"};
+        config.random.seed(seed);
+        std::atomic<bool> stop{false};
+        const auto start = std::chrono::steady_clock::now();
+        BoardResult result = GenerateBoard(config, stop);
+        ASSERT_TRUE(result.board);
+        ASSERT_EQ(result.board->words.size(), 4u) << "seed " << seed;
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "seed " << seed;
+    }
 }
 
 TEST(BoardGenerator, FillsBigBoardsQuicklyInAllDirections) {

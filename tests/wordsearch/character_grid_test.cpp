@@ -110,5 +110,26 @@ TEST_F(GridFixture, ADragAcrossTheLettersSubmitsTheRunAndPaintsTheWord) {
     EXPECT_EQ(owner.selected.back(), "S");
 }
 
+// A found word with a blank is painted over its letters and no further, also when it ends at the grid's edge.
+TEST_F(GridFixture, AWordWithABlankIsPaintedOverItsLettersOnly) {
+    struct Case {
+        const char* word;
+        int col;                    // where it starts on the top row
+        std::vector<bool> painted;  // the top row's cells afterwards
+    };
+    for (const Case& c : {Case{"C A", 0, {true, true, false}}, Case{"A T", 1, {false, true, true}}}) {
+        board = *Board::FromJson(std::string(R"({"rows":3,"cols":3,"words":[")") + c.word +
+                                 R"("],"boardCharacters":[["C","A","T"],["X","Y","Z"],["Q","R","S"]],
+            "wordPlacements":[{"word":")" +
+                                 c.word + R"(","row":0,"col":)" + std::to_string(c.col) + R"(,"h":1,"v":0}]})");
+        grid->Setup(board);
+        world.Frame(1 / 60.0);
+        grid->SetWordFound(c.word);
+        std::vector<bool> painted;
+        for (int col = 0; col < 3; ++col) painted.push_back(grid->characterItems()[0][size_t(col)]->IsHighlighted);
+        EXPECT_EQ(painted, c.painted) << c.word;
+    }
+}
+
 }  // namespace
 }  // namespace zirra::wordsearch

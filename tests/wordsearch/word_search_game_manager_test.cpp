@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/data/preferences.h"
 #include "engine/input/event_system.h"
@@ -15,6 +16,7 @@
 #include "framework/currency/currency_manager.h"
 #include "framework/save/memory_save_storage.h"
 #include "framework/save/save_manager.h"
+#include "framework/seams.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
 #include "platform/files.h"
@@ -60,6 +62,8 @@ struct WordSearch : ::testing::Test {
     PopupManager* popups = nullptr;
     std::map<std::string, Popup*> popup;
     std::vector<std::string> shown;
+    int gameMode = 0;  // the hub's, as the screen manager reads it
+    FrameworkSeams seams{.gameMode = [this] { return gameMode; }};
 
     void SetUp() override {
         RemovePath(prefsFile);
@@ -81,6 +85,7 @@ struct WordSearch : ::testing::Test {
         world->services().Provide(&input);
         world->services().Provide<SaveStorage>(&storage);
         world->services().Provide(prefs.get());
+        world->services().Provide(&seams);
         world->RegisterScene("main", [this, configure](Scene& scene) {
             Node& canvas = scene.AddRoot("canvas");
             canvas.Add<Canvas>();
@@ -101,7 +106,7 @@ struct WordSearch : ::testing::Test {
             grid.highlightColors = {Color::Hex(0xF0559B)};
             popups = &managers.Add<PopupManager>();
             for (const char* id : {"level_completed", "not_enough_coins", "not_enough_keys", "choose_highlight_letter",
-                                   "level_continue", "board_failed"}) {
+                                   "level_continue", "board_failed", "level_pause"}) {
                 popup[id] = &canvas.AddChild(id).Add<Popup>();
                 popups->popupInfos.push_back({id, popup[id]});
             }
@@ -445,11 +450,17 @@ TEST_F(WordSearch, ALateBoardNeverReplacesTheLevelInPlay) {
 
 TEST_F(WordSearch, NoBoardTakesThePlayerBackAndTellsThem) {
     Cat(0).wordFile.text = "";
-    game->StartCasual(Cat(0), 3);
-    AwaitBoard();
-    EXPECT_EQ(game->ActiveGameState, WordSearchGameManager::GameState::None);
-    EXPECT_NE(screens->CurrentScreenId(), "game");
-    EXPECT_EQ(Open(), std::vector<std::string>{"board_failed"});
+    // A challenge and a daily pause on the plain back; the way back must not.
+    for (int mode : {0, 1, 3}) {
+        gameMode = mode;
+        game->StartCasual(Cat(0), 3);
+        AwaitBoard();
+        EXPECT_EQ(game->ActiveGameState, WordSearchGameManager::GameState::None) << mode;
+        EXPECT_NE(screens->CurrentScreenId(), "game") << mode;
+        EXPECT_EQ(Open(), std::vector<std::string>{"board_failed"}) << mode;
+        popup["board_failed"]->Hide(true);
+        Run(0.5);
+    }
 }
 
 TEST(WordListLook, ColourKeysAndRows) {
@@ -626,6 +637,24 @@ TEST_F(WordSearch, AStoppedGenerationEndsAtOnceAndNeverCallsBack) {
     EXPECT_EQ(Worker::RunningCount(), before);
     Run(0.1);
     EXPECT_FALSE(called);
+}
+
+TEST_F(WordSearch, AFailureInsideTheBoardSearchIsLoggedWithItsBoard) {
+    BoardConfig config;
+    config.rows = config.cols = std::numeric_limits<int>::max();  // more cells than a vector can hold: it throws
+    config.words = {"CAT"};
+    std::optional<std::optional<Board>> arrived;
+    BoardCreator::CreateBoard(*world, std::move(config), [&](std::optional<Board> board) { arrived = board; });
+    for (int i = 0; i < 400 && BoardCreator::IsRunning(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Run(1 / 60.0);
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(*arrived);
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("[BoardCreator] The board search of 2147483647 x 2147483647 with 1 words failed"))
+        << errors[0];
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "scenes/main/word_search_parts.h"
 #include "scenes/main/word_search_screens.h"
 #include "scenes/popups/coin_popups.h"
+#include "wordsearch/difficulties.h"
 #include "wordsearch/ui/category_selected_popup.h"
 #include "wordsearch/ui/highlight_letter_popup.h"
 #include "wordsearch/ui/level_completed_popup.h"
@@ -167,18 +168,23 @@ void BuildContinue(MainScene& main) {
                                     .node->parent();
 }
 
-// Resume, or give up the board: a timed journey level drops its board as at time-up; any other keeps it.
+// Resume, or give up the board: a timed journey level in play drops its board as at time-up; any other keeps
+// it. The countdown's own test decides, since the timed flag outlives its level on the random boards after it.
+// Leaving goes by the level-complete way back, which pops the screen in every game mode (the plain back opens
+// this very popup in a challenge or a daily).
 struct PausePopup final : Popup {
     void OnShowing(const PopupData& in) override {
         Popup::OnShowing(in);
-        if (WordSearchGameManager* m = WordSearchGameManager::Instance()) m->StopTimer_TimeAttack();
+        WordSearchGameManager* m = WordSearchGameManager::Instance();
+        if (m && m->CountdownMayRun()) m->StopTimer_TimeAttack();
     }
     void GiveUp() {
+        if (state() == State::Hidden || state() == State::Hidding) return;
         WordSearchGameManager* m = WordSearchGameManager::Instance();
-        if (m && m->switchTimeAttack)
+        if (m && m->CountdownMayRun())
             m->SetNoThanks();
         else if (ScreenManager* screens = ScreenManager::Instance())
-            screens->Back_Give_Up();  // the plain back asks to pause a challenge or daily board again
+            screens->Back_LevelComplete();  // the plain back asks to pause a challenge or daily board again
         Hide(false);
     }
     void Resume() { Hide(false); }
@@ -346,12 +352,16 @@ void BuildCategorySelected(MainScene& main) {
     struct Level {
         const char* name;
         const char* key;
-        int row;  // of the difficulty table
     };
+    static constexpr Level kLevels[] = {{"easy", "WordSearch_Easy_ID"},
+                                        {"medium", "WordSearch_Medium_ID"},
+                                        {"hard", "WordSearch_Hard_ID"},
+                                        {"expert", "WordSearch_Expert_ID"}};
+    static_assert(std::size(kLevels) == kThemeDifficultyRows.size());
     float top = 290;
-    for (const Level& level : {Level{"easy", "WordSearch_Easy_ID", 1}, Level{"medium", "WordSearch_Medium_ID", 2},
-                               Level{"hard", "WordSearch_Hard_ID", 5}, Level{"expert", "WordSearch_Expert_ID", 11}}) {
-        const int row = level.row;
+    for (size_t i = 0; i < std::size(kLevels); ++i) {
+        const Level& level = kLevels[i];
+        const int row = kThemeDifficultyRows[i];
         Choice(difficulty, level.name, level.key, kit::Tone::Violet, top, [self, row] {
             if (CategorySelectedPopup* p = self.get()) p->OnDifficultySelected(row);
         });

@@ -39,9 +39,9 @@ using namespace wordsearch;
 
 namespace {
 
-// Prices in coins. A category level pays 5 (10 after a video) and a journey level up to 10, so a letter is
-// within reach every two or three levels and a word every four to six.
-constexpr int kWordHintCost = 30;
+// Prices in coins. A theme's level pays 5 (10 after a video), so a letter is within reach every three levels
+// and a word every five; the themes for coins (60 and 90) every twelve to eighteen.
+constexpr int kWordHintCost = 25;
 constexpr int kLetterHintCost = 15;
 
 // The capsules of selections and found words, in the look's colours.

@@ -56,7 +56,13 @@ Routine LevelContinuePopup::ButtonSequence(uint64_t showing) {
     PopIf(ButtonPlay_NoThanks);
 }
 
+bool LevelContinuePopup::Open() const {
+    return state() == State::Showing || state() == State::Shown;
+}
+
 void LevelContinuePopup::OnClickPlayContinue_Coins() {
+    // A hiding popup still takes taps while it fades: the price is taken once, by the tap that closes it.
+    if (!Open()) return;
     CurrencyManager* currencies = CurrencyManager::Instance();
     if (!currencies) return;
     const int coins = currencies->GetAmount("coins");
@@ -72,7 +78,7 @@ void LevelContinuePopup::OnClickPlayContinue_Coins() {
 }
 
 void LevelContinuePopup::OnClickPlayContinue_Ads() {
-    if (!RewardedVideoAvailable(world())) return;
+    if (!Open() || !RewardedVideoAvailable(world())) return;
     SetActive(ButtonPlay_Continue_Ads, false);
     world().services().Get<Ads>()->ShowRewardedVideo([self = Ref<LevelContinuePopup>(this)](bool completed) {
         if (LevelContinuePopup* popup = self.get()) popup->CompleteMethod_CompletedRewards_Ads(completed);
@@ -98,13 +104,13 @@ void LevelContinuePopup::CompleteMethod_CompletedRewards_Ads(bool completed) {
 }
 
 void LevelContinuePopup::GetPlayContinue() {
-    if (state() == State::Hidden || state() == State::Hidding) return;
+    if (!Open()) return;
     if (WordSearchGameManager* manager = WordSearchGameManager::Instance()) manager->AddTime_Timer_TimeAttack(addTime);
     Hide(false);
 }
 
 void LevelContinuePopup::OnClickNoThanks() {
-    if (state() == State::Hidden || state() == State::Hidding) return;
+    if (!Open()) return;
     if (WordSearchGameManager* manager = WordSearchGameManager::Instance()) manager->SetNoThanks();
     Hide(false);
 }

@@ -38,6 +38,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Showing or shown: a popup on its way out takes no more choices.
+    bool Open() const;
     Routine ButtonSequence(uint64_t showing);
     Routine HideButtons();
 
