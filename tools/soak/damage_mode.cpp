@@ -165,7 +165,7 @@ int DamageMode(const Args& args) {
     std::shuffle(cases.begin(), cases.end(), random);
     if (args.rounds > 0 && size_t(args.rounds) < cases.size()) cases.resize(size_t(args.rounds));
 
-    const fs::path data = FreshFolder("damage", args.seed);
+    const fs::path data = FreshFolder("damage", args.seed), control = FreshFolder("damage-control", args.seed);
     int round = 0;
     for (const Case& c : cases) {
         ++round;
@@ -184,26 +184,28 @@ int DamageMode(const Args& args) {
         options.inputs = 120;
         options.dataDir = data;
         options.tolerated = [&stem](const std::string& text) { return text.find(stem) != std::string::npos; };
-        {
-            // Started on the home screen and left at once: the other files' progress is as it was.
+        // Started on the home screen and left at once, beside an undamaged copy started the same way: the other
+        // files come out as the undamaged copy's do (time-based keys change alike in both).
+        auto startAndLeave = [&](const fs::path& folder) {
             RandomPlayOptions home = options;
             home.scene = "main";
+            home.dataDir = folder;
             RandomPlay first(home);
-            if (!first.Begin()) return fail(first.failure());
+            const bool ok = first.Begin();
             first.driver().Quit();
-        }
-        const auto after = SavedFiles(data);
-        for (const auto& [file, bytes] : baseline) {
+            return ok ? std::string() : first.failure();
+        };
+        if (const std::string failure = startAndLeave(data); !failure.empty()) return fail(failure);
+        CopyFolder(base, control);
+        if (const std::string failure = startAndLeave(control); !failure.empty()) return fail("undamaged: " + failure);
+        const auto after = SavedFiles(data), expected = SavedFiles(control);
+        for (const auto& [file, bytes] : expected) {
             if (file == c.file) continue;
             const auto it = after.find(file);
             if (it == after.end()) return fail(file + " is gone");
-            const json was = json::parse(bytes, nullptr, false), now = json::parse(it->second, nullptr, false);
-            if (file == "preferences.json") {
-                for (const auto& [key, value] : was.items())
-                    if (!now.contains(key)) return fail("the preference " + key + " is gone");
-            } else if (Canonical(was) != Canonical(now)) {
-                return fail(file + " changed from " + bytes.substr(0, 300) + " to " + it->second.substr(0, 300));
-            }
+            const json want = json::parse(bytes, nullptr, false), now = json::parse(it->second, nullptr, false);
+            if (Canonical(want) != Canonical(now))
+                return fail(file + " differs from the undamaged run's: " + it->second.substr(0, 300));
         }
         // And the game plays on.
         {
@@ -227,6 +229,7 @@ int DamageMode(const Args& args) {
     }
     fs::remove_all(base);
     fs::remove_all(data);
+    fs::remove_all(control);
     fmt::print("zirra-soak damage: {} damaged files, seed {}, the game started and played on every one\n", cases.size(),
                args.seed);
     return 0;
