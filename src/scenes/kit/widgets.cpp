@@ -247,7 +247,13 @@ struct BarFill final : Component {
     }
 
 protected:
-    void Awake() override { WatchRect(); }
+    // The size the fill was last set for may be one from before the first layout, and a watch only hears of
+    // changes after it begins: coming up, the fill is set again for the size the bar has now.
+    void Awake() override {
+        WatchRect();
+        Apply();
+    }
+    void OnEnable() override { Apply(); }
     void OnRectChanged() override { Apply(); }
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/loading/loading_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "app/intro_manager.h"
 #include "app/loading_controller.h"
 #include "engine/data/preferences.h"
+#include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -49,6 +51,24 @@ kit::ButtonParts Button(Node& parent, std::string name, const char* key, kit::To
     return parts;
 }
 
+// Once the slides are over, the intro's card fades away and leaves START on the plain background.
+class IntroExit final : public Component {
+public:
+    Ref<IntroManager> intro;
+
+protected:
+    void Update() override {
+        const IntroManager* slides = intro.get();
+        if (!slides || !slides->IsIntroFinished()) return;
+        CanvasGroup& group = node().Get<CanvasGroup>() ? *node().Get<CanvasGroup>() : node().Add<CanvasGroup>();
+        group.SetAlpha(std::max(0.f, group.alpha - time().unscaledDeltaTime / kFade));
+        if (group.alpha <= 0) node().SetActive(false);
+    }
+
+private:
+    static constexpr float kFade = 0.3f;  // seconds
+};
+
 // The slideshow: a picture on a panel that fades to black, and the slide's texts over it.
 IntroManager& BuildIntro(Node& root) {
     Node& stage = Place(root, "intro", {0, 120}, {900, 900});
@@ -81,6 +101,7 @@ IntroManager& BuildIntro(Node& root) {
     };
     for (const Slide& slide : kSlides)
         intro.introScenes.push_back({slide.picture, slide.main, slide.sub, slide.dialogue, "", ""});
+    stage.Add<IntroExit>().intro = intro;
     return intro;
 }
 

@@ -273,6 +273,25 @@ void LevelStop(Node& cell, BaseRowColItem_Home& item, float disc) {
 
 }  // namespace
 
+namespace {
+
+// Shows a count's badge only while the count is above zero.
+class BadgeWhileCounted final : public Component {
+public:
+    Ref<Node> badge;
+    Ref<Text> count;
+
+protected:
+    void Update() override {
+        if (!badge || !count) return;
+        const std::string& value = count->text();
+        const bool counted = !value.empty() && value != "0";
+        if (badge->activeSelf() != counted) badge->SetActive(counted);
+    }
+};
+
+}  // namespace
+
 GridViewComplexDemoScript_Home& BuildLevelGrid(Node& parent, std::function<void(int)> playLevel, int levelCount) {
     ScrollView& view = ScrollArea(parent, "level grid", false);
     auto& grid = view.node().Add<RecyclingGridView>();
@@ -284,13 +303,19 @@ GridViewComplexDemoScript_Home& BuildLevelGrid(Node& parent, std::function<void(
         auto& item = cell.Add<BaseRowColItem_Home>();
         LevelStop(cell, item, 170);
         // The player's own star mark in the corner: a tap adds one, grey at none.
-        Node& star = Place(cell, "star", {1, 0}, {96, 96}, {-44, 44});
+        Node& star = Place(cell, "star", {1, 0}, {84, 84}, {-44, 44});
         auto button = kit::RoundButton(star, "button", kStarIcon, kit::Tone::Glass, {});
         button.node->Stretch();
         item.mStarButton = *button.button;
         item.mStarIcon = *button.label;
-        item.mStarCount = kit::Label(Place(star, "count", {0, 0.5f}, {60, 44}, {-20, 0}), "text", "", kit::sizes::Tiny,
-                                     kit::colors::White, HorizontalAlign::Right);
+        // The count rides on the star's shoulder as a badge, and only once there is a star to count.
+        Node& badge = Place(star, "count", {1, 1}, {52, 40}, {-4, -4});
+        kit::Panel(badge, "face", kit::colors::Pink, 20).SetRaycastTarget(false);
+        Text& count = kit::Label(badge, "text", "", kit::sizes::Tiny, kit::colors::White);
+        item.mStarCount = count;
+        auto& shown = star.Add<BadgeWhileCounted>();
+        shown.badge = badge;
+        shown.count = count;
         item.onLevelPressed = playLevel;
     };
     auto& controller = view.node().Add<GridViewComplexDemoScript_Home>();
@@ -418,22 +443,28 @@ Display& PetStage(Node& parent, float size) {
 }  // namespace
 
 Character_Pet_Main_UI& BuildHomePetDisplay(Node& parent, std::function<void()> openShop) {
-    auto& display = PetStage<Character_Pet_Main_UI>(parent, 200);
+    // A column in `parent`: the pet's disc at the top, its level on a badge over the disc's foot, and the
+    // experience bar below, so the column stays beside the title and above the tabs.
+    constexpr float kDisc = 130, kLift = 32;  // canvas units; the disc's centre sits kLift above the column's
+    auto& display = PetStage<Character_Pet_Main_UI>(parent, kDisc);
     Node& stage = display.node();
+    display.Tr_Game->SetAnchoredPosition({0, kLift});
+    display.Tr_Tutorial->SetAnchoredPosition({0, kLift - kDisc * 0.6f});
+    display.Tr_Pet->SetAnchoredPosition({0, kLift});
     auto tap = kit::RoundButton(*display.Tr_Pet, "button", "", kit::Tone::Glass, std::move(openShop));
     tap.node->Stretch();
     tap.node->SetAsFirstSibling();
-    Node& level = Place(stage, "level", {0.5f, 0.5f}, {150, 56}, {120, 70});
-    kit::Panel(level, "face", kit::colors::Violet, 28);
+    Node& level = Place(stage, "level", {0.5f, 0.5f}, {112, 44}, {0, kLift - kDisc / 2});
+    kit::Panel(level, "face", kit::colors::Violet, 22).SetRaycastTarget(false);
     kit::Localize(
-        kit::Label(Place(level, "word", {0.32f, 0.5f}, {80, 50}), "text", "", kit::sizes::Tiny, kit::colors::White),
+        kit::Label(Place(level, "word", {0.36f, 0.5f}, {56, 40}), "text", "", kit::sizes::Tiny, kit::colors::White),
         "Pet_Level_ID");
     display.Text_PetLevel =
-        kit::Label(Place(level, "value", {0.74f, 0.5f}, {70, 50}), "text", "", kit::sizes::Small, kit::colors::White);
-    Node& bar = Place(stage, "experience", {0.5f, 0.5f}, {220, 40}, {0, -124});
+        kit::Label(Place(level, "value", {0.74f, 0.5f}, {44, 40}), "text", "", kit::sizes::Tiny, kit::colors::White);
+    Node& bar = Place(stage, "experience", {0.5f, 0.5f}, {170, 30}, {0, kLift - kDisc / 2 - 46});
     display._SliderPetExp = ValueBar(bar, kit::colors::Gold);
     display.Text_PetExp =
-        kit::Label(Place(bar, "text", {0.5f, 0.5f}, {220, 36}), "text", "", kit::sizes::Tiny, kit::colors::Ink);
+        kit::Label(Place(bar, "text", {0.5f, 0.5f}, {170, 28}), "text", "", kit::sizes::Tiny, kit::colors::Ink);
     display.SetSwitchPet();
     return display;
 }

@@ -175,12 +175,6 @@ protected:
         }
         if (home && started_) home->SetBottomPanelCentered();
         Refresh();
-        StartRoutine(AfterLayout());
-    }
-    // Bars measure their track, which has its size only once the frame is laid out.
-    Routine AfterLayout() {
-        co_await EndOfFrame();
-        Refresh();
     }
     void Refresh() {
         if (SceneOwner* o = owner.get(); o && o->scene) o->scene->RefreshAll();
@@ -229,12 +223,17 @@ void BindGameBackgrounds(HomeScene& scene) {
         home.colorGamePlayBG_Bottom.push_back(kBottoms[i]);
     }
     scene.main->frame.screenManager->imageGamePlayBGTop = themed;
+    // What kind of board this is ("CHALLENGE", "DAILY: ..."), under the bar; empty on a themed or journey board,
+    // whose bar names its category or level.
+    Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -262}, {-200, -196});
+    home.text_GameModeInfo = kit::Label(caption, "text", "", kit::sizes::Small, kit::colors::White);
 }
 
 // The player's pet on the home and beside the board, and the shop where another is chosen.
 void BuildPets(HomeScene& scene) {
     BuildPetShopPopup(*scene.main, {});
-    Node& spot = Place(*scene.panel[0], "pet", {0, 1}, {100, -66}, {124, 108});
+    // Left of the centred title and above the tabs (see the themes panel).
+    Node& spot = Place(*scene.panel[0], "pet", {0, 1}, {100, -97}, {180, 194});
     BuildHomePetDisplay(spot, [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->Show(kPetShopPopup);
     });

@@ -30,9 +30,7 @@ constexpr float kGap = 34;
 // One category card of the word-search game, placed on the sub-panel's grid.
 void CategoryCard(Node& parent, const CategoryInfo& category, Vec2 at) {
     Node& spot = Place(parent, category.saveId, {0.5f, 1}, at, kCard);
-    wordsearch::CategoryListItem_SaveID& card = BuildCategoryCard(spot, category.saveId);
-    // The card names its category from the manager it finds; here the name is at hand.
-    if (Text* name = card.view.nameText.get(); name && name->text().empty()) name->SetText(category.displayName);
+    BuildCategoryCard(spot, category.saveId);
 }
 
 // The play button: the tutorial the first time, then the next level of the first open theme of the sub-panel.

@@ -63,6 +63,22 @@ void LockParts(Node& tile, Node& price, CategoryCardView& view) {
     view.keysUnlockContainer = pricePill("keys", "🗝️", view.keysUnlockAmountText);
 }
 
+// Writes the home card's name, which this form shows in its own label, from the manager's category as the card
+// comes up; the manager may be made after the card.
+class CardName final : public Component {
+public:
+    std::string saveId;
+    Ref<Text> text;
+
+protected:
+    void OnEnable() override {
+        Text* label = text.get();
+        if (!label || !label->text().empty() || !WordSearchGameManager::Exists()) return;
+        for (const CategoryInfo& category : WordSearchGameManager::Instance()->CategoryInfos())
+            if (category.saveId == saveId) label->SetText(category.displayName);
+    }
+};
+
 Node& Tile(Node& parent, CategoryCardView& view, float emojiSize) {
     Node& tile = parent.AddChild("tile");
     view.backgroundImage = kit::Panel(tile, "colour", kit::colors::Violet, 30);
@@ -95,13 +111,10 @@ CategoryListItem_SaveID& BuildCategoryCard(Node& parent, const std::string& save
     Node& name = card.AddChild("name");
     name.SetAnchors({0, 0.2f}, {1, 0.42f});
     name.SetOffsets({12, 0}, {-12, 0});
-    // This form keeps its own label: the name is written once, as the card is made.
-    std::string title;
-    if (const WordSearchGameManager* manager =
-            WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr)
-        for (const CategoryInfo& category : manager->categoryInfos)
-            if (category.saveId == saveId) title = category.displayName;
-    view.nameText = kit::Label(name, "text", title, kit::sizes::Small, kit::colors::Ink);
+    view.nameText = kit::Label(name, "text", "", kit::sizes::Small, kit::colors::Ink);
+    CardName& naming = card.Add<CardName>();
+    naming.saveId = saveId;
+    naming.text = view.nameText;
     Node& bottom = card.AddChild("bottom");
     bottom.SetAnchors({0, 0.04f}, {1, 0.2f});
     bottom.SetOffsets({24, 4}, {-24, -4});
