@@ -21,6 +21,7 @@ void BuildMain(Scene& scene) {
         GameManager* hub = GameManager::Instance();
         return hub ? hub->game_mode : 0;
     };
+    main.homeBuildsStore = true;
     BuildWordSearchScreens(main);
     BuildHomeScreens(main);
 }

@@ -18,6 +18,9 @@ inline constexpr const char* kMainScene = "main";
 struct MainScene {
     WordGameScene frame;
     wordsearch::WordSearchGameManager* wordSearch = nullptr;
+    // Whether the home screen builds the key exchange and the video-coins popup (with its free-coins button);
+    // where it does not (the puzzle pack), the word search builds plain ones.
+    bool homeBuildsStore = false;
 };
 
 void RegisterMainScene(World& world);

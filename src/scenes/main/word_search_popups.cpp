@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "app/reward_ad_button.h"
 #include "app/store_popup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -380,9 +381,12 @@ void BuildWordSearchPopups(MainScene& main) {
     BuildLanguage(main);
     BuildNotices(main);
     BuildCategorySelected(main);
-    // The continue popup and the key shortage open the exchange; the scene has one, whoever builds it first.
-    if (!main.frame.popupManager->GetPopupById(kStorePopupId))
+    // The continue popup and the key shortage open the exchange, and the free-coins button the video-coins popup:
+    // the home screen builds its own, elsewhere they are built here.
+    if (!main.homeBuildsStore && !main.frame.popupManager->GetPopupById(kStorePopupId))
         main.frame.AddPopup(kStorePopupId, BuildStorePopup(*main.frame.popups));
+    if (!main.homeBuildsStore && !main.frame.popupManager->GetPopupById(kRewardGrantedPopupId))
+        main.frame.AddPopup(kRewardGrantedPopupId, BuildRewardGrantedPopup(*main.frame.popups));
 }
 
 }  // namespace zirra
