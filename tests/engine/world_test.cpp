@@ -100,7 +100,9 @@ struct Watcher : Component {
 
 // A condition made inside the co_await expression would have its captures destroyed twice: it does not compile.
 template <class T>
-constexpr bool kAwaitable = requires { std::declval<T>().operator co_await(); };
+constexpr bool kAwaitable = requires {
+    std::declval<T>().operator co_await();
+};
 static_assert(!kAwaitable<ConditionWait> && kAwaitable<ConditionWait&>);
 
 TEST_F(WorldFixture, AWaitWhoseConditionHoldsAHandleEndsCleanly) {

@@ -53,7 +53,7 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
         Player first(Idle(), data);
         first.Wait(0.3);
         first.Tap("idle/tutorial/card/skip/button");  // a player who knows the way
-        EXPECT_EQ(TextOf(first, kGold), "1.00K");  // a new player's 1000
+        EXPECT_EQ(TextOf(first, kGold), "1.00K");     // a new player's 1000
         EXPECT_FALSE(first.Shows(kMarketOnMap + "/picture/building/glyph"));
 
         // x1: the first purchase at once; the cycle then waits for a tap.

@@ -76,7 +76,9 @@ struct Screens : FrameworkFixture {
     std::vector<bool> Pulsing() {
         std::vector<bool> pulsing;
         for (const auto& row : levels->children())
-            if (row->activeSelf()) pulsing.push_back(zirra::UIAnimation::GetAnimation(*row, zirra::UIAnimation::Type::ScaleX)->IsPlaying());
+            if (row->activeSelf())
+                pulsing.push_back(
+                    zirra::UIAnimation::GetAnimation(*row, zirra::UIAnimation::Type::ScaleX)->IsPlaying());
         return pulsing;
     }
 };
