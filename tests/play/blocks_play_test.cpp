@@ -148,7 +148,8 @@ struct BlocksPlay : testing::Test {
         Settle();
         const auto& extra = Game().state.ExtraWords;
         const auto level = Game().ActiveLevel();
-        const auto runs = Runs(Tiles(), [&](const std::string& w) {
+        const std::vector<SeenTile> tiles = Tiles();  // the runs point into it
+        const auto runs = Runs(tiles, [&](const std::string& w) {
             return w.size() >= 3 && extra.count(w) && !level->level().IsWordInLevel(w);
         });
         if (runs.empty()) return false;
