@@ -17,19 +17,24 @@ WordSet ParseExtraWords(std::string_view text) {
     return words;
 }
 
-WordSet LoadExtraWords(const std::filesystem::path& file) {
+std::optional<std::string> ReadExtraWordsFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         LogError("[LoadExtraWordsWorker] Cannot open the dictionary {}", file.string());
-        return {};
+        return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) {
         LogError("[LoadExtraWordsWorker] Cannot read the dictionary {}", file.string());
-        return {};
+        return std::nullopt;
     }
-    return ParseExtraWords(text.str());
+    return std::move(text).str();
+}
+
+WordSet LoadExtraWords(const std::filesystem::path& file) {
+    auto text = ReadExtraWordsFile(file);
+    return text ? ParseExtraWords(*text) : WordSet{};
 }
 
 bool IsExtraWord(const WordSet& words, std::string_view word) {

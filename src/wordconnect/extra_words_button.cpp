@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/ui/text.h"
+#include "wordconnect/helpers/ui_animation.h"
 
 namespace zirra::wordconnect {
 
@@ -10,11 +11,20 @@ void ExtraWordsButton::SetNumExtraWordsFound(int count) {
 }
 
 void ExtraWordsButton::Shake() {
-    if (!placed_) {
-        homeX_ = node().anchoredPosition().x;
-        placed_ = true;
+    StopRoutine(shake_);
+    shake_ = StartRoutine(ShakeContainer());
+}
+
+Routine ExtraWordsButton::ShakeContainer() {
+    constexpr float kAmount = 10, kStep = 0.05f;
+    constexpr int kSteps = 5;
+    const float x0 = node().anchoredPosition().x;
+    float direction = 1;
+    for (int k = 0; k < kSteps; ++k) {
+        UIAnimation::PositionX(node(), k + 1 == kSteps ? x0 : x0 + direction * kAmount, kStep).Play();
+        direction = -direction;
+        co_await Seconds(kStep);
     }
-    UIComponentBase::Shake(homeX_, 4, 10, 0.05f);
 }
 
 }  // namespace zirra::wordconnect

@@ -19,8 +19,10 @@ public:
     void Shake() override;
 
 private:
-    float homeX_ = 0;
-    bool placed_ = false;
+    // Right, left, right, left and home again, from where the button stands when the shake starts.
+    Routine ShakeContainer();
+
+    RoutineHandle shake_;
 };
 
 }  // namespace zirra::wordconnect

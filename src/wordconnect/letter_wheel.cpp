@@ -33,6 +33,11 @@ void LetterWheel::Setup(const ActiveLevel& level) {
     const Color packColor = level.packInfo ? level.packInfo->color : colors::White;
     const std::string& letters = data.Letters();
 
+    // A shuffle still running would carry the pooled letters back to the old level's places.
+    for (const Ref<LetterUI>& letter : letterUIs_)
+        if (letter) UIAnimation::DestroyAllAnimations(letter->node());
+    StopRoutine(shuffleEnd_);
+    isAnimatingLetters_ = false;
     letterUIPool_->ReturnAllObjectsToPool();
     letterUIs_.clear();
     selectedLetterUIs_.clear();
@@ -106,7 +111,7 @@ void LetterWheel::Scramble(bool animate) {
     }
     if (animate && n > 0) {
         isAnimatingLetters_ = true;
-        StartRoutine(EndShuffle());
+        shuffleEnd_ = StartRoutine(EndShuffle());
     }
 }
 

@@ -86,6 +86,7 @@ private:
     std::vector<Ref<LetterUI>> selectedLetterUIs_;
     State state_ = State::Idle;
     bool isAnimatingLetters_ = false;
+    RoutineHandle shuffleEnd_;
     int pointer_ = -1;
 };
 

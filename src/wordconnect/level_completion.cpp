@@ -22,7 +22,8 @@ std::optional<CompletionAward> CompleteLevel(const PackList& packs, SaveBlock& b
 
     CompletionAward award;
     award.pointsBefore = block.GamePoints;
-    award.lastLevelInGame = IsLastLevel(packs, data);
+    // Refused levels after this one are never played, so the game ends here too.
+    award.lastLevelInGame = !NextLevelToPlay(packs, data.GameLevelNumber);
     award.replay = data.GameLevelNumber <= block.LastCompletedLevelNumber;
     block.LastCompletedLevelNumber = std::max(block.LastCompletedLevelNumber, data.GameLevelNumber);
     if (award.replay) return award;

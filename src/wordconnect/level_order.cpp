@@ -58,7 +58,10 @@ bool IsCategoryLocked(const PackList& packs, const CategoryInfo& category, int l
 }
 
 bool IsCategoryCompleted(const CategoryInfo& category, int lastCompleted) {
-    return !category.LevelDatas.empty() && IsLevelCompleted(*category.LevelDatas.back(), lastCompleted);
+    // Refused levels at the end are passed over in play, so they cannot hold the category's prize back.
+    for (auto level = category.LevelDatas.rbegin(); level != category.LevelDatas.rend(); ++level)
+        if ((*level)->IsPlayable()) return IsLevelCompleted(**level, lastCompleted);
+    return false;
 }
 
 bool IsPackCompleted(const PackInfo& pack, int lastCompleted) {

@@ -26,7 +26,8 @@ bool IsLevelCompleted(const LevelData& level, int lastCompleted);
 // Locked when it comes after the next level to play. A refused level cannot hold the player back: the levels
 // right after the last completed one that cannot be played are passed over.
 bool IsLevelLocked(const PackList& packs, const LevelData& level, int lastCompleted);
-// A category without levels is neither locked nor completed.
+// A category without playable levels is neither locked nor completed; one is completed with its last playable
+// level.
 bool IsCategoryLocked(const PackList& packs, const CategoryInfo& category, int lastCompleted);
 bool IsCategoryCompleted(const CategoryInfo& category, int lastCompleted);
 // Judged by the last category alone; a pack whose last category is empty is never completed.

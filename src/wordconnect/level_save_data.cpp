@@ -1,11 +1,16 @@
 #include "wordconnect/level_save_data.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace zirra::wordconnect {
 
 LevelSaveData::LevelSaveData(const LevelData& level) {
-    for (const WordData& word : level.Words()) hintIndicesUsed[word.Word].assign(word.Word.size(), false);
+    for (const WordData& word : level.Words()) {
+        if (!hintIndicesUsed.contains(word.Word)) hintOrder.push_back(word.Word);
+        hintIndicesUsed[word.Word].assign(word.Word.size(), false);
+    }
     characterGrid.assign(size_t(std::max(0, level.BoardRows())),
                          std::vector<char>(size_t(std::max(0, level.BoardCols())), NoCell));
     for (const WordData& word : level.Words())
@@ -29,7 +34,9 @@ LevelSaveData LevelSaveData::FromJson(const nlohmann::json& savedData) {
         if (word.is_string()) record.foundWords.push_back(word.get<std::string>());
     for (const auto& entry : ArrayOf(savedData, "hint_indices")) {
         if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string()) continue;
-        auto& flags = record.hintIndicesUsed[entry["key"].get<std::string>()];
+        const std::string word = entry["key"].get<std::string>();
+        if (!record.hintIndicesUsed.contains(word)) record.hintOrder.push_back(word);
+        auto& flags = record.hintIndicesUsed[word];
         flags.clear();
         for (const auto& flag : ArrayOf(entry, "value")) flags.push_back(flag.is_boolean() && flag.get<bool>());
     }
@@ -53,12 +60,17 @@ nlohmann::ordered_json LevelSaveData::ToJson() const {
     nlohmann::ordered_json json;
     json["found_words"] = foundWords;
     auto hints = nlohmann::ordered_json::array();
-    for (const auto& [word, flags] : hintIndicesUsed) {
+    auto write = [&](const std::string& word, const std::vector<bool>& flags) {
         nlohmann::ordered_json entry;
         entry["key"] = word;
         entry["value"] = flags;
         hints.push_back(std::move(entry));
-    }
+    };
+    for (const std::string& word : hintOrder)
+        if (auto it = hintIndicesUsed.find(word); it != hintIndicesUsed.end()) write(word, it->second);
+    // Words set by hand without a place in the order follow, so that none is lost.
+    for (const auto& [word, flags] : hintIndicesUsed)
+        if (std::find(hintOrder.begin(), hintOrder.end(), word) == hintOrder.end()) write(word, flags);
     json["hint_indices"] = std::move(hints);
     auto grid = nlohmann::ordered_json::array();
     for (const auto& row : characterGrid) {

@@ -22,7 +22,8 @@ public:
 
     std::vector<std::string> foundWords;  // in the order found: level words as written, extra words as formed
     std::map<std::string, std::vector<bool>> hintIndicesUsed;  // level word -> one flag per letter
-    std::vector<std::vector<char>> characterGrid;              // rows x columns of the level
+    std::vector<std::string> hintOrder;  // the words of `hintIndicesUsed` in level order, as they are written out
+    std::vector<std::vector<char>> characterGrid;  // rows x columns of the level
     int extraWords = 0;
 
     LevelSaveData() = default;

@@ -3,7 +3,7 @@
 namespace zirra::wordconnect {
 
 void LoadExtraWordsWorker::DoWork() {
-    allWords = LoadExtraWords(wordFile_);
+    allWords = ParseExtraWords(wordFileContents);
     Stop();
 }
 

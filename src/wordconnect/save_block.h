@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,6 +19,9 @@ public:
     int GamePoints = 0;
     int LastCompletedLevelNumber = 0;  // 0 for a new player
     std::map<std::string, std::shared_ptr<LevelSaveData>> levelSaveDatas;
+    // The ids of `levelSaveDatas` in the order the levels were started, as "levels" is written out; an id no
+    // longer in the map is skipped.
+    std::vector<std::string> startOrder;
 
     // The block's JSON form: "levels", "game_points", "last_completed_level_number", in that order.
     nlohmann::ordered_json Save() const;
@@ -29,7 +33,10 @@ public:
     // one does not fit the level (a changed level file would otherwise index a grid of another shape).
     std::shared_ptr<LevelSaveData> RecordFor(const LevelData& level);
     // Forgets the level's progress once it is completed.
-    void Remove(const LevelData& level) { levelSaveDatas.erase(level.Id()); }
+    void Remove(const LevelData& level) {
+        levelSaveDatas.erase(level.Id());
+        std::erase(startOrder, level.Id());
+    }
 };
 
 }  // namespace zirra::wordconnect

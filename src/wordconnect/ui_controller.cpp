@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/screen_manager.h"
 #include "wordconnect/helpers/ui_animation.h"
+#include "wordconnect/level_order.h"
 #include "wordconnect/list_items.h"
 #include "wordconnect/texts.h"
 #include "wordconnect/word_connect_game_manager.h"
@@ -51,7 +52,8 @@ bool UIController::IsHome(const std::string& id) const {
 void UIController::UpdateUI() {
     if (!game) return;
     if (!game->IsLastLevelInGameCompleted() && playButtonText)
-        playButtonText->SetText(Compose(Tr(*this, "Connect_Play_Level_ID"), game->LastCompletedLevelNumber() + 1));
+        if (auto next = NextLevelToPlay(game->PackInfos(), game->LastCompletedLevelNumber()))
+            playButtonText->SetText(Compose(Tr(*this, "Connect_Play_Level_ID"), next->level()->GameLevelNumber));
     if (packItemUIPool_) {
         UpdatePackListItems();
         UpdateLevelListItems();
@@ -135,7 +137,10 @@ bool UIController::InPlay(const LevelData* level) const {
 
 void UIController::OnMainScreenPlayClicked() {
     if (!game) return;
-    const int number = game->LastCompletedLevelNumber() + 1;
+    // Refused levels are passed over, as the level list does, or the button would stall on one for good.
+    auto next = NextLevelToPlay(game->PackInfos(), game->LastCompletedLevelNumber());
+    if (!next) return;
+    const int number = next->level()->GameLevelNumber;
     game->StartLevel(number);
     // A level whose file was refused does not start: the board would show the last level played instead.
     const auto& current = game->CurrentActiveLevel();

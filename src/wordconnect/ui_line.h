@@ -18,6 +18,8 @@ public:
     // Copies the points, one of each run of equal neighbours, and smooths them when asked and there are three or
     // more.
     void SetPoints(const std::vector<Vec2>& newPoints);
+    // Points are only ever set whole, never edited in place.
+    void LinePointsUpdated() = delete;
 
     void FillGap(Mesh& mesh, Vec2 point1, Vec2 point2, Vec2 pivot, float angle) const override;
 

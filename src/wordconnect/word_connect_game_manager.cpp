@@ -1,5 +1,8 @@
 #include "wordconnect/word_connect_game_manager.h"
 
+#include <exception>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/currency/currency_manager.h"
@@ -50,8 +53,17 @@ void WordConnectGameManager::LoadWordFile() {
         LogWarning("[WordConnectGameManager] No extra-words dictionary is set");
         return;
     }
-    loadExtraWordsWorker_ = std::make_shared<LoadExtraWordsWorker>(wordFile_);
-    loadExtraWordsWorker_->StartWorker();
+    auto text = ReadExtraWordsFile(wordFile_);
+    if (!text) return;
+    auto job = std::make_shared<LoadExtraWordsWorker>(std::move(*text));
+    try {
+        // Never joined: the thread keeps its job alive and ends once the words are built.
+        std::thread([job, mark = std::make_unique<zirra::Worker::RunningMark>()] { job->Run(); }).detach();
+    } catch (const std::exception& e) {
+        LogError("[WordConnectGameManager] Could not start the dictionary's thread: {}", e.what());
+        return;
+    }
+    loadExtraWordsWorker_ = std::move(job);
 }
 
 void WordConnectGameManager::TakeOverExtraWords() {

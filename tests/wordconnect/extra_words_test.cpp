@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <thread>
 
+#include "engine/ui/canvas.h"
+#include "framework/fixture.h"
 #include "platform/log.h"
+#include "wordconnect/extra_words_button.h"
+#include "wordconnect/load_extra_words_worker.h"
 
 namespace zirra::wordconnect {
 namespace {
@@ -42,6 +48,57 @@ TEST(ExtraWords, TheBuiltDictionaryHoldsPlainWordsOnly) {
         }
     EXPECT_GT(checked, 50);
     for (const char* abbreviation : {"etc", "mph", "mr"}) EXPECT_FALSE(words.contains(abbreviation)) << abbreviation;
+}
+
+struct Failing final : Worker {
+    void Begin() override {}
+    void DoWork() override { throw std::runtime_error("no words"); }
+};
+
+// The owner makes the thread; a job that throws ends stopped, with a line, and the game goes on.
+TEST(LoadExtraWordsWorker, BuildsTheWordsOfTheTextHandedToItOnItsOwnThread) {
+    auto job = std::make_shared<LoadExtraWordsWorker>("Cat\r\nDOG\n");
+    std::thread([job] { job->Run(); }).join();
+    EXPECT_TRUE(job->Stopped());
+    EXPECT_EQ(job->allWords, (WordSet{"cat", "dog"}));
+
+    LogCapture log;
+    Failing failing;
+    std::thread([&failing] { failing.Run(); }).join();
+    EXPECT_TRUE(failing.Stopped());
+    EXPECT_EQ(log.Take().size(), 1u);
+}
+
+struct Shaking : FrameworkFixture {
+    ExtraWordsButton& button = [this]() -> ExtraWordsButton& {
+        Node& canvas = world->activeScene().AddRoot("canvas");
+        canvas.Add<Canvas>();
+        return canvas.AddChild("extras").Add<ExtraWordsButton>();
+    }();
+};
+
+// Right first, then left, and home to wherever the button stood when this shake began.
+TEST_F(Shaking, TheShakeStartsRightAndEndsWhereItBegan) {
+    for (float x0 : {100.f, 40.f}) {
+        button.node().SetAnchoredPosition({x0, 0});
+        button.Shake();
+        float lowest = x0, highest = x0;
+        bool rightFirst = false, seen = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames(1);
+            const float x = button.node().anchoredPosition().x;
+            if (!seen && std::abs(x - x0) > 0.5f) {
+                rightFirst = x > x0;
+                seen = true;
+            }
+            lowest = std::min(lowest, x);
+            highest = std::max(highest, x);
+        }
+        EXPECT_TRUE(rightFirst) << x0;
+        EXPECT_NEAR(highest, x0 + 10, 0.5f) << x0;
+        EXPECT_NEAR(lowest, x0 - 10, 0.5f) << x0;
+        EXPECT_FLOAT_EQ(button.node().anchoredPosition().x, x0);
+    }
 }
 
 }  // namespace

@@ -174,5 +174,39 @@ TEST(LevelCompletion, PaysOnceOnTheFirstCompletionAndTheCategoryPrizeAtItsEnd) {
     EXPECT_EQ(coins, 84);
 }
 
+// A refused last level of a category or of the game is never played, so the one before it closes both.
+TEST(LevelCompletion, ARefusedLastLevelStillLetsTheCategoryAndTheGameEnd) {
+    PackList packs{std::make_shared<PackInfo>()};
+    for (int category = 0; category < 2; ++category) {
+        auto info = std::make_shared<CategoryInfo>();
+        info->coinsAwarded = 25;
+        info->levelFiles = {{"", SmallCrossword(fmt::format("c{}a", category))}, {"", "{ broken"}};
+        packs[0]->categoryInfos.push_back(info);
+    }
+    LogCapture log;
+    CreateCategoryLevelDatas(packs);
+    SaveBlock block;
+    int coins = 0;
+    auto complete = [&](int category) {
+        auto data = packs[0]->categoryInfos[size_t(category)]->LevelDatas[0];
+        return CompleteLevel(packs, block,
+                             {packs[0], packs[0]->categoryInfos[size_t(category)], data, block.RecordFor(*data)}, coins,
+                             1);
+    };
+    auto award = complete(0);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->categoryCoins, 25);
+    EXPECT_FALSE(award->lastLevelInGame);
+    EXPECT_TRUE(IsCategoryCompleted(*packs[0]->categoryInfos[0], block.LastCompletedLevelNumber));
+    EXPECT_EQ(NextLevelToPlay(packs, block.LastCompletedLevelNumber)->level()->GameLevelNumber, 3);
+
+    award = complete(1);
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->categoryCoins, 25);
+    EXPECT_TRUE(award->lastLevelInGame);
+    EXPECT_TRUE(IsLastLevelInGameCompleted(packs, block.LastCompletedLevelNumber));
+    EXPECT_EQ(coins, 50);
+}
+
 }  // namespace
 }  // namespace zirra::wordconnect

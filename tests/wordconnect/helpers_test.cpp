@@ -42,7 +42,9 @@ TEST_F(Helpers, AFadeTakesAwayTheGroupItAddedButLeavesOneThatWasThere) {
     Node& bare = canvas.AddChild("bare");
     Node& owned = canvas.AddChild("owned");
     owned.Add<CanvasGroup>();
-    UIAnimation::Alpha(bare, 1, 0, 0.1f).Play();
+    auto& fade = UIAnimation::Alpha(bare, 1, 0, 0.1f);
+    EXPECT_EQ(bare.Get<CanvasGroup>(), nullptr);  // the group comes with Play
+    fade.Play();
     UIAnimation::Alpha(owned, 1, 0, 0.1f).Play();
     ASSERT_NE(bare.Get<CanvasGroup>(), nullptr);
     EXPECT_FALSE(bare.Get<CanvasGroup>()->blocksRaycasts);
@@ -50,6 +52,11 @@ TEST_F(Helpers, AFadeTakesAwayTheGroupItAddedButLeavesOneThatWasThere) {
     EXPECT_EQ(bare.Get<CanvasGroup>(), nullptr);  // fully shown again
     ASSERT_NE(owned.Get<CanvasGroup>(), nullptr);
     EXPECT_EQ(owned.Get<CanvasGroup>()->alpha, 0);
+
+    UIAnimation::Alpha(bare, 1, 0, 1).Play();
+    UIAnimation::DestroyAllAnimations(bare);
+    Frames(1);
+    EXPECT_EQ(bare.Get<CanvasGroup>(), nullptr);  // removed before its end, it takes its group along
 }
 
 TEST_F(Helpers, ScaleToFitOnlyShrinks) {

@@ -1,6 +1,7 @@
 #include "wordconnect/letter_wheel.h"
 
 #include <cmath>
+#include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -126,6 +127,24 @@ TEST_F(Wheel, AShuffleMovesTheFirstLetterAndBlocksDragsAndShufflesWhileItRuns) {
     Frames(30);
     EXPECT_FALSE(wheel.isAnimatingLetters());
     EXPECT_EQ(PlaceOf('C').x, wheel.letterUIs()[0]->node().anchoredPosition().x);
+}
+
+// The letters of a new level stand on its own circle, even when the last one's shuffle was still running.
+TEST_F(Wheel, ANewLevelDuringAShufflePlacesItsOwnLetters) {
+    Setup("CAT");
+    wheel.Scramble();
+    Frames(2);
+    Setup("DOGS");
+    EXPECT_FALSE(wheel.isAnimatingLetters());
+    Frames(30);
+    std::set<std::pair<int, int>> places;
+    for (const auto& ui : wheel.letterUIs()) {
+        const Vec2 p = ui->node().anchoredPosition();
+        EXPECT_NEAR(std::hypot(p.x, p.y), 200, 0.5f) << ui->letterText->text();
+        EXPECT_NEAR(std::min(std::abs(p.x), std::abs(p.y)), 0, 0.5f) << ui->letterText->text();  // a quarter turn
+        places.emplace(int(std::lround(p.x)), int(std::lround(p.y)));
+    }
+    EXPECT_EQ(places.size(), 4u);
 }
 
 struct Strip : Wheel {

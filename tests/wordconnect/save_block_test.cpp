@@ -98,5 +98,36 @@ TEST(SaveBlock, ReplacesSavedProgressThatDoesNotFitItsLevel) {
     EXPECT_EQ(block.RecordFor(level)->extraWords, 1);
 }
 
+// Written as the levels were started and their words stand; read in any order.
+TEST(SaveBlock, WritesLevelsInStartOrderAndHintsInLevelOrder) {
+    // Shortest first: TA before BAT.
+    LevelData level(R"({"id":"b","letters":"BAT","rowCount":2,"colCount":3,
+        "words":[{"word":"BAT","vertical":false,"rowIndex":0,"colIndex":0},
+                 {"word":"TA","vertical":true,"rowIndex":0,"colIndex":2}]})");
+    LevelData other(R"({"id":"a","letters":"TA","rowCount":1,"colCount":2,
+        "words":[{"word":"AT","vertical":false,"rowIndex":0,"colIndex":0}]})");
+    SaveBlock block;
+    block.RecordFor(level);
+    block.RecordFor(other);
+    auto ids = [](const nlohmann::json& saved) {
+        std::vector<std::string> found;
+        for (const auto& entry : saved["levels"]) found.push_back(entry["id"]);
+        return found;
+    };
+    nlohmann::json saved = nlohmann::json::parse(block.Save().dump());
+    EXPECT_EQ(ids(saved), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(saved["levels"][0]["data"]["hint_indices"][0]["key"], "TA");
+
+    SaveBlock loaded;
+    loaded.LoadSaveData(true, &saved);
+    EXPECT_EQ(ids(nlohmann::json::parse(loaded.Save().dump())), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(loaded.RecordFor(level)->ToJson()["hint_indices"][0]["key"], "TA");
+
+    // Completed, then started again: it goes to the end.
+    loaded.Remove(level);
+    loaded.RecordFor(level);
+    EXPECT_EQ(ids(nlohmann::json::parse(loaded.Save().dump())), (std::vector<std::string>{"a", "b"}));
+}
+
 }  // namespace
 }  // namespace zirra::wordconnect

@@ -112,6 +112,8 @@ TEST(ShippedLevels, AreSoundCrosswordsOfCommonWordsGrowingInSize) {
     WordSet dictionary = LoadExtraWords(ZIRRA_DICTIONARY);
     std::set<std::string> excluded = ListFile("blocked-words.txt");
     for (const std::string& word : ListFile("board-excluded.txt")) excluded.insert(word);
+    const std::set<std::string> common = ListFile("board-words.txt");
+    ASSERT_GT(common.size(), 1000u);
     std::set<std::string> ids, letterSets;
     int levels = 0, withCoins = 0;
     size_t lettersBefore = 0;
@@ -131,6 +133,7 @@ TEST(ShippedLevels, AreSoundCrosswordsOfCommonWordsGrowingInSize) {
         for (const WordData& w : level.Words()) {
             EXPECT_GE(w.Length(), 3) << w.Word;
             EXPECT_FALSE(excluded.contains(ToLower(w.Word))) << w.Word;
+            EXPECT_TRUE(common.contains(ToLower(w.Word))) << w.Word << " is not a common word";
             EXPECT_TRUE(dictionary.contains(ToLower(w.Word))) << w.Word;
             for (int i : w.CoinIndices) EXPECT_TRUE(i >= 0 && i < w.Length()) << w.Word;
             coins = coins || !w.CoinIndices.empty();

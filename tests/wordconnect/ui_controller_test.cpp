@@ -102,7 +102,8 @@ TEST_F(Screens, ThePlayButtonAndTheLevelRowsPointAtTheNextLevel) {
     EXPECT_EQ(levels->child(0).scale().x, 1);
 }
 
-TEST_F(Screens, ALevelThatCannotBeStartedLeavesTheScreenAsItWas) {
+// Play names and starts the next level that can be played, so a refused one never stalls it.
+TEST_F(Screens, PlayPassesOverALevelThatCannotBeStarted) {
     game->StartLevel(1);
     game->OnWordSelected("NO");
     screens->Show("main");
@@ -110,10 +111,6 @@ TEST_F(Screens, ALevelThatCannotBeStartedLeavesTheScreenAsItWas) {
     log.Take(LogLevel::Warning);
     ui->OnMainScreenPlayClicked();  // level 2 was refused
     Frames(1);
-    EXPECT_EQ(screens->CurrentScreenId(), "main");
-    EXPECT_FALSE(Texts().empty());  // the refusal is logged
-    ui->OnCategorySelected(game->PackInfos()[0], 0);
-    ui->OnLevelSelected(2, {});
     EXPECT_EQ(screens->CurrentScreenId(), "game");
     EXPECT_EQ(game->CurrentActiveLevel()->levelData->GameLevelNumber, 3);
 }

@@ -2,6 +2,9 @@
 //
 //   zirra-connect-levels [--seed N] [--content DIR] [--scowl DIR]
 //
+// Board words come from DIR/wordconnect/board-words.txt, less the words of the block lists beside it. With
+// --scowl, that list is first written afresh from the two smallest sizes of the scowl lists in that folder.
+//
 // Reads DIR/wordconnect/packs.json for how many levels there are and writes DIR/wordconnect/levels/NNN.json.
 // Levels grow from 3 wheel letters and 2 words to 7 letters and 10 words; each holds the word of all its
 // letters, its board is one crossword and no two levels share a set of letters.
@@ -130,7 +133,7 @@ std::string LevelJson(int number, const Level& level) {
 
 int Run(int argc, char** argv) {
     unsigned seed = 7;
-    std::filesystem::path content = "content", scowl = "/usr/share/dict/scowl";
+    std::filesystem::path content = "content", scowl;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
         if (option == "--seed")
@@ -156,9 +159,15 @@ int Run(int argc, char** argv) {
     int levelCount = 0;
     for (const auto& pack : packs)
         for (const auto& category : pack->categoryInfos) levelCount += int(category->levelFiles.size());
-    WordPool pool(scowl, {folder / "blocked-words.txt", folder / "board-excluded.txt"});
+    const std::vector<std::filesystem::path> blocklists = {folder / "blocked-words.txt", folder / "board-excluded.txt"};
+    const auto list = folder / "board-words.txt";
+    if (!scowl.empty() && !WordPool(scowl, blocklists).WriteList(list)) {
+        LogError("zirra-connect-levels: cannot write {}", list.string());
+        return 1;
+    }
+    WordPool pool = WordPool::FromList(list, blocklists);
     if (levelCount == 0 || pool.Words().empty()) {
-        LogError("zirra-connect-levels: no pack table in {} or no word lists in {}", folder.string(), scowl.string());
+        LogError("zirra-connect-levels: no pack table in {} or no words in {}", folder.string(), list.string());
         return 1;
     }
 

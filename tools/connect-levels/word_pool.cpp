@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -41,7 +42,9 @@ std::string LetterKey(std::string letters) {
     return letters;
 }
 
-WordPool::WordPool(const std::filesystem::path& scowl, const std::vector<std::filesystem::path>& blocklists) {
+namespace {
+
+std::set<std::string> Blocked(const std::vector<std::filesystem::path>& blocklists) {
     std::set<std::string> blocked;
     for (const auto& list : blocklists)
         for (std::string line : Lines(list)) {
@@ -49,6 +52,18 @@ WordPool::WordPool(const std::filesystem::path& scowl, const std::vector<std::fi
             std::transform(line.begin(), line.end(), line.begin(), [](char c) { return char(std::tolower(c)); });
             blocked.insert(line);
         }
+    return blocked;
+}
+
+std::string Lower(std::string word) {
+    for (char& c : word) c = char(std::tolower(c));
+    return word;
+}
+
+}  // namespace
+
+WordPool::WordPool(const std::filesystem::path& scowl, const std::vector<std::filesystem::path>& blocklists) {
+    std::set<std::string> blocked = Blocked(blocklists);
     // Lower-case entries of the abbreviation lists are abbreviations even where they look like words.
     for (const auto& entry : std::filesystem::directory_iterator(scowl))
         if (entry.path().filename().string().find("-abbreviations.") != std::string::npos)
@@ -60,6 +75,35 @@ WordPool::WordPool(const std::filesystem::path& scowl, const std::vector<std::fi
             for (const std::string& word : Lines(scowl / (std::string(spelling) + "-words." + std::to_string(size))))
                 if (PlainWord(word) && !blocked.contains(word)) sizes.emplace(word, size);
     for (const auto& [word, size] : sizes) words_.push_back({Upper(word), size});
+}
+
+WordPool WordPool::FromList(const std::filesystem::path& list, const std::vector<std::filesystem::path>& blocklists) {
+    std::set<std::string> blocked = Blocked(blocklists);
+    WordPool pool;
+    int size = 0;
+    for (const std::string& line : Lines(list)) {
+        if (line.rfind("# ", 0) == 0) {
+            size = std::atoi(line.c_str() + 2);
+            continue;
+        }
+        if (PlainWord(line) && !blocked.contains(line)) pool.words_.push_back({Upper(line), size});
+    }
+    std::stable_sort(pool.words_.begin(), pool.words_.end(),
+                     [](const PoolWord& a, const PoolWord& b) { return a.word < b.word; });
+    return pool;
+}
+
+bool WordPool::WriteList(const std::filesystem::path& list) const {
+    std::vector<PoolWord> ranked = words_;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const PoolWord& a, const PoolWord& b) { return a.size < b.size; });
+    std::ofstream out(list, std::ios::binary | std::ios::trunc);
+    int size = -1;
+    for (const PoolWord& w : ranked) {
+        if (w.size != size) out << "# " << (size = w.size) << "\n";
+        out << Lower(w.word) << "\n";
+    }
+    return bool(out.flush());
 }
 
 std::vector<std::string> WordPool::SpelledFrom(const std::string& letters) const {

@@ -19,12 +19,18 @@ class WordPool {
 public:
     // Reads the lists of `scowl`, leaving out every word of the `blocklists`. Empty when nothing could be read.
     WordPool(const std::filesystem::path& scowl, const std::vector<std::filesystem::path>& blocklists);
+    // Reads a board-word list as `WriteList` writes it, leaving out every word of the `blocklists`.
+    static WordPool FromList(const std::filesystem::path& list, const std::vector<std::filesystem::path>& blocklists);
+    // One lower-case word a line, the commonest first; a line "# N" opens the words of scowl size N.
+    bool WriteList(const std::filesystem::path& list) const;
 
     const std::vector<PoolWord>& Words() const { return words_; }
     // The words that the letters spell, each letter used at most once, longest first.
     std::vector<std::string> SpelledFrom(const std::string& letters) const;
 
 private:
+    WordPool() = default;
+
     std::vector<PoolWord> words_;
 };
 

@@ -42,6 +42,11 @@ bool UIAnimation::Init() {
     // Every node carries a layout rectangle, so the position and size types always find theirs.
     if (type == Type::Color) graphic_ = node().Get<Graphic>();
     if (type == Type::Alpha) canvasGroup_ = node().Get<CanvasGroup>();
+    if (type == Type::Alpha && !canvasGroup_ && addCanvasGroupAtPlay) {
+        CanvasGroup& group = node().Add<CanvasGroup>();
+        group.blocksRaycasts = false;
+        canvasGroup_ = addedCanvasGroup_ = Ref<CanvasGroup>(&group);
+    }
     return Check();
 }
 
@@ -112,6 +117,7 @@ void UIAnimation::PlayAnimation() {
 
 void UIAnimation::DestroyAnimation() {
     isDestroyed_ = true;
+    if (addedCanvasGroup_) world().Destroy(*addedCanvasGroup_);
     world().Destroy(*this);
 }
 

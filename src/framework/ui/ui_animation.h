@@ -43,6 +43,9 @@ public:
     float fromValue = 0, toValue = 0;
     zirra::Color fromColor = colors::White, toColor = colors::White;
     bool destroyOnFinish = false;
+    // An alpha run then finds its canvas group at Play: a node without one gets one that lets presses through,
+    // and it goes again with the animation.
+    bool addCanvasGroupAtPlay = false;
 
     bool IsPlaying() const { return isPlaying_; }
     bool isDestroyed() const { return isDestroyed_; }
@@ -120,6 +123,7 @@ private:
     bool isDestroyed_ = false;
     Ref<Graphic> graphic_;
     Ref<CanvasGroup> canvasGroup_;
+    Ref<CanvasGroup> addedCanvasGroup_;
     std::vector<FinishedCallback> onFinished_;
 };
 

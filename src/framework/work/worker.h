@@ -35,6 +35,14 @@ public:
 
     // Jobs whose thread has not ended yet, in every world.
     static int RunningCount() { return running_.load(); }
+    // Held by a job's thread from before it starts until it ends, so that RunningCount counts a thread made by
+    // hand too.
+    struct RunningMark {
+        RunningMark() { ++running_; }
+        ~RunningMark() { --running_; }
+        RunningMark(const RunningMark&) = delete;
+        RunningMark& operator=(const RunningMark&) = delete;
+    };
 
 protected:
     // One bounded step of the job, on its thread.
@@ -42,10 +50,10 @@ protected:
     // The job's preparation, on its thread.
     virtual void Begin() = 0;
     virtual void SetStopped();
-
-private:
+    // The thread's body: the job, then the stopped mark. An exception from the job is logged here.
     void Run();
 
+private:
     mutable std::mutex stopLock_;
     mutable std::mutex progressLock_;
     bool stopping_ = false;

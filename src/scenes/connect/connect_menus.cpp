@@ -14,11 +14,11 @@
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen.h"
 #include "framework/ui/screen_manager.h"
-#include "framework/ui/ui_animation.h"
 #include "scenes/connect/connect_scene.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/main/main_scene.h"
+#include "wordconnect/helpers/ui_animation.h"
 #include "wordconnect/list_items.h"
 #include "wordconnect/ui_controller.h"
 
@@ -209,15 +209,11 @@ void LevelTile(Node& row) {
     row.Add<Button>();
     auto& item = row.Add<wordconnect::LevelItemUI>();
     item.currentLevelAnimationId = "current";
-    for (auto type : {zirra::UIAnimation::Type::ScaleX, zirra::UIAnimation::Type::ScaleY}) {
-        auto& pulse = row.Add<zirra::UIAnimation>();
+    for (auto type : {wordconnect::UIAnimation::Type::ScaleX, wordconnect::UIAnimation::Type::ScaleY}) {
+        auto& pulse = wordconnect::UIAnimation::CreateAnimation(type, row, false, 1, 1.06f, 0.6f);
         pulse.id = "current";
-        pulse.type = type;
-        pulse.fromValue = 1;
-        pulse.toValue = 1.06f;
-        pulse.duration = 0.6f;
-        pulse.loopType = zirra::UIAnimation::LoopType::Reverse;
-        pulse.style = zirra::UIAnimation::Style::EaseOut;
+        pulse.loopType = wordconnect::UIAnimation::LoopType::Reverse;
+        pulse.style = wordconnect::UIAnimation::Style::EaseOut;
     }
     Node& disc = Place(row, "disc", {220, 220}, 40);
     Image& face = kit::Panel(disc, "face", kit::colors::Violet, 110);

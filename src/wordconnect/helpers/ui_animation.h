@@ -1,8 +1,8 @@
 #pragma once
 
-// The word-connect game's tweens: the framework's, but a fade takes only a node, and the canvas group it adds to
-// a node that had none (one that lets presses through) goes again when the fade ends, so that the node shows at
-// full opacity once more. There is no text swap.
+// The word-connect game's tweens: the framework's, but a fade takes only a node and adds no canvas group itself:
+// its Play adds one, letting presses through, to a node that has none, and removing the fade removes that group
+// again, so that the node shows at full opacity once more. There is no text swap.
 
 #include "framework/ui/ui_animation.h"
 
@@ -13,9 +13,6 @@ public:
     static zirra::UIAnimation& Alpha(Node& node, float to, float duration);
     static zirra::UIAnimation& Alpha(Node& node, float from, float to, float duration);
     static void SwapText(Text&, std::string, float) = delete;
-
-private:
-    static zirra::UIAnimation& OwnGroup(Node& node, bool hadGroup, zirra::UIAnimation& fade);
 };
 
 }  // namespace zirra::wordconnect
