@@ -24,6 +24,7 @@ struct Built {
     Ref<home::Character_Pet_Main_UI> homePet;
     Ref<home::Character_Pet_Game_UI> gamePet;
     std::vector<int> songs, levels;
+    std::vector<std::pair<int, int>> months;
 };
 
 void BuildListsScene(Scene& scene, Built& built) {
@@ -45,7 +46,10 @@ void BuildListsScene(Scene& scene, Built& built) {
     BuildChallengeCardGrid(PagerPage(pager, 0), [&built](int n) { built.songs.push_back(n); });
     BuildLevelGrid(PagerPage(pager, 1), [&built](int n) { built.levels.push_back(n); });
     BuildJourneyDrawer(PagerPage(pager, 2), [&built](int n) { built.levels.push_back(n); });
-    BuildCollectionDrawer(PagerPage(pager, 3), 2025, 2027, [](int year) { return year == 2027 ? "2 🏆" : "–"; });
+    BuildCollectionDrawer(
+        PagerPage(pager, 3), 2025, 2027,
+        [](int year, int month) { return month == 0 ? std::to_string(year) + " 🏆" : "🥉 " + std::to_string(month); },
+        [&built](int year, int month) { built.months.emplace_back(year, month); });
     BuildLeaderboardDrawer(PagerPage(pager, 4));
     BuildPetShopPopup(main, {});
 }
@@ -93,6 +97,34 @@ TEST_F(HomeListsPlay, PanelsSwipeAndTheCardsLaunchTheirChallenges) {
     player->Wait(1);
     EXPECT_TRUE(player->Shows("home/screens/main/panels/pager/content/page_4/leaderboard/empty/text"));
     EXPECT_THAT(player->Problems(), ::testing::IsEmpty());
+}
+
+TEST_F(HomeListsPlay, TheCollectionShowsEachYearWithItsMonthsAndAMonthOpensOnATap) {
+    Start();
+    built.pager->SelectPage(3);
+    player->Wait(1);
+    // Rows read top down: the first year, then its months, each with what was won in it.
+    std::vector<std::string> titles, values;
+    std::optional<nlohmann::json> february;
+    for (const auto& node : player->View()["nodes"]) {
+        const std::string path = node["path"];
+        if (path.find("page_3/collection/") == std::string::npos || !node.contains("text")) continue;
+        if (path.ends_with("/title/text")) titles.push_back(node["text"]);
+        if (path.ends_with("/value/text")) values.push_back(node["text"]);
+        if (node["text"] == "February") february = node;
+    }
+    ASSERT_GE(titles.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(titles.begin(), titles.begin() + 4),
+              (std::vector<std::string>{"2025", "January", "February", "March"}));
+    EXPECT_EQ(values[0], "2025 🏆");
+    EXPECT_EQ(values[2], "🥉 2");
+    // The year's own row opens nothing; a month's row opens that month.
+    player->Tap("home/screens/main/panels/pager/content/page_3/collection/list/viewport/content/cell_0/card");
+    ASSERT_TRUE(february);
+    const auto& r = (*february)["rect"];
+    player->Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+               std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    EXPECT_EQ(built.months, (std::vector<std::pair<int, int>>{{2025, 2}}));
 }
 
 TEST_F(HomeListsPlay, ThePetShopChoosesOnlyOpenPetsAndBothDisplaysFollow) {

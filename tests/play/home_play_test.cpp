@@ -224,16 +224,31 @@ TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronze
         EXPECT_EQ(Store(player).GetInt("DailyChallenge_202703" + std::to_string(day)), 2);
     }
 
-    // Three days won: the first chest pays once.
+    // Three days won: the first chest pays once, even when its popup is closed by the back key at once.
     player.Wait(1);
     ASSERT_TRUE(player.Shows(kChestOne));
     const int before = Coins();
     player.Tap(kChestOne);
     player.Wait(0.6);
     player.Tap("main/popups/reward popup/card/body/claim/button");
-    player.Wait(2);
+    player.Do("back");
+    player.Wait(1);
     EXPECT_EQ(Coins(), before + 200);
+    EXPECT_EQ(Store(player).GetInt("reward_1_Month_202703"), 1);
     EXPECT_FALSE(player.Shows(kChestOne));
+    // A second try, after the panels have been left and found again, pays nothing.
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(0.6);
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    if (player.Shows(kChestOne)) {
+        player.Tap(kChestOne);
+        player.Wait(0.6);
+        if (player.Shows("main/popups/reward popup/card/body/claim/button"))
+            player.Tap("main/popups/reward popup/card/body/claim/button");
+        player.Wait(2);
+    }
+    EXPECT_EQ(Coins(), before + 200);
 
     // The records count the month's bronze trophy.
     player.Tap(std::string(kNav) + "4");
