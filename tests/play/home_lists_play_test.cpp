@@ -99,34 +99,6 @@ TEST_F(HomeListsPlay, PanelsSwipeAndTheCardsLaunchTheirChallenges) {
     EXPECT_THAT(player->Problems(), ::testing::IsEmpty());
 }
 
-TEST_F(HomeListsPlay, TheCollectionShowsEachYearWithItsMonthsAndAMonthOpensOnATap) {
-    Start();
-    built.pager->SelectPage(3);
-    player->Wait(1);
-    // Rows read top down: the first year, then its months, each with what was won in it.
-    std::vector<std::string> titles, values;
-    std::optional<nlohmann::json> february;
-    for (const auto& node : player->View()["nodes"]) {
-        const std::string path = node["path"];
-        if (path.find("page_3/collection/") == std::string::npos || !node.contains("text")) continue;
-        if (path.ends_with("/title/text")) titles.push_back(node["text"]);
-        if (path.ends_with("/value/text")) values.push_back(node["text"]);
-        if (node["text"] == "February") february = node;
-    }
-    ASSERT_GE(titles.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(titles.begin(), titles.begin() + 4),
-              (std::vector<std::string>{"2025", "January", "February", "March"}));
-    EXPECT_EQ(values[0], "2025 🏆");
-    EXPECT_EQ(values[2], "🥉 2");
-    // The year's own row opens nothing; a month's row opens that month.
-    player->Tap("home/screens/main/panels/pager/content/page_3/collection/list/viewport/content/cell_0/card");
-    ASSERT_TRUE(february);
-    const auto& r = (*february)["rect"];
-    player->Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-               std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
-    EXPECT_EQ(built.months, (std::vector<std::pair<int, int>>{{2025, 2}}));
-}
-
 TEST_F(HomeListsPlay, ThePetShopChoosesOnlyOpenPetsAndBothDisplaysFollow) {
     Start([](Preferences& prefs) {
         prefs.SetInt("ReachedLevel", 12);

@@ -25,10 +25,10 @@
 #include "home/lists/recycling_grid_view.h"
 #include "home/lists/swipe_snap_pager.h"
 #include "home/pets/pet_display.h"
-#include "services/localization.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/main/main_scene.h"
+#include "services/localization.h"
 
 namespace zirra {
 
@@ -533,9 +533,9 @@ struct CollectionRow final : Component {
 };
 
 constexpr std::array<const char*, 12> kMonthKeys{
-    "Daily_Month_January_ID", "Daily_Month_February_ID", "Daily_Month_March_ID",     "Daily_Month_April_ID",
-    "Daily_Month_May_ID",     "Daily_Month_June_ID",     "Daily_Month_July_ID",      "Daily_Month_August_ID",
-    "Daily_Month_September_ID", "Daily_Month_October_ID", "Daily_Month_November_ID", "Daily_Month_December_ID"};
+    "Daily_Month_January_ID",   "Daily_Month_February_ID", "Daily_Month_March_ID",    "Daily_Month_April_ID",
+    "Daily_Month_May_ID",       "Daily_Month_June_ID",     "Daily_Month_July_ID",     "Daily_Month_August_ID",
+    "Daily_Month_September_ID", "Daily_Month_October_ID",  "Daily_Month_November_ID", "Daily_Month_December_ID"};
 
 }  // namespace
 
@@ -547,8 +547,8 @@ DrawerCommandPanel& BuildCollectionDrawer(Node& parent, int firstYear, int lastY
         Band(cell, title, value);
         auto& where = cell.Add<CollectionRow>();
         // A month's band takes the tap that opens its calendar.
-        Node* card = cell.Find("card");
-        auto* face = card ? card->Get<Image>() : nullptr;
+        Node* card = cell.Find("card/face");
+        auto* face = card ? card->Get<Graphic>() : nullptr;
         if (!card || !face) return;
         face->SetRaycastTarget(true);
         Button& button = card->Add<Button>();

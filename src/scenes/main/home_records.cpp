@@ -5,6 +5,7 @@
 
 #include "app/game_manager.h"
 #include "engine/data/preferences.h"
+#include "engine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -12,7 +13,6 @@
 #include "home/home_manager.h"
 #include "home/home_rules.h"
 #include "home/lists/drawer_command_panel.h"
-#include "engine/routine.h"
 #include "scenes/kit/localized.h"
 #include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
@@ -80,11 +80,10 @@ void BuildRecordsPanel(HomeScene& scene, Node& panel) {
         if (!store) return std::string();
         if (month == 0) {
             const std::string y = std::to_string(year);
-            return fmt::format("🥇 {}  🥈 {}  🥉 {}   ✅ {}/{}", store->GetInt("numberOfTrophies_Gold_Year_" + y),
-                               store->GetInt("numberOfTrophies_Silver_Year_" + y),
-                               store->GetInt("numberOfTrophies_Bronze_Year_" + y),
-                               store->GetInt("numberOfDaysCompleted_Year_" + y),
-                               store->GetInt("numberOfDays_Year_" + y));
+            return fmt::format(
+                "🥇 {}  🥈 {}  🥉 {}   ✅ {}/{}", store->GetInt("numberOfTrophies_Gold_Year_" + y),
+                store->GetInt("numberOfTrophies_Silver_Year_" + y), store->GetInt("numberOfTrophies_Bronze_Year_" + y),
+                store->GetInt("numberOfDaysCompleted_Year_" + y), store->GetInt("numberOfDays_Year_" + y));
         }
         const std::string ym = fmt::format("{:04}{:02}", year, month);
         const char* trophy = store->GetInt("numberOfTrophies_Gold_Month_" + ym)     ? "🥇 "

@@ -20,8 +20,8 @@
 #include "framework/ui/screen.h"
 #include "framework/ui/screen_manager.h"
 #include "home/home_manager.h"
-#include "home/reward_granted_popup.h"
 #include "home/lists/swipe_snap_pager.h"
+#include "home/reward_granted_popup.h"
 #include "scenes/kit/localized.h"
 #include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
@@ -209,10 +209,10 @@ public:
     Ref<wordsearch::WordSearchGameManager> game;
 
     void Watch(ScreenManager& screens) {
-        screens.OnSwitchingScreens.Subscribe(*this, [self = Ref<TimeLeftKeeper>(this)](const std::string& from,
-                                                                                         const std::string&) {
-            if (TimeLeftKeeper* keeper = self.get(); keeper && from == kGameScreen) keeper->Store();
-        });
+        screens.OnSwitchingScreens.Subscribe(
+            *this, [self = Ref<TimeLeftKeeper>(this)](const std::string& from, const std::string&) {
+                if (TimeLeftKeeper* keeper = self.get(); keeper && from == kGameScreen) keeper->Store();
+            });
     }
 
 protected:
