@@ -49,7 +49,7 @@ struct HomePanels {
             BuildChallengeCardGrid(PagerPage(*pager, 0), {});
             BuildLevelGrid(PagerPage(*pager, 1), {});
             journey = &BuildJourneyDrawer(PagerPage(*pager, 2), {});
-            BuildCollectionDrawer(PagerPage(*pager, 3), 2025, 2027, {});
+            BuildCollectionDrawer(PagerPage(*pager, 3), 2025, 2027, {}, {});
             BuildLeaderboardDrawer(PagerPage(*pager, 4));
         });
         world.Boot("bench");

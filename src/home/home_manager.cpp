@@ -165,7 +165,7 @@ void HomeManager::SetBottomPanelCentered() {
     if (indexBottomMenu >= 0 && indexBottomMenu <= 4) {
         ShowTopBarHideBackground(true);
         // The challenge panel keeps the month the calendar was asked for; every other panel clears it.
-        if (hub && indexBottomMenu != 1) hub->go_date_DailyChallenge = date_switch_Timer_Daily_Challenge;
+        if (hub && indexBottomMenu != 1) hub->go_date_DailyChallenge = kEmptyDate;
         if (hub) hub->game_mode = indexBottomMenu;
         if (indexBottomMenu == 0) {
             SetBottomPanel_Cartegory();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <utility>
 
 #include "app/game_manager.h"
 #include "engine/data/preferences.h"
@@ -59,8 +60,14 @@ void RewardGrantedPopup::OnShowing(const PopupData& inData) {
     Popup::OnShowing(inData);
     isClick = false;
     claimAlready = false;
+    onGranted = nullptr;
     CheckAmountOfCoins();
     CheckButtons();
+}
+
+void RewardGrantedPopup::OnHiding() {
+    onGranted = nullptr;
+    Popup::OnHiding();
 }
 
 void RewardGrantedPopup::CheckAmountOfCoins() {
@@ -177,6 +184,7 @@ void RewardGrantedPopup::Grant(int ratio, bool video) {
         SetShown(effectKeysAttraction, true);
     }
     Check_GrantedReward();
+    if (std::function<void()> granted = std::exchange(onGranted, nullptr)) granted();
     GameManager* hub = GameManager::Instance();
     const RewardRow* row = RewardFor(indexReward);
     if (hub && row) {

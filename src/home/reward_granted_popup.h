@@ -5,6 +5,7 @@
 // opener writes the reward's index into the hub's `indexReward_Granted`; the popup offers a plain claim and one
 // doubled by a video, pays once, applies the reward's side effect, resets the index and closes 1.5 s later.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     std::string placement_reward;
     std::string placement_RV;
     bool switchForRate = false;
+    // Run once at the grant, whichever way the popup then closes, so an opener can mark its reward taken at the
+    // moment it is paid. The opener sets it after showing the popup; hiding drops it.
+    std::function<void()> onGranted;
 
     void CheckAmountOfCoins();
     void CheckButtons();
@@ -64,6 +68,7 @@ public:
 
 protected:
     void OnShowing(const PopupData& inData) override;
+    void OnHiding() override;
 
 private:
     void Grant(int ratio, bool video);

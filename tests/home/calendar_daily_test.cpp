@@ -124,11 +124,11 @@ TEST_F(DailyMonth, TheFillSelectsTheDayToPlay) {
     EXPECT_EQ(Selected(), std::vector<Day>{D(2027, 1, 17)});
     EXPECT_TRUE(video->enabled() && video2->enabled());
 
-    // A past month won whole: tomorrow, which no cell of the month shows.
+    // A past month won whole: its last day, never a day after today.
     WinDays(2027, 2, 1, 28);
     content->SetMonthAndYear(2027, 2);
-    EXPECT_EQ(Selected(), std::vector<Day>{D(2027, 3, 18)});
-    for (const Ref<DatePickerCell>& cell : content->cells()) EXPECT_FALSE(cell->CellSelected());
+    EXPECT_EQ(Selected(), std::vector<Day>{D(2027, 2, 28)});
+    EXPECT_FALSE(video->enabled() || video2->enabled());
     EXPECT_TRUE(completed->activeSelf());
 }
 

@@ -24,6 +24,7 @@ struct Built {
     Ref<home::Character_Pet_Main_UI> homePet;
     Ref<home::Character_Pet_Game_UI> gamePet;
     std::vector<int> songs, levels;
+    std::vector<std::pair<int, int>> months;
 };
 
 void BuildListsScene(Scene& scene, Built& built) {
@@ -45,7 +46,10 @@ void BuildListsScene(Scene& scene, Built& built) {
     BuildChallengeCardGrid(PagerPage(pager, 0), [&built](int n) { built.songs.push_back(n); });
     BuildLevelGrid(PagerPage(pager, 1), [&built](int n) { built.levels.push_back(n); });
     BuildJourneyDrawer(PagerPage(pager, 2), [&built](int n) { built.levels.push_back(n); });
-    BuildCollectionDrawer(PagerPage(pager, 3), 2025, 2027, [](int year) { return year == 2027 ? "2 🏆" : "–"; });
+    BuildCollectionDrawer(
+        PagerPage(pager, 3), 2025, 2027,
+        [](int year, int month) { return month == 0 ? std::to_string(year) + " 🏆" : "🥉 " + std::to_string(month); },
+        [&built](int year, int month) { built.months.emplace_back(year, month); });
     BuildLeaderboardDrawer(PagerPage(pager, 4));
     BuildPetShopPopup(main, {});
 }

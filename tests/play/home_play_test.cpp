@@ -172,6 +172,9 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     again.Tap(std::string(kNav) + "1");
     again.Wait(0.6);
     EXPECT_EQ(TextOf(again, Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
+    // The chest opened before the restart stays opened: its points are spent and its button gone.
+    EXPECT_EQ(Store(again).GetInt("progress_Chest_Challenge"), 0);
+    EXPECT_FALSE(again.Shows(Page(1, "chest/open/button")));
     EXPECT_THAT(again.Problems(), IsEmpty());
 }
 
@@ -224,22 +227,101 @@ TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronze
         EXPECT_EQ(Store(player).GetInt("DailyChallenge_202703" + std::to_string(day)), 2);
     }
 
-    // Three days won: the first chest pays once.
+    // Three days won: the first chest pays once, even when its popup is closed by the back key at once.
     player.Wait(1);
     ASSERT_TRUE(player.Shows(kChestOne));
     const int before = Coins();
     player.Tap(kChestOne);
     player.Wait(0.6);
     player.Tap("main/popups/reward popup/card/body/claim/button");
-    player.Wait(2);
+    player.Do("back");
+    player.Wait(1);
     EXPECT_EQ(Coins(), before + 200);
+    EXPECT_EQ(Store(player).GetInt("reward_1_Month_202703"), 1);
     EXPECT_FALSE(player.Shows(kChestOne));
+    // A second try, after the panels have been left and found again, pays nothing.
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(0.6);
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    if (player.Shows(kChestOne)) {
+        player.Tap(kChestOne);
+        player.Wait(0.6);
+        if (player.Shows("main/popups/reward popup/card/body/claim/button"))
+            player.Tap("main/popups/reward popup/card/body/claim/button");
+        player.Wait(2);
+    }
+    EXPECT_EQ(Coins(), before + 200);
 
     // The records count the month's bronze trophy.
     player.Tap(std::string(kNav) + "4");
     player.Wait(0.6);
     EXPECT_EQ(TextOf(player, Page(4, "views/record/scroll/content/trophies/bronze/value/text")), "1");
+
+    // The collection lists the month with its trophy, and a month opens the calendar on it.
+    player.Tap(Page(4, "tabs/tabs/tab_1"));
+    player.Wait(2);
+    std::optional<nlohmann::json> february;
+    bool marchWithBronze = false;
+    std::string seen;
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"]) {
+        const std::string path = node["path"];
+        if (path.find("/collection/") == std::string::npos) continue;
+        if (node.contains("text")) seen += node.value("text", "") + " | ";
+        if (node.value("text", "") == "February") february = node;
+        if (node.value("text", "") == "🥉 ✅ 3/31") marchWithBronze = true;
+    }
+    EXPECT_TRUE(marchWithBronze) << seen;
+    ASSERT_TRUE(february);
+    const auto& r = (*february)["rect"];
+    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    player.Wait(1.5);
+    bool showsFebruary = false;
+    const nlohmann::json after = player.View();
+    for (const auto& node : after["nodes"])
+        if (node["path"].get<std::string>().find("page_3/calendar") != std::string::npos &&
+            node.value("text", "").find("February") != std::string::npos)
+            showsFebruary = true;
+    EXPECT_TRUE(showsFebruary);
     EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// The journey's second level runs against the clock; leaving it by the back key, or closing the game on it, keeps
+// the seconds it has left for the next try.
+TEST(HomePlay, ATimedLevelKeepsItsTimeLeftOnEveryWayOut) {
+    Player player;
+    Start(player);
+    player.Wait(1);
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(0.6);
+    player.Tap(Page(2, "play/button"));
+    WinBoard(player);
+    GoHome(player);
+
+    player.Tap(Page(2, "play/button"));
+    player.Wait(0.6);
+    AwaitBoard(player);
+    const int fresh = 10 * int(ReadBoard(player).words.size());
+    player.Wait(4);
+    player.Do("back");
+    player.Wait(1);
+    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(Store(player).GetInt("lastTimedLevel", -1), 1);
+    const int afterBack = Store(player).GetInt("startTimeTimeAttack", -1);
+    EXPECT_GE(afterBack, fresh - 6);
+    EXPECT_LE(afterBack, fresh - 3);
+
+    // The same level resumes from there; closing the window on it keeps the time too.
+    player.Tap(Page(2, "play/button"));
+    player.Wait(0.6);
+    AwaitBoard(player);
+    player.Wait(3);
+    player.driver->Quit();
+    const int afterQuit = Store(player).GetInt("startTimeTimeAttack", -1);
+    EXPECT_GE(afterQuit, afterBack - 5);
+    EXPECT_LE(afterQuit, afterBack - 2);
 }
 
 }  // namespace

@@ -134,6 +134,10 @@ void DatePickerContent::InitialSelection(Day today, const MonthCounts& counts) {
             SelectOne(counts.won < counts.upToToday ? latest : tomorrow);
             videoMarks = false;
         }
+    } else if (!SameMonth(mMonthFirst, today)) {
+        // A month already behind us and fully won offers its last day; a day after today is never offered.
+        SelectOne(mMonthFirst + days{counts.days - 1});
+        videoMarks = false;
     } else {
         SelectOne(tomorrow);
         videoMarks = false;

@@ -15,6 +15,7 @@
 #include "home/calendar/date_picker_content.h"
 #include "home/home_manager.h"
 #include "home/home_rules.h"
+#include "home/lists/language_watch.h"
 #include "home/reward_granted_popup.h"
 #include "scenes/kit/localized.h"
 #include "scenes/main/calendar_view.h"
@@ -34,23 +35,45 @@ home::Day ToDay(Date date) {
     return home::Day{date};
 }
 
-// The calendar's chest n pays once a month: the reward popup grants it, and a claim marks it taken.
+// The calendar's chest n pays once a month: the reward popup grants it, and the grant itself marks it taken, so
+// closing the popup before it closes by itself cannot leave the chest to pay again.
 void OpenChest(Ref<DatePickerContent> content, Ref<home::HomeManager> home, int chest) {
     if (!content || !home) return;
     const Preferences* store = content->world().services().Get<Preferences>();
     const std::string key = home::ChestKey(chest, content->DateForReward());
     if (!store || !store->HasKey(key) || store->GetInt(key) != 0) return;
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) return;
     home->SetIndexReward_Trophy(chest);
-    if (PopupManager* popups = PopupManager::Instance())
-        popups->Show(home::kRewardGrantedPopup, {}, [content, home, chest](bool cancelled, const PopupData&) {
+    popups->Show(home::kRewardGrantedPopup, {}, [home](bool, const PopupData&) {
+        if (home && home->onRewardClosed) home->onRewardClosed();
+    });
+    if (auto* popup = dynamic_cast<home::RewardGrantedPopup*>(popups->GetPopupById(home::kRewardGrantedPopup)))
+        popup->onGranted = [content, chest] {
             DatePickerContent* c = content.get();
-            if (!c || cancelled) return;
+            if (!c) return;
             if (chest == 1) c->GrantedReward_1();
             if (chest == 2) c->GrantedReward_2();
             if (chest == 3) c->GrantedReward_3();
-            if (home && home->onRewardClosed) home->onRewardClosed();
-        });
+        };
 }
+
+// The play button's caption names the chosen days in the player's language, so it is written again at every
+// change of language.
+class DailyCaptionLanguage final : public Component {
+public:
+    void Watch(Ref<home::HomeManager> home) {
+        watch_.Start(world(), [home] {
+            if (home) home->Show_Button_Localization();
+        });
+    }
+
+protected:
+    void OnDestroy() override { watch_.Stop(); }
+
+private:
+    home::LanguageWatch watch_;
+};
 
 }  // namespace
 
@@ -137,6 +160,7 @@ void BuildDailyPanel(HomeScene& scene, Node& panel) {
     // The daily challenge is open from the start: no lock overlay covers it.
     home.SubPanel_Unlock_DailyChallenge = nullptr;
     home.Panel_DailyChallenge = panel;
+    panel.Add<DailyCaptionLanguage>().Watch(homeRef);
     scene.refreshers.push_back([homeRef] {
         if (homeRef) homeRef->ShowAllSelectedDates();
     });

@@ -28,6 +28,7 @@
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/main/main_scene.h"
+#include "services/localization.h"
 
 namespace zirra {
 
@@ -554,21 +555,55 @@ DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> pl
     return drawer;
 }
 
+namespace {
+
+// Which year and month a pooled collection row shows now; month 0 is the year's own row.
+struct CollectionRow final : Component {
+    int year = 0;
+    int month = 0;
+};
+
+constexpr std::array<const char*, 12> kMonthKeys{
+    "Daily_Month_January_ID",   "Daily_Month_February_ID", "Daily_Month_March_ID",    "Daily_Month_April_ID",
+    "Daily_Month_May_ID",       "Daily_Month_June_ID",     "Daily_Month_July_ID",     "Daily_Month_August_ID",
+    "Daily_Month_September_ID", "Daily_Month_October_ID",  "Daily_Month_November_ID", "Daily_Month_December_ID"};
+
+}  // namespace
+
 DrawerCommandPanel& BuildCollectionDrawer(Node& parent, int firstYear, int lastYear,
-                                          std::function<std::string(int year)> summary) {
-    PoolTemplate row = [](Node& cell) {
+                                          std::function<std::string(int year, int month)> summary,
+                                          std::function<void(int year, int month)> openMonth) {
+    PoolTemplate row = [openMonth](Node& cell) {
         Text *title = nullptr, *value = nullptr;
         Band(cell, title, value);
+        auto& where = cell.Add<CollectionRow>();
+        // A month's band takes the tap that opens its calendar.
+        Node* card = cell.Find("card/face");
+        auto* face = card ? card->Get<Graphic>() : nullptr;
+        if (!card || !face) return;
+        face->SetRaycastTarget(true);
+        Button& button = card->Add<Button>();
+        button.targetGraphic = face;
+        button.onClick.Subscribe(button, [openMonth, rowRef = Ref<CollectionRow>(where)] {
+            if (rowRef && rowRef->month > 0 && openMonth) openMonth(rowRef->year, rowRef->month);
+        });
     };
-    auto fill = [firstYear, summary](Node& cell, int index, int, int) {
+    auto fill = [&world = parent.world(), firstYear, summary](Node& cell, int index, int, int) {
         auto texts = cell.GetAllInChildren<Text>(true);
-        if (texts.size() < 2) return false;
-        const int year = firstYear + index;
-        texts[0]->SetText(std::to_string(year));
-        texts[1]->SetText(summary ? summary(year) : std::string());
+        auto* where = cell.Get<CollectionRow>();
+        if (texts.size() < 2 || !where) return false;
+        where->year = firstYear + index / kCollectionRowsPerYear;
+        where->month = index % kCollectionRowsPerYear;
+        const Localization* words = world.services().Get<Localization>();
+        texts[0]->SetText(where->month == 0 ? std::to_string(where->year)
+                          : words           ? words->Text(kMonthKeys[size_t(where->month - 1)])
+                                            : std::string());
+        texts[0]->SetFontSize(where->month == 0 ? kit::sizes::Body : kit::sizes::Small);
+        texts[1]->SetText(summary ? summary(where->year, where->month) : std::string());
         return true;
     };
-    return Drawer(parent, "collection", 150, std::move(row), std::max(0, lastYear - firstYear + 1), std::move(fill));
+    return Drawer(parent, "collection", 150, std::move(row),
+                  std::max(0, lastYear - firstYear + 1) * kCollectionRowsPerYear, std::move(fill));
 }
 
 DrawerCommandPanel& BuildLeaderboardDrawer(Node& parent) {

@@ -48,9 +48,12 @@ home::Character_Pet_Game_UI& BuildGamePetDisplay(Node& parent);
 
 // The journey from its last level at the top down to level 1, as its scroll requests count the entries.
 home::DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> playLevel, int levelCount = 50);
-// One entry a year, `firstYear` first; `summary` tells what the player collected that year.
+// A year's row and then its twelve months, `firstYear` first; `summary` tells what the player collected in a year
+// (month 0) or a month, and a tap on a month calls `openMonth`.
+inline constexpr int kCollectionRowsPerYear = 13;
 home::DrawerCommandPanel& BuildCollectionDrawer(Node& parent, int firstYear, int lastYear,
-                                                std::function<std::string(int year)> summary);
+                                                std::function<std::string(int year, int month)> summary,
+                                                std::function<void(int year, int month)> openMonth);
 // The player's own standing, when one is stored; an honest empty list otherwise.
 home::DrawerCommandPanel& BuildLeaderboardDrawer(Node& parent);
 

@@ -5,6 +5,7 @@
 
 #include "app/game_manager.h"
 #include "engine/data/preferences.h"
+#include "engine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -30,6 +31,12 @@ Text& Row(Node& card, const std::string& name, const std::string& titleKey, cons
     localized->Refresh();
     Node& value = Area(row, "value", {0.7f, 0}, {1, 1});
     return kit::Label(value, "text", "0", kit::sizes::Heading, kit::colors::Violet, HorizontalAlign::Right);
+}
+
+Routine OpenCollectionMonth(Ref<home::HomeManager> home) {
+    if (!home) co_return;
+    co_await home->Async_Go_DailyChallenge_For_Collection();
+    if (home) home->SetBottomPanelIndex(3);
 }
 
 }  // namespace
@@ -64,25 +71,54 @@ void BuildRecordsPanel(HomeScene& scene, Node& panel) {
     Node& starsNote = Area(stars, "note", {0, 0}, {1, 0}, {50, 30}, {-50, 110});
     Words(starsNote, "text", "Home_Stars_Empty_ID", kit::sizes::Tiny, kit::colors::Grey);
 
-    // Collection: a year a row, with what the player won in it.
+    // Collection: each year and then its months, with what the player won in them; a month opens its calendar.
     Node& collection = Area(views, "collection", {0, 0}, {1, 1});
     World* world = &panel.world();
     const int thisYear = std::max(home::kFirstYear, home::YearOf(home::TodayOf(*world)));
-    home::DrawerCommandPanel& years = BuildCollectionDrawer(collection, home::kFirstYear, thisYear, [world](int year) {
+    auto summary = [world](int year, int month) {
         const Preferences* store = world->services().Get<Preferences>();
         if (!store) return std::string();
-        const std::string y = std::to_string(year);
-        return fmt::format("🥇 {}  🥈 {}  🥉 {}   ✅ {}/{}", store->GetInt("numberOfTrophies_Gold_Year_" + y),
-                           store->GetInt("numberOfTrophies_Silver_Year_" + y),
-                           store->GetInt("numberOfTrophies_Bronze_Year_" + y),
-                           store->GetInt("numberOfDaysCompleted_Year_" + y), store->GetInt("numberOfDays_Year_" + y));
-    });
-    Ref<home::DrawerCommandPanel> yearsRef = years;
-    home.lists.collectionJump = [yearsRef](int index) {
-        if (yearsRef) yearsRef->RequestScrollToSpecified_Collection_Home_BottomMenu(index);
+        if (month == 0) {
+            const std::string y = std::to_string(year);
+            return fmt::format(
+                "🥇 {}  🥈 {}  🥉 {}   ✅ {}/{}", store->GetInt("numberOfTrophies_Gold_Year_" + y),
+                store->GetInt("numberOfTrophies_Silver_Year_" + y), store->GetInt("numberOfTrophies_Bronze_Year_" + y),
+                store->GetInt("numberOfDaysCompleted_Year_" + y), store->GetInt("numberOfDays_Year_" + y));
+        }
+        const std::string ym = fmt::format("{:04}{:02}", year, month);
+        const char* trophy = store->GetInt("numberOfTrophies_Gold_Month_" + ym)     ? "🥇 "
+                             : store->GetInt("numberOfTrophies_Silver_Month_" + ym) ? "🥈 "
+                             : store->GetInt("numberOfTrophies_Bronze_Month_" + ym) ? "🥉 "
+                                                                                    : "";
+        const home::Date first{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{1}};
+        const int days = home::DaysInMonth(home::Day{first});
+        int won = 0;
+        for (int d = 1; d <= days; ++d) {
+            const std::string key =
+                home::DayStateKey(home::Date{first.year(), first.month(), std::chrono::day{unsigned(d)}});
+            if (store->GetInt(key, -1) == home::kWonDay) ++won;
+        }
+        return fmt::format("{}✅ {}/{}", trophy, won, days);
     };
-    home.lists.collectionSmooth = [yearsRef](int index) {
-        if (yearsRef) yearsRef->RequestSmoothScrollToSpecified_Collection_Home_BottomMenu(index);
+    // The calendar takes the month from the hub's collection date before the panel turns to it, since turning
+    // to a panel clears that date.
+    auto openMonth = [homeRef](int year, int month) {
+        home::HomeManager* h = homeRef.get();
+        GameManager* hub = GameManager::Instance();
+        if (!h || !hub) return;
+        hub->go_date_DailyChallenge =
+            home::Date{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{1}};
+        h->Detach(OpenCollectionMonth(homeRef));
+    };
+    home::DrawerCommandPanel& years = BuildCollectionDrawer(collection, home::kFirstYear, thisYear, summary, openMonth);
+    Ref<home::DrawerCommandPanel> yearsRef = years;
+    // The requests count years; the list has a year's row and its months for each.
+    home.lists.collectionJump = [yearsRef](int year) {
+        if (yearsRef) yearsRef->RequestScrollToSpecified_Collection_Home_BottomMenu(year * kCollectionRowsPerYear);
+    };
+    home.lists.collectionSmooth = [yearsRef](int year) {
+        if (yearsRef)
+            yearsRef->RequestSmoothScrollToSpecified_Collection_Home_BottomMenu(year * kCollectionRowsPerYear);
     };
     home.Panel_Collection = collection;
 

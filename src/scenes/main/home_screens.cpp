@@ -21,6 +21,7 @@
 #include "framework/ui/screen_manager.h"
 #include "home/home_manager.h"
 #include "home/lists/swipe_snap_pager.h"
+#include "home/reward_granted_popup.h"
 #include "scenes/kit/localized.h"
 #include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
@@ -174,15 +175,61 @@ protected:
             }
         }
         if (home && started_) home->SetBottomPanelCentered();
+        if (started_) AskForRate();
         Refresh();
     }
     void Refresh() {
         if (SceneOwner* o = owner.get(); o && o->scene) o->scene->RefreshAll();
     }
     void Start() override { started_ = true; }
+    // A reward that arms the rate prompt asks for it once the player is home again.
+    static void AskForRate() {
+        PopupManager* popups = PopupManager::Instance();
+        auto* reward =
+            popups ? dynamic_cast<home::RewardGrantedPopup*>(popups->GetPopupById(home::kRewardGrantedPopup)) : nullptr;
+        if (!reward || !reward->switchForRate) return;
+        reward->Check_RateGamePopup();
+        reward->switchForRate = false;
+    }
 
 private:
     bool started_ = false;
+};
+
+// A timed board keeps the seconds it has left whenever the player leaves it: by any switch away from the game
+// screen (a home, back or menu button, or the back key in any mode), and when the app pauses or quits mid-level.
+class TimeLeftKeeper final : public Component {
+public:
+    Ref<wordsearch::WordSearchGameManager> game;
+
+    void Watch(ScreenManager& screens) {
+        screens.OnSwitchingScreens.Subscribe(
+            *this, [self = Ref<TimeLeftKeeper>(this)](const std::string& from, const std::string&) {
+                if (TimeLeftKeeper* keeper = self.get(); keeper && from == kGameScreen) keeper->Store();
+            });
+    }
+
+protected:
+    void OnPause(bool paused) override {
+        if (!OnBoard()) return;
+        if (paused)
+            Store();
+        else if (game)
+            game->StartTimer_TimeAttack();
+    }
+    void OnQuit() override {
+        if (OnBoard()) Store();
+    }
+
+private:
+    static constexpr const char* kGameScreen = "game";
+    static bool OnBoard() {
+        ScreenManager* screens = ScreenManager::Instance();
+        return screens && screens->CurrentScreenId() == kGameScreen;
+    }
+    void Store() {
+        if (game) game->StopTimer_TimeAttack();
+    }
 };
 
 // Leaving the scene puts the hub back to the themes' mode.
@@ -387,6 +434,11 @@ void BuildHomeScreens(MainScene& main) {
     };
 
     main.frame.managers->Add<TutorialWatch>().game = main.wordSearch;
+    if (ScreenManager* screens = main.frame.screenManager) {
+        TimeLeftKeeper& keeper = main.frame.managers->Add<TimeLeftKeeper>();
+        keeper.game = main.wordSearch;
+        keeper.Watch(*screens);
+    }
     main.frame.managers->Add<ModeReset>();
 
     root.SetActive(true);
