@@ -100,7 +100,8 @@ bool RandomPlay::WalkHome() {
             // Home, with nothing over it.
             if (!PopupManager::Exists() || PopupManager::Instance()->activePopups().empty()) return true;
         }
-        if (attempt % 2 == 0 && !(view.value("scene", "") == "main" && view.value("screen", "") == "main")) {
+        // The back key or a button, at random: a fixed alternation can close and reopen the same popup for ever.
+        if (random_() % 2 == 0 && !(view.value("scene", "") == "main" && view.value("screen", "") == "main")) {
             Do("back");
         } else {
             std::vector<nlohmann::json> out;
