@@ -66,6 +66,12 @@ void RewardGrantedPopup::OnShowing(const PopupData& inData) {
 }
 
 void RewardGrantedPopup::OnHiding() {
+    // The daily calendar moved on when it handed its seventh day here: closed without a claim, the day still pays
+    // its plain amount.
+    if (!isClick && !claimAlready && (indexReward == 7 || indexReward == 8)) {
+        isClick = true;
+        Grant(1, false);
+    }
     onGranted = nullptr;
     Popup::OnHiding();
 }

@@ -105,6 +105,19 @@ TEST_F(Home, DaySevenDoublesAfterAVideoAndPaysNoMore) {
     EXPECT_EQ(Coins(), 500);
 }
 
+TEST_F(Home, ADaySevenRewardClosedWithoutAClaimStillPaysItsPlainAmount) {
+    for (int index : {7, 8}) {
+        const int before = Coins();
+        Open(index);
+        const int amount = popup->amountOfCoins;
+        ASSERT_GT(amount, 0);
+        popup->Hide(true);
+        Run(2);
+        EXPECT_EQ(Coins(), before + amount) << index;
+        EXPECT_EQ(hub().indexReward_Granted, 0);
+    }
+}
+
 TEST_F(Home, AGiftBoxIsTakenOnceAndArmsTheRatePromptAtItsLevel) {
     hub().levelReward_Granted = 54;
     preferences.SetInt("JourneyLevel_00054_Reward_1", 0);
