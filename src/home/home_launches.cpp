@@ -263,41 +263,23 @@ void HomeManager::Click_Journey_Show_Ads() {
     RequestVideo(*this, kJourneyPlacement, &HomeManager::RewardClosed_Journey_NoCooldownTimes_Ads);
 }
 
-void HomeManager::RewardClosed_Challenge_Level_NoCooldownTimes_Ads(bool completed) {
-    LogInfo("Closed rewarded from:  -> Completed {}", completed ? "True" : "False");
+void HomeManager::FinishVideoReplay(bool completed, const char* placement, bool opensDay,
+                                    const std::function<void(GameManager&)>& tellHub,
+                                    const std::function<void()>& play) {
     GameManager* hub = GameManager::Instance();
-    if (hub) hub->Record_Analytics_ad_rewarded_shown(kChallengePlacement);
+    if (hub) hub->Record_Analytics_ad_rewarded_shown(placement);
     if (completed && switchRewardAds_DailyChallenge_PreviousDays) {
-        if (hub) {
-            hub->SetGameStatus(State::Play_ChallengeLevel);
-            hub->LogEvent_CloudAnalytics_EventPlayChallengeMode_Ads();
-            hub->Record_Analytics_ad_rewarded_earned(kChallengePlacement);
-        }
-        Play_Challenge_Level();
-        Report();
-        StatusPlay();
-    } else if (!completed && switchRewardAds_DailyChallenge_PreviousDays) {
-        switchRewardAds_DailyChallenge_PreviousDays = false;
-    }
-    if (hub) hub->Delay_Switch_Ads_playing_false();
-}
-
-void HomeManager::RewardClosed_DailyChallenge_NoCooldownTimes_Ads(bool completed) {
-    GameManager* hub = GameManager::Instance();
-    if (hub) hub->Record_Analytics_ad_rewarded_shown(kDailyPlacement);
-    if (completed && switchRewardAds_DailyChallenge_PreviousDays) {
-        if (Preferences* store = Prefs(); store && hub) {
+        if (Preferences* store = Prefs(); opensDay && store && hub) {
             const std::string key = DayStateKey(hub->date_DailyChallenge);
             // A day already won keeps its state.
             if (store->GetInt(key, -1) != kWonDay) store->SetInt(key, kOpenedByVideo);
             store->Save();
         }
         if (hub) {
-            hub->SetGameStatus(State::Play_DailyChallenge_PreviousDays);
-            hub->LogEvent_CloudAnalytics_EventPlayDailyMode_Ads();
-            hub->Record_Analytics_ad_rewarded_earned(kDailyPlacement);
+            tellHub(*hub);
+            hub->Record_Analytics_ad_rewarded_earned(placement);
         }
-        Play_DailyChallenge();
+        play();
         Report();
         StatusPlay();
     } else if (!completed && switchRewardAds_DailyChallenge_PreviousDays) {
@@ -306,23 +288,36 @@ void HomeManager::RewardClosed_DailyChallenge_NoCooldownTimes_Ads(bool completed
     if (hub) hub->Delay_Switch_Ads_playing_false();
 }
 
+void HomeManager::RewardClosed_Challenge_Level_NoCooldownTimes_Ads(bool completed) {
+    LogInfo("Closed rewarded from:  -> Completed {}", completed ? "True" : "False");
+    FinishVideoReplay(
+        completed, kChallengePlacement, false,
+        [](GameManager& hub) {
+            hub.SetGameStatus(State::Play_ChallengeLevel);
+            hub.LogEvent_CloudAnalytics_EventPlayChallengeMode_Ads();
+        },
+        [this] { Play_Challenge_Level(); });
+}
+
+void HomeManager::RewardClosed_DailyChallenge_NoCooldownTimes_Ads(bool completed) {
+    FinishVideoReplay(
+        completed, kDailyPlacement, true,
+        [](GameManager& hub) {
+            hub.SetGameStatus(State::Play_DailyChallenge_PreviousDays);
+            hub.LogEvent_CloudAnalytics_EventPlayDailyMode_Ads();
+        },
+        [this] { Play_DailyChallenge(); });
+}
+
 void HomeManager::RewardClosed_Journey_NoCooldownTimes_Ads(bool completed) {
     LogInfo("Closed rewarded from:  -> Completed {}", completed ? "True" : "False");
-    GameManager* hub = GameManager::Instance();
-    if (hub) hub->Record_Analytics_ad_rewarded_shown(kJourneyPlacement);
-    if (completed && switchRewardAds_DailyChallenge_PreviousDays) {
-        if (hub) {
-            hub->SetGameStatus(State::Play_DailyChallenge_PreviousDays);
-            hub->LogEvent_CloudAnalytics_EventPlayDailyMode_Ads();
-            hub->Record_Analytics_ad_rewarded_earned(kJourneyPlacement);
-        }
-        Click_Play_GameMode(int(HubGameMode::Journey));
-        Report();
-        StatusPlay();
-    } else if (!completed && switchRewardAds_DailyChallenge_PreviousDays) {
-        switchRewardAds_DailyChallenge_PreviousDays = false;
-    }
-    if (hub) hub->Delay_Switch_Ads_playing_false();
+    FinishVideoReplay(
+        completed, kJourneyPlacement, false,
+        [](GameManager& hub) {
+            hub.SetGameStatus(State::Play_DailyChallenge_PreviousDays);
+            hub.LogEvent_CloudAnalytics_EventPlayDailyMode_Ads();
+        },
+        [this] { Click_Play_GameMode(int(HubGameMode::Journey)); });
 }
 
 void HomeManager::CompleteMethod(bool completed) {

@@ -276,6 +276,10 @@ protected:
 
 private:
     Preferences* Prefs() const;
+    // The end of a video that pays for a replay: once watched to the end it opens the day when asked, tells the
+    // hub (`tellHub`) and starts the board (`play`); a video closed early only disarms the replay.
+    void FinishVideoReplay(bool completed, const char* placement, bool opensDay,
+                           const std::function<void(GameManager&)>& tellHub, const std::function<void()>& play);
     void Pulse();
     void Report();
     void StatusPlay();
