@@ -1,6 +1,8 @@
 #include "framework/pack/puzzle_pack_game_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -41,14 +43,24 @@ IPackGameManager* PuzzlePackGameManager::Game(int gameIndex) {
     return packGameInfos[size_t(gameIndex)].GameManager();
 }
 
+namespace {
+
+// first + perLevel * (level - 1), held within an int: a damaged save may name any level.
+int Linear(int first, int perLevel, int level) {
+    const int64_t value = int64_t(first) + int64_t(perLevel) * (int64_t(level) - 1);
+    return int(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int PuzzlePackGameManager::GetNextLevelXp(int playerLevel) const {
     if (playerLevel == -1) playerLevel = PlayerLevel;
-    return firstLevelXpNeeded + additionalXpPerLevel * (playerLevel - 1);
+    return Linear(firstLevelXpNeeded, additionalXpPerLevel, playerLevel);
 }
 
 int PuzzlePackGameManager::GetCoinsForLevel(int playerLevel) const {
     if (playerLevel == -1) playerLevel = PlayerLevel;
-    return firstLevelCoinsReward + additionalCoinsPerLevel * (playerLevel - 1);
+    return Linear(firstLevelCoinsReward, additionalCoinsPerLevel, playerLevel);
 }
 
 int PuzzlePackGameManager::GetLastCompletedCategoryLevelIndex(int gameIndex, int categoryIndex) const {
@@ -84,10 +96,10 @@ void PuzzlePackGameManager::OnPackLevelComplete(const PackLevelCompleteData& dat
     const int needed = GetNextLevelXp(PlayerLevel);
     int toXp = fromXp;
     if (isNew) {
-        toXp = fromXp + xpGrantedPerLevelCompleted;
+        toXp = int(std::min<int64_t>(int64_t(fromXp) + xpGrantedPerLevelCompleted, std::numeric_limits<int>::max()));
         PlayerXp = toXp;
         // One level at most per completion, whatever the surplus.
-        if (toXp >= needed) {
+        if (toXp >= needed && PlayerLevel < std::numeric_limits<int>::max()) {
             ++PlayerLevel;
             PlayerXp = toXp - needed;
         }

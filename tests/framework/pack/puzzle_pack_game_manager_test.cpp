@@ -1,5 +1,7 @@
 #include "framework/pack/puzzle_pack_game_manager.h"
 
+#include <limits>
+
 #include "../fixture.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/popup_manager.h"
@@ -159,6 +161,18 @@ TEST_F(PackHub, ProgressIsSavedAndReadBack) {
     EXPECT_EQ(hub->GetLastCompletedCategoryLevelIndex(0, 0), 4);
     EXPECT_EQ(hub->LastPackCategoryLevelsCompleted.size(), 1u);
     EXPECT_EQ(hub->PlayerLevel, 1);
+}
+
+TEST_F(PackHub, AHugeStoredLevelOrExperienceStaysWithinItsNumbers) {
+    const int top = std::numeric_limits<int>::max();
+    storage.files[file] = R"({"lastCompletedLevels":[],"playerLevel":2147483646,"playerXp":2147483640})";
+    Start({10});
+    EXPECT_EQ(hub->GetNextLevelXp(), top);
+    EXPECT_EQ(hub->GetCoinsForLevel(), top);
+    game->Complete(0, 0);
+    EXPECT_EQ(Shown(), (std::vector<int>{2147483640, top, top}));
+    EXPECT_EQ(hub->PlayerLevel, top);
+    EXPECT_EQ(hub->PlayerXp, 0);
 }
 
 }  // namespace
