@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include <fmt/core.h>
@@ -266,6 +267,22 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(shuffled);
     EXPECT_EQ(Game().LastCompletedLevelNumber(), 10);
+    EXPECT_THAT(player->Problems(), IsEmpty());
+}
+
+TEST_F(ConnectPlay, PackAndCategoryNamesAreInThePlayersLanguage) {
+    // Chosen at home before the game opens.
+    player.reset();
+    std::ofstream(data / "preferences.json") << R"({"zirra_language": {"string": "es"}})";
+    Start();
+    player->Tap("connect/screens/main/packs/button");
+    player->Wait(0.6);
+    const auto header = player->Find("connect/screens/pack/list/content/pack/header/text");
+    ASSERT_TRUE(header);
+    EXPECT_EQ((*header)["text"], "Pradera");
+    const auto category = player->Find("connect/screens/pack/list/content/pack/categories/category/name/text");
+    ASSERT_TRUE(category);
+    EXPECT_EQ((*category)["text"], "Semilla");
     EXPECT_THAT(player->Problems(), IsEmpty());
 }
 
