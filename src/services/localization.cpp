@@ -103,6 +103,10 @@ std::string Localization::Text(std::string_view key) const {
     return missing;
 }
 
+bool Localization::Has(std::string_view key) const {
+    return Find(tables_.at(current_), key) || Find(tables_.at(Language::English), key);
+}
+
 std::string Localization::Text(int id) const {
     for (Language language : {current_, Language::English}) {
         const auto& byId = tables_.at(language).byId;

@@ -25,6 +25,8 @@ public:
     Localization(const std::filesystem::path& folder, Preferences* preferences);
 
     std::string Text(std::string_view key) const;
+    // Whether the player's language or English holds a text for `key`; asks without logging a missing one.
+    bool Has(std::string_view key) const;
     std::string Text(int id) const;
 
     Language current() const { return current_; }

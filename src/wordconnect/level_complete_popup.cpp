@@ -63,7 +63,7 @@ void LevelCompletePopup::OnShowing(const PopupData& inData) {
     const LevelData& data = *level.levelData;
     if (Image* background = backgroundImage.get())
         if (Sprite art = BackgroundArt(*this, level.packInfo->background)) background->SetSprite(art);
-    SetText(packNameText, level.packInfo->packName);
+    SetText(packNameText, NameText(*this, level.packInfo->packName));
     SetText(levelText, Compose(Tr(*this, "Connect_Level_Completed_ID"), data.GameLevelNumber));
     SetText(gamePointsText, std::to_string(pointsBefore));
     SetText(nextLevelButtonText, lastLevel ? Tr(*this, "Connect_Home_ID")
@@ -77,7 +77,8 @@ void LevelCompletePopup::OnShowing(const PopupData& inData) {
     StopRoutine(animationEnumerator_);
     if (!reward) return;
     const int levels = int(level.categoryInfo->LevelDatas.size());
-    SetText(categoryText, Compose("{0} {1} / {2}", level.categoryInfo->displayName, data.CategoryLevelNumber, levels));
+    SetText(categoryText, Compose("{0} {1} / {2}", NameText(*this, level.categoryInfo->displayName),
+                                  data.CategoryLevelNumber, levels));
     SetText(extraWordsText, Compose(Tr(*this, "Connect_Extra_Words_ID"), extraWords));
     const float from = CategoryProgress(data.CategoryLevelNumber - 1, levels);
     const float to = CategoryProgress(data.CategoryLevelNumber, levels);

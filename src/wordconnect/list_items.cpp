@@ -47,7 +47,7 @@ void LevelPreviewText::ModifyGlyphQuads(const Text&, std::vector<GlyphQuad>& qua
 
 void CategoryItemUI::Setup(const WordConnectGameManager& game, const PackInfo& packInfo,
                            const CategoryInfo& categoryInfo) {
-    if (categoryNameText) categoryNameText->SetText(categoryInfo.displayName);
+    if (categoryNameText) categoryNameText->SetText(NameText(*this, categoryInfo.displayName));
     const auto& levels = categoryInfo.LevelDatas;
     if (numberOfLevelsText)
         numberOfLevelsText->SetText(levels.empty()
@@ -64,7 +64,7 @@ void CategoryItemUI::Setup(const WordConnectGameManager& game, const PackInfo& p
 
 void PackItemUI::Setup(const WordConnectGameManager& game, const std::shared_ptr<PackInfo>& packInfo,
                        ObjectPool& categoryItemPool) {
-    if (displayNameText) displayNameText->SetText(packInfo->packName);
+    if (displayNameText) displayNameText->SetText(NameText(*this, packInfo->packName));
     Ref<PackItemUI> self(this);
     for (size_t i = 0; i < packInfo->categoryInfos.size(); ++i) {
         Node& parent = categoryListContainer ? *categoryListContainer : node();

@@ -1,5 +1,6 @@
 #include "wordconnect/texts.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -15,6 +16,13 @@ namespace zirra::wordconnect {
 std::string Tr(const Component& from, const std::string& key) {
     const Localization* texts = from.world().services().Get<Localization>();
     return texts ? texts->Text(key) : key;
+}
+
+std::string NameText(const Component& from, const std::string& name) {
+    const Localization* texts = from.world().services().Get<Localization>();
+    std::string key = "Connect_Name_" + name + "_ID";
+    std::replace(key.begin(), key.end(), ' ', '_');
+    return texts && texts->Has(key) ? texts->Text(key) : name;
 }
 
 std::string ComposeArgs(const std::string& pattern, fmt::format_args args) {

@@ -16,6 +16,9 @@ namespace zirra::wordconnect {
 
 // The text of `key`, or the key itself without the texts service.
 std::string Tr(const Component& from, const std::string& key);
+// A pack's or a category's name in the player's language: the text of "Connect_Name_<name>_ID" (spaces as
+// underscores) where the texts hold one, else the name as the pack table gives it.
+std::string NameText(const Component& from, const std::string& name);
 // A translated pattern ("LEVEL {0}") with its values; the pattern as it stands, logged, when a translation
 // does not take them.
 std::string ComposeArgs(const std::string& pattern, fmt::format_args args);

@@ -191,9 +191,9 @@ void UIController::OnSwitchingScreens(const std::string& from, const std::string
     else if (IsHome(from))
         PlayTopBarAnimation(topBarBackButton.get(), 0, 1);
     if (to == kLevelScreen) {
-        if (topBarPackText && selectedPackInfo_) topBarPackText->SetText(selectedPackInfo_->packName);
+        if (topBarPackText && selectedPackInfo_) topBarPackText->SetText(NameText(*this, selectedPackInfo_->packName));
         if (topBarCategoryText && selectedCategoryInfo_)
-            topBarCategoryText->SetText(selectedCategoryInfo_->displayName);
+            topBarCategoryText->SetText(NameText(*this, selectedCategoryInfo_->displayName));
         PlayTopBarAnimation(textNode(topBarPackText), 0, 1);
         PlayTopBarAnimation(textNode(topBarCategoryText), 0, 1);
     } else if (from == kLevelScreen) {

@@ -11,6 +11,7 @@
 #include "framework/ui/screen_manager.h"
 #include "platform/log.h"
 #include "wordconnect/load_extra_words_worker.h"
+#include "wordconnect/texts.h"
 
 namespace zirra::wordconnect {
 
@@ -183,7 +184,7 @@ std::vector<PackCategoryInfo> WordConnectGameManager::GetPackCategories() {
     std::vector<PackCategoryInfo> categories;
     if (packInfos_.empty()) return categories;
     for (const auto& category : packInfos_.front()->categoryInfos)
-        categories.push_back(PackCategoryInfo{category->displayName});
+        categories.push_back(PackCategoryInfo{NameText(*this, category->displayName)});
     return categories;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include <fmt/core.h>
@@ -76,8 +77,13 @@ struct ConnectPlay : testing::Test {
     Point WheelCentre() { return Centre(*player->Find(std::string(kGame) + "wheel/disc")); }
 
     // Drags across the letters of `word`, passing through the wheel's middle between two letters so that no
-    // other letter is crossed.
-    void Form(const std::string& word) {
+    // other letter is crossed. Answers what the strip above the wheel read just after the lift.
+    std::string Form(const std::string& word) {
+        std::string read;
+        FormReading(word, read);
+        return read;
+    }
+    void FormReading(const std::string& word, std::string& read) {
         auto letters = Letters();
         const Point middle = WheelCentre();
         std::string path = "drag";
@@ -91,7 +97,10 @@ struct ConnectPlay : testing::Test {
         }
         if (word.size() == 1) path += fmt::format(" {} {}", letters.empty() ? 0 : middle.x, middle.y);
         player->Do(path);
-        player->Wait(0.4);
+        player->Wait(0.1);
+        if (auto strip = player->Find(std::string(kGame) + "selected letters/container/letters"))
+            read = (*strip)["text"].get<std::string>();
+        player->Wait(0.3);
     }
 
     std::vector<std::string> MissingWords() {
@@ -138,15 +147,20 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
         return !IsLevelWord(s) && !wordconnect::IsExtraWord(*Game().AllWords(), s);
     });
     ASSERT_NE(wrong, spellings.end());
-    Form(*wrong);
+    const int coinsBefore = Coins();
+    std::string shown = *wrong;
+    for (char& c : shown) c = char(std::toupper(c));
+    EXPECT_EQ(Form(*wrong), shown);
     EXPECT_THAT(Record().foundWords, IsEmpty());
+    EXPECT_EQ(Record().extraWords, 0);
+    EXPECT_EQ(Coins(), coinsBefore);
 
     // A level word fills its cells; formed again it is only found before.
     const std::string first = Level().levelData->Words().front().Word;
     Form(first);
     EXPECT_TRUE(Record().IsFound(first));
     const int coinsAfterFirst = Coins();
-    Form(first);
+    EXPECT_EQ(Form(first), first);
     EXPECT_EQ(Record().foundWords.size(), 1u);
     EXPECT_EQ(Coins(), coinsAfterFirst);
     Finish();
@@ -202,7 +216,9 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
         if (!metExtra && !MissingWords().empty())
             for (const std::string& s : Spellings())
                 if (!IsLevelWord(s) && wordconnect::IsExtraWord(*Game().AllWords(), s)) {
-                    Form(s);
+                    std::string shown = s;
+                    for (char& c : shown) c = char(std::toupper(c));
+                    EXPECT_EQ(Form(s), shown);
                     EXPECT_EQ(Record().extraWords, 1);
                     EXPECT_EQ(player->Find(std::string(kGame) + "extra words/badge/text").value()["text"], "1");
                     Form(s);  // again: found before, counted once
@@ -251,6 +267,22 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(shuffled);
     EXPECT_EQ(Game().LastCompletedLevelNumber(), 10);
+    EXPECT_THAT(player->Problems(), IsEmpty());
+}
+
+TEST_F(ConnectPlay, PackAndCategoryNamesAreInThePlayersLanguage) {
+    // Chosen at home before the game opens.
+    player.reset();
+    std::ofstream(data / "preferences.json") << R"({"zirra_language": {"string": "es"}})";
+    Start();
+    player->Tap("connect/screens/main/packs/button");
+    player->Wait(0.6);
+    const auto header = player->Find("connect/screens/pack/list/content/pack/header/text");
+    ASSERT_TRUE(header);
+    EXPECT_EQ((*header)["text"], "Pradera");
+    const auto category = player->Find("connect/screens/pack/list/content/pack/categories/category/name/text");
+    ASSERT_TRUE(category);
+    EXPECT_EQ((*category)["text"], "Semilla");
     EXPECT_THAT(player->Problems(), IsEmpty());
 }
 

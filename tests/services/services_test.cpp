@@ -45,6 +45,8 @@ TEST(Localization, FallsBackToEnglishThenToTheKeyAndRemembersTheChoice) {
         EXPECT_EQ(texts.Text("only_en"), "English only");
         EXPECT_EQ(texts.Text(116), "Zirra");
         LogCapture log;
+        EXPECT_TRUE(texts.Has("only_en"));
+        EXPECT_FALSE(texts.Has("nowhere"));  // asked, not reported
         EXPECT_EQ(texts.Text("nowhere"), "nowhere");
         texts.Text("nowhere");
         EXPECT_EQ(log.Take().size(), 1u);  // reported once

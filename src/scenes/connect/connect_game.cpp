@@ -163,7 +163,7 @@ void BuildConnectGame(ConnectScene& connect) {
     wheelNode.SetAnchoredPosition({0, kWheelY});
     Node& disc = wheelNode.AddChild("disc");
     disc.Stretch({-75, -75}, {-75, -75});
-    disc.Add<Image>(art::Circle()).SetColor(kit::colors::White.WithAlpha(0.88f));
+    disc.Add<Image>(art::Circle()).SetColor(kit::colors::White.WithAlpha(0.95f));
     Node& lineNode = wheelNode.AddChild("line");
     lineNode.Stretch();
     auto& line = lineNode.Add<wordconnect::UILine>();

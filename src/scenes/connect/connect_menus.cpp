@@ -121,7 +121,7 @@ void BuildHome(ConnectScene& connect) {
     Node& games = screen.AddChild("all games");
     games.SetAnchors({0, 0}, {0, 0});
     games.SetPivot({0, 0});
-    games.SetSize({420, kit::sizes::Button});
+    games.SetSize({560, kit::sizes::Button});  // the Spanish label keeps to one line
     games.SetAnchoredPosition({50, 60});
     World* world = &screen.world();
     auto gamesButton = kit::ChunkyButton(
