@@ -6,6 +6,7 @@
 #include "engine/data/preferences.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
+#include "framework/owed.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "home/reward_granted_popup.h"
@@ -19,17 +20,23 @@ CurrencyManager* Currencies() {
     return CurrencyManager::Exists() ? CurrencyManager::Instance() : nullptr;
 }
 
-void SaveCurrencies() {
+// Writes the currency file; what is still owed (keys in flight) is settled first, so the file never holds half an
+// exchange.
+void SaveCurrencies(World& world) {
+    OwedLedger::SettleAllIn(world);
     if (SaveManager::Exists())
         if (CurrencyManager* currencies = Currencies()) SaveManager::Instance()->Save(*currencies);
 }
 
 // The coins are in memory already: the amount they make is written first, then the currency file, then the debt
 // is struck. A cut between the first two leaves the amount unreached; one after the second finds it reached.
-void StrikePaid(Preferences& store, int coinsHeld) {
-    store.SetInt(kOwedDaySevenPaidKey, coinsHeld);
+void StrikePaid(World& world, Preferences& store) {
+    OwedLedger::SettleAllIn(world);
+    CurrencyManager* currencies = Currencies();
+    if (!currencies) return;
+    store.SetInt(kOwedDaySevenPaidKey, currencies->GetAmount("coins"));
     store.Save();
-    SaveCurrencies();
+    SaveCurrencies(world);
     store.DeleteKey(kOwedDaySevenKey);
     store.DeleteKey(kOwedDaySevenPaidKey);
     store.Save();
@@ -41,10 +48,11 @@ int PlainCoins(int index) {
 }
 
 // Pays the plain amount straight into the currency store.
-void PayPlain(Preferences& store, int index) {
+void PayPlain(World& world, Preferences& store, int index) {
     CurrencyManager* currencies = Currencies();
     if (!currencies) return;
-    StrikePaid(store, currencies->Give("coins", PlainCoins(index)));
+    currencies->Give("coins", PlainCoins(index));
+    StrikePaid(world, store);
 }
 
 }  // namespace
@@ -63,15 +71,13 @@ void OfferDaySeven(World& world) {
     auto* popup =
         popups ? dynamic_cast<home::RewardGrantedPopup*>(popups->GetPopupById(home::kRewardGrantedPopup)) : nullptr;
     if (!hub || !popup) {
-        PayPlain(*store, index);
+        PayPlain(world, *store, index);
         return;
     }
     hub->indexReward_Granted = index;
     popups->Show(home::kRewardGrantedPopup);
     // The popup pays the plain, the doubled or (closed without a claim) again the plain amount, once.
-    popup->onGranted = [store] {
-        if (CurrencyManager* currencies = Currencies()) StrikePaid(*store, currencies->GetAmount("coins"));
-    };
+    popup->onGranted = [&world, store] { StrikePaid(world, *store); };
 }
 
 void ResumeDaySeven(World& world) {
@@ -92,7 +98,7 @@ void ResumeDaySeven(World& world) {
             std::min(target - held, 2 * PlainCoins(store->GetInt(kOwedDaySevenKey)));  // doubled at most
         LogInfo("[DailyReward] The day-seven payment was cut short: {} coins follow", missing);
         currencies->Give("coins", missing);
-        SaveCurrencies();
+        SaveCurrencies(world);
     }
     store->DeleteKey(kOwedDaySevenKey);
     store->DeleteKey(kOwedDaySevenPaidKey);
