@@ -178,10 +178,12 @@ void GameManager::DailyChallenge_Data_Remove_all() {
 }
 
 void GameManager::Update() {
-    const float seconds = time().deltaTime;
+    // The clock follows real time: a rewarded video stops scaled time, and the estimate would fall behind by
+    // every video watched. The pacing counter keeps to game time.
     if (switchAddTimeUpdate)
-        serverTime += std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(seconds));
-    PacingStep(seconds);
+        serverTime +=
+            std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(time().unscaledDeltaTime));
+    PacingStep(time().deltaTime);
 }
 
 void GameManager::OnQuit() {

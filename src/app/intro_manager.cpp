@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/logger.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
+#include "platform/log.h"
 
 namespace zirra {
 
@@ -70,8 +70,9 @@ void IntroManager::ShowTexts(const IntroScene& slide) {
     mainTextUI.Show(slide.mainText);
     subTextUI.Show(slide.subText);
     dialogueUI.Show(slide.dialogue);
-    if (!slide.sfxCue.empty()) TVM_Logger::Log("Play SFX: " + slide.sfxCue);
-    if (!slide.musicCue.empty()) TVM_Logger::Log("Play Music: " + slide.musicCue);
+    // The cues are written to the debug log only; the slideshow plays no sound of its own.
+    if (!slide.sfxCue.empty()) LogInfo("Play SFX: {}", slide.sfxCue);
+    if (!slide.musicCue.empty()) LogInfo("Play Music: {}", slide.musicCue);
 }
 
 void IntroManager::NextScene() {
@@ -89,7 +90,7 @@ void IntroManager::FinishIntro() {
     introFinished = true;
     SetImageColor(0);
     ClearTexts();
-    TVM_Logger::Log("Intro finished.");
+    LogInfo("Intro finished.");
 }
 
 }  // namespace zirra

@@ -28,6 +28,18 @@ TEST_F(Hub, StartUpWritesTheInstallationDateOnceAndTheJourneyLevels) {
     EXPECT_EQ(hub.installationDate_Month, 3);
 }
 
+// A rewarded video stops scaled time: the clock estimate keeps to the device clock, the pacing to game time.
+TEST_F(Hub, TheClockKeepsRealTimeWhileAVideoStopsTheGame) {
+    StartUp();
+    hub.Reset_CooldownTimes_Ads();
+    world->time().timeScale = 0;
+    Run(5);
+    world->time().timeScale = 1;
+    Run(1);
+    EXPECT_NEAR(std::chrono::duration<double>(clock.Now() - hub.serverTime).count(), 0, 0.05);
+    EXPECT_NEAR(hub.cooldownTimes_Ads, 1, 0.05);
+}
+
 TEST_F(Hub, ThePacingCounterStopsJustPastItsThresholdAndTheRemoteValueChoosesIt) {
     StartUp();
     hub.Reset_CooldownTimes_Ads();
@@ -69,13 +81,16 @@ TEST_F(Hub, TheRemoteValueIsStoredAndTagsProgressionsAndABadOneChangesNothing) {
         EXPECT_EQ(hub.progression3_Analytics, "ab_ads_time_v2");
         EXPECT_EQ(hub.ab_CooldownTime_Ads, 600);
 
-        std::ofstream(dir / "bad.json") << R"({"ab_ads_time": "2x"})";
-        GameAnalytics bad(analyticsLog, dir / "bad.json");
-        world->services().Provide(&bad);
-        bad.Initialize();
-        GameManager::MyOnRemoteConfigsUpdateFunction();
-        EXPECT_EQ(preferences.GetInt("ab_ads_time"), 2);
-        EXPECT_EQ(hub.ab_CooldownTime_Ads, 600);
+        for (const char* text : {"2x", "+-1", "", "99999999999"}) {
+            SCOPED_TRACE(text);
+            std::ofstream(dir / "bad.json") << nlohmann::json{{"ab_ads_time", text}}.dump();
+            GameAnalytics bad(analyticsLog, dir / "bad.json");
+            world->services().Provide(&bad);
+            bad.Initialize();
+            GameManager::MyOnRemoteConfigsUpdateFunction();
+            EXPECT_EQ(preferences.GetInt("ab_ads_time"), 2);
+            EXPECT_EQ(hub.ab_CooldownTime_Ads, 600);
+        }
         world->services().Provide(&gameAnalytics);
     }
 }

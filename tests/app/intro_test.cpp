@@ -23,7 +23,7 @@ struct Intro : AppFixture {
         intro->introImageUI = image;
         intro->mainTextUI = Label::Of(*main);
         for (int i = 1; i <= slides; ++i)
-            intro->introScenes.push_back({"art", "slide " + std::to_string(i), "", "", "", ""});
+            intro->introScenes.push_back({"art", "slide " + std::to_string(i), "", "", i == 1 ? "chime" : "", ""});
     }
 };
 
@@ -54,6 +54,11 @@ TEST_F(Intro, EachSlideShowsFadesToBlackThenShowsItsTexts) {
     Run(1.5);
     EXPECT_TRUE(intro->IsIntroFinished());
     EXPECT_EQ(main->text, "");
+    // The cue and the end go to the debug log; no sound plays.
+    std::vector<std::string> lines;
+    for (const LogEntry& e : log.Take(LogLevel::Info))
+        if (e.text.starts_with("Play ") || e.text.starts_with("Intro")) lines.push_back(e.text);
+    EXPECT_THAT(lines, testing::ElementsAre("Play SFX: chime", "Intro finished."));
 }
 
 TEST_F(Intro, RunsOnRealTimeAndASkipEndsItBlack) {

@@ -128,6 +128,48 @@ TEST_F(Shop, KeysInFlightArePaidOnceWhenTheGameIsPausedMeanwhile) {
     EXPECT_EQ(Amount("coins"), 0);
 }
 
+// Keys bought at the exchange and coins and keys promised by the hub's fly-ins are owed while they fly: whether
+// the flight ends, the game pauses, the scene is left or the game quits meanwhile, each lands once and is in the
+// files a restart reads.
+TEST(FlyIns, LandOnceAndAreSavedWhateverInterruptsTheirFlight) {
+    drive::DriveOptions options;
+    options.scene = "shop";
+    options.moreScenes = ShopScene;
+    for (const std::string way : {"land", "pause", "leave", "quit"}) {
+        SCOPED_TRACE(way);
+        Player player(options);
+        auto amount = [](const char* currency) { return CurrencyManager::Instance()->GetAmount(currency); };
+        CurrencyManager::Instance()->SetAmount("coins", 1000);
+        const int keys = amount("keys");
+        player.Tap(kOpenStore);
+        player.Wait(0.5);
+        player.Tap(kBuyOneKey);
+        GameManager::Instance()->Show_EffectCoinsAttraction(30);
+        GameManager::Instance()->Show_EffectKeysAttraction(2);
+        player.Wait(1);
+        EXPECT_EQ(amount("coins"), 0);  // the 30 are still flying
+        EXPECT_EQ(amount("keys"), keys);
+        if (way == "land") player.Wait(1.5);
+        if (way == "pause") player.Do("pause");
+        if (way == "leave") player.world->LoadScene("shop");
+        if (way != "quit") {
+            player.Wait(0.1);
+            EXPECT_EQ(amount("coins"), 30);
+            EXPECT_EQ(amount("keys"), keys + 3);
+            if (way == "pause") player.Do("resume");
+            player.Wait(3);  // the flights' own ends pay nothing more
+            EXPECT_EQ(amount("coins"), 30);
+            EXPECT_EQ(amount("keys"), keys + 3);
+            EXPECT_THAT(player.Problems(), IsEmpty());
+        }
+        player.driver->Quit();
+        player.driver.reset();
+        Player again(options, player.data);
+        EXPECT_EQ(amount("coins"), 30);
+        EXPECT_EQ(amount("keys"), keys + 3);
+    }
+}
+
 TEST_F(Shop, AWatchedVideoPaysItsCoinsAndAClosedOneNothing) {
     const int coins = Amount("coins");
     player.Tap(kFreeCoins);

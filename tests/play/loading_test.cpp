@@ -87,6 +87,19 @@ TEST(LoadingScreen, ASilentAdServiceTimesOutAndStartWaitsForARetry) {
     EXPECT_FALSE(player.Shows(kAccept));  // answered once, asked no more
     player.Wait(15.5);
     EXPECT_TRUE(player.Shows(kErrorTitle));
+
+    // The service answers at last (a late start that is due at once): a retry finds the flow finished, and START
+    // enters the home screen.
+    player.world->services().Get<Ads>()->SetMode(Ads::Mode::Slow);
+    player.Wait(0.1);
+    player.Tap(kRetry);
+    player.Wait(0.2);
+    EXPECT_FALSE(player.Shows(kErrorTitle));
+    ASSERT_TRUE(player.Shows(kStart));
+    player.Tap(kStart);
+    player.Wait(1);
+    EXPECT_EQ(player.View()["scene"], "main");
+    EXPECT_EQ(player.View()["screen"], "main");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/kit/localized.h"
 #include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
+#include "scenes/overlays/daily_reward_owed.h"
 #include "scenes/popups/coin_popups.h"
 
 namespace zirra::homescene {
@@ -188,6 +189,8 @@ void BuildRewardGranted(HomeScene& scene) {
     });
     popup.ButtonClaim = claim;
     scene.main->frame.AddPopup(home::kRewardGrantedPopup, popup);
+    // A day-seven reward still owed from an earlier run is offered again.
+    scene.main->frame.popups->Add<overlays::OwedDaySevenOffer>();
 }
 
 void BuildStore(HomeScene& scene) {

@@ -3,15 +3,14 @@
 
 #include <fmt/core.h>
 
-#include "app/game_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
-#include "framework/ui/popup_manager.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
+#include "scenes/overlays/daily_reward_owed.h"
 #include "scenes/overlays/dialog.h"
 #include "scenes/overlays/service_overlays.h"
 #include "services/daily_reward_calendar.h"
@@ -21,34 +20,29 @@ namespace zirra {
 namespace {
 
 constexpr const char* kWeeksKey = "daily_reward_weeks";  // weeks whose seventh day was claimed
-// The reward popup's coins for its two day-seven rewards, paid here when no reward popup stands in the scene.
-constexpr int kDaySevenCoins[] = {100, 200};
 
 std::string ClockText(std::chrono::seconds left) {
     const int64_t total = left.count();
     return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
 }
 
-// Pays the day's reward; false when there is no currency store to pay it into.
-bool PayDay(World& world, int day) {
+// Claims today's reward and pays it; false when it is not yet time or there is no currency store to pay into.
+// Day seven is owed from its claim on, written in the same save, and handed to the reward popup.
+bool ClaimDay(World& world, DailyRewardCalendar& calendar) {
     CurrencyManager* currencies = CurrencyManager::Exists() ? CurrencyManager::Instance() : nullptr;
-    if (!currencies) return false;
-    if (day < DailyRewardCalendar::kDays - 1) {
+    Preferences* store = world.services().Get<Preferences>();
+    if (!currencies || !calendar.TimeExpired()) return false;
+    const int day = calendar.CurrentDay();
+    if (day < DailyRewardCalendar::kDays - 1 || !store) {
+        if (!calendar.Claim()) return false;
         currencies->Give("coins", DailyRewardCalendar::kCoins[day]);
         return true;
     }
-    Preferences* store = world.services().Get<Preferences>();
-    const int weeks = store ? store->GetInt(kWeeksKey, 0) : 0;
-    if (store) store->SetInt(kWeeksKey, weeks + 1);
-    const int index = weeks == 0 ? 7 : 8;
-    PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
-    GameManager* hub = GameManager::Instance();
-    if (hub && popups && popups->GetPopupById("reward_granted")) {
-        hub->indexReward_Granted = index;
-        popups->Show("reward_granted");
-    } else {
-        currencies->Give("coins", kDaySevenCoins[index - 7]);
-    }
+    const int weeks = store->GetInt(kWeeksKey, 0);
+    store->SetInt(kWeeksKey, weeks + 1);
+    overlays::OweDaySeven(*store, weeks == 0 ? 7 : 8);
+    calendar.Claim();  // saves the store: the claim, the week and the debt together
+    overlays::OfferDaySeven(world);
     return true;
 }
 
@@ -119,9 +113,7 @@ void ServiceOverlays::PresentDailyReward() {
     Ref<Node> root = *dialog.root;
     Node& claim = overlays::Row(*dialog.card, "claim", 980, {560, kit::sizes::Button});
     auto claimButton = kit::ChunkyButton(claim, "button", "", kit::Tone::Green, [this, root, calendar] {
-        const int day = calendar->CurrentDay();
-        if (!calendar->TimeExpired() || !PayDay(world(), day)) return;
-        calendar->Claim();
+        if (!ClaimDay(world(), *calendar)) return;
         if (Node* popup = root.get()) world().Destroy(*popup);
     });
     claimButton.node->Stretch();
