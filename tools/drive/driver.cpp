@@ -47,12 +47,13 @@ bool ParseUtc(const std::string& text, std::chrono::system_clock::time_point& ou
 
 struct Driver::State {
     ManualClock clock;
+    std::function<void(double, size_t)> onFrame;
     Session session;
     DrawList drawList;
     std::unique_ptr<Window> shotWindow;  // made at the first shot: nothing is drawn before one is asked for
 
     State(const DriveOptions& options, WallTime start)
-        : clock(start), session([&] {
+        : clock(start), onFrame(options.onFrame), session([&] {
               SessionSetup setup;
               setup.clock = &clock;
               setup.seed = options.seed;
@@ -69,7 +70,12 @@ struct Driver::State {
         if (session.lifecycle().minimised()) return;
         // Background jobs finish before the frame that could take their results, so a run repeats exactly.
         while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!onFrame) return session.Frame(kFrame);
+        const auto from = std::chrono::steady_clock::now();
         session.Frame(kFrame);
+        session.Draw(drawList);
+        onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count(),
+                drawList.batches.size());
     }
     void Steps(int frames) {
         for (int i = 0; i < frames && !session.quitRequested(); ++i) Step();
