@@ -8,8 +8,8 @@
 namespace zirra::bench {
 
 // Runs in the child. "bare" opens the window and shows an empty frame; "game" boots the whole game first; "tour"
-// shows every scene in turn. Each prints "kb=<peak memory>". "still" leaves the game's first screen alone and
-// "minimised" the same screen minimised; they print "kb=<share of a core in hundredths of a percent>
+// shows every scene in turn. Each prints "kb=<peak memory>". "still" leaves the home screen alone and "minimised"
+// the same screen minimised; they print "kb=<share of a core in hundredths of a percent>
 // frames=<frames run>". Returns 0, or 1 when there is no display.
 int FirstFrameChild(const char* what);
 

@@ -139,6 +139,7 @@ void StillScreen(benchmark::State& state) {
         const Sample still = Spawn("still"), minimised = Spawn("minimised");
         if (!still.ok || !minimised.ok) return state.SkipWithError("no display: run under xvfb-run");
         state.counters["core_%"] = double(still.kb) / 100;
+        state.counters["frames"] = double(still.frames);
         state.counters["minimised_core_%"] = double(minimised.kb) / 100;
         state.counters["minimised_frames"] = double(minimised.frames);
         Report("a still screen, share of a core", double(still.kb) / 100, 2, "%");
@@ -153,9 +154,9 @@ double CpuSeconds() {
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the game in the window as the program does for four seconds and prints the share of a core it took in the
-// last three and the frames it ran in all four. Minimised, it is minimised before the window's loop starts.
-int RunStill(Window& window, const fs::path& data, bool minimise) {
+// Runs the game from `scene` in the window as the program does for four seconds and prints the share of a core it took
+// in the last three and the frames it ran in all four. Minimised, it is minimised before the window's loop starts.
+int RunStill(Window& window, const fs::path& data, const char* scene, bool minimise) {
     SystemClock clock;
     SessionSetup setup;
     setup.clock = &clock;
@@ -165,7 +166,7 @@ int RunStill(Window& window, const fs::path& data, bool minimise) {
     setup.height = window.pixelHeight();
     Session game(std::move(setup));
     HostLoop host(game.world(), window, game.input(), game.textures(), game.lifecycle());
-    game.Boot();
+    game.Boot(scene);
     if (minimise) {
         // Settled without a window loop, then minimised the way the window tells of it.
         for (int i = 0; i < 60; ++i) game.Frame(1.0 / 60);
@@ -208,7 +209,7 @@ int FirstFrameChild(const char* what) {
         ~Cleanup() { fs::remove_all(data); }
     } cleanup{data};
     if (std::strcmp(what, "still") == 0 || std::strcmp(what, "minimised") == 0)
-        return RunStill(*window, data, std::strcmp(what, "minimised") == 0);
+        return RunStill(*window, data, "main", std::strcmp(what, "minimised") == 0);
 
     DrawList list;
     if (std::strcmp(what, "bare") == 0) {
