@@ -104,7 +104,7 @@ case "$case_name" in
         rc=$?
         [ "$rc" -eq 0 ] || fail "exit code $rc"
         [ ! -s "$work/out" ] || fail "the game printed something"
-        [ -s "$work/data/preferences.json" ] || fail "the game saved nothing"
+        [ -s "$work/data/analytics.jsonl" ] || fail "the game did not start its services"
         ;;
     version_and_help)
         run "$zirra" --version
