@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace zirra::bench {
@@ -34,6 +35,12 @@ double ReportBusiest(const std::string& what, std::vector<double>& frameMs, size
     Report(what + " at its busiest: frame work, 99th percentile", p99, 1, "ms");
     Report(what + " at its busiest: draw calls, most", double(mostDrawCalls), 60, "calls");
     return p99;
+}
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 bool PrintFigures() {

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "bench_session.h"
@@ -54,10 +53,10 @@ void IdleBattleViewFrame(benchmark::State& run) {
     std::vector<double> times;
     size_t drawCalls = 0;
     for (auto _ : run) {
-        const auto from = std::chrono::steady_clock::now();
+        const double from = bench::ThreadMilliseconds();
         screen.Push();
         screen.Frame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+        times.push_back(bench::ThreadMilliseconds() - from);
         drawCalls = std::max(drawCalls, screen.list.batches.size());
     }
     run.counters["p99_ms"] = bench::ReportBusiest("idle, battle", times, drawCalls);

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "bench_session.h"
@@ -36,10 +35,10 @@ void IdleVillageFrameAtTheCap(benchmark::State& state) {
     std::vector<double> times;
     size_t drawCalls = 0;
     for (auto _ : state) {
-        const auto from = std::chrono::steady_clock::now();
+        const double from = bench::ThreadMilliseconds();
         idle->wallet.GoldWalletValue = idle::kAmountCap;
         game.Frame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+        times.push_back(bench::ThreadMilliseconds() - from);
         drawCalls = std::max(drawCalls, game.list.batches.size());
     }
     state.counters["p99_ms"] = bench::ReportBusiest("idle, village", times, drawCalls);

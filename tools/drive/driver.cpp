@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <time.h>
 #include <cmath>
 #include <ctime>
 #include <thread>
@@ -23,6 +24,13 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 // A drag moves through each of its points over this many frames.
 constexpr int kFramesPerSegment = 6;
+
+// The time this thread has run, so that a frame's cost leaves out the time others on a busy machine took.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 }  // namespace
 
@@ -71,11 +79,10 @@ struct Driver::State {
         // Background jobs finish before the frame that could take their results, so a run repeats exactly.
         while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
         if (!onFrame) return session.Frame(kFrame);
-        const auto from = std::chrono::steady_clock::now();
+        const double from = ThreadMilliseconds();
         session.Frame(kFrame);
         session.Draw(drawList);
-        onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count(),
-                drawList.batches.size());
+        onFrame(ThreadMilliseconds() - from, drawList.batches.size());
     }
     void Steps(int frames) {
         for (int i = 0; i < frames && !session.quitRequested(); ++i) Step();
