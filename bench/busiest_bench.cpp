@@ -125,6 +125,8 @@ void SceneBusiest(benchmark::State& state, const Busy* busy) {
     state.counters["frames"] = double(times.size());
     state.counters["draw_calls"] = double(drawCalls);
     state.counters["p99_ms"] = bench::ReportBusiest(busy->scene, times, drawCalls);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
 }
 
 void Register() {
