@@ -79,13 +79,13 @@ void SceneFrame(benchmark::State& state, const char* scene) {
     state.counters["draw_calls"] = double(game.list.batches.size());
 }
 
-// Fifty rounds through every scene: the memory after the first round and how much it grew by the last, which
-// stays within what the allocator keeps for itself.
-constexpr double kLevel = 2;  // MB
+// Fifty rounds through every scene: the memory after the first round, after the 25th and after the last. The
+// caches (the atlas pages of texts and art) fill in the first rounds; after that the memory must stay level.
+constexpr double kLevel = 1;  // MB, from the 25th round to the 50th
 
 void SceneTour(benchmark::State& state) {
     Game game;
-    long first = 0, last = 0;
+    long first = 0, half = 0, last = 0;
     for (auto _ : state) {
         for (int round = 0; round < 50; ++round) {
             for (const char* scene : kScenes) {
@@ -94,12 +94,14 @@ void SceneTour(benchmark::State& state) {
                 game.Frames(20);
             }
             if (round == 0) first = ResidentKilobytes();
+            if (round == 24) half = ResidentKilobytes();
         }
         last = ResidentKilobytes();
     }
     state.counters["first_round_mb"] = double(first) / 1024;
     state.counters["growth_mb"] = double(last - first) / 1024;
-    bench::Report("memory growth from the 1st to the 50th round", double(last - first) / 1024, kLevel, "MB");
+    state.counters["second_half_growth_mb"] = double(last - half) / 1024;
+    bench::Report("memory growth from the 25th to the 50th round", double(last - half) / 1024, kLevel, "MB");
 }
 
 void Register() {
