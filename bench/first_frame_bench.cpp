@@ -154,8 +154,9 @@ double CpuSeconds() {
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the game from `scene` in the window as the program does for four seconds and prints the share of a core it took
-// in the last three and the frames it ran in all four. Minimised, it is minimised before the window's loop starts.
+// Runs the game from `scene` in the window as the program does for five seconds and prints the share of a core it took
+// in the last three, once the screen's opening animations are over, and the frames it ran in all five. Minimised, it is
+// minimised before the window's loop starts.
 int RunStill(Window& window, const fs::path& data, const char* scene, bool minimise) {
     SystemClock clock;
     SessionSetup setup;
@@ -179,7 +180,7 @@ int RunStill(Window& window, const fs::path& data, const char* scene, bool minim
     std::atomic<std::chrono::steady_clock::time_point> from{};
     const uint64_t framesBefore = game.world().time().frameCount;
     std::thread timer([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         cpuBefore = CpuSeconds();
         from = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(3));
