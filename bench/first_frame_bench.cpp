@@ -209,6 +209,8 @@ int FirstFrameChild(const char* what) {
         fs::path data;
         ~Cleanup() { fs::remove_all(data); }
     } cleanup{data};
+    // As the program makes it before a session starts.
+    fs::create_directories(data / "files");
     if (std::strcmp(what, "still") == 0 || std::strcmp(what, "minimised") == 0)
         return RunStill(*window, data, "main", std::strcmp(what, "minimised") == 0);
 
