@@ -6,46 +6,17 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <thread>
 
-#include <unistd.h>
-
+#include "bench_session.h"
 #include "framework/ui/screen_manager.h"
-#include "framework/work/worker.h"
-#include "scenes/session.h"
 #include "wordconnect/letter_wheel.h"
 #include "wordconnect/word_connect_game_manager.h"
 
 namespace zirra {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ConnectGame {
-    ManualClock clock{WallTime{std::chrono::hours{24 * 365 * 57}}};
-    fs::path data = fs::temp_directory_path() / ("zirra-connect-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<Session> session;
-    DrawList list;
-
-    ConnectGame() {
-        fs::remove_all(data);
-        SessionSetup setup;
-        setup.clock = &clock;
-        setup.dataDir = data;
-        setup.contentDir = fs::path(ZIRRA_SOURCE_DIR) / "content";
-        session = std::make_unique<Session>(std::move(setup));
-    }
-    ~ConnectGame() {
-        session.reset();
-        while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        fs::remove_all(data);
-    }
-    void Frame() {
-        clock.Advance(std::chrono::duration<double>(1 / 60.0));
-        session->Frame(1 / 60.0);
-        session->Draw(list);
-    }
+struct ConnectGame : bench::BenchSession {
+    ConnectGame() : BenchSession("zirra-connect-bench", WallTime{std::chrono::hours{24 * 365 * 57}}) {}
     void Pointer(InputEvent::Kind kind, Vec2 at) {
         InputEvent e;
         e.kind = kind;

@@ -4,35 +4,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
+#include <algorithm>
+#include <vector>
 
+#include "bench_session.h"
 #include "engine/world.h"
+#include "figures.h"
 #include "idle/battle/heroes.h"
-#include "platform/draw_list.h"
 #include "platform/log.h"
 #include "scenes/idle/idle_battle.h"
-#include "scenes/session.h"
 
 namespace zirra {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct BattleScreen {
-    fs::path data = fs::temp_directory_path() / ("zirra-bench-battle-" + std::to_string(::getpid()));
-    ManualClock clock{WallTime{}};
-    std::unique_ptr<Session> session;
-    DrawList list;
+struct BattleScreen : bench::BenchSession {
     IdleBattle* state = nullptr;
 
-    BattleScreen() {
-        fs::remove_all(data);
-        SessionSetup setup;
-        setup.clock = &clock;
-        setup.dataDir = data;
-        setup.contentDir = fs::path(ZIRRA_SOURCE_DIR) / "content";
-        session = std::make_unique<Session>(std::move(setup));
+    BattleScreen() : BenchSession("zirra-bench-battle", WallTime{}) {
         session->Boot("idle");
         Frame();
         state = session->world().FindObjectOfType<IdleBattle>();
@@ -48,15 +36,6 @@ struct BattleScreen {
         idle::SelectBuyMode(b, idle::kBuyMax);
         Frame();
     }
-    ~BattleScreen() {
-        session.reset();
-        fs::remove_all(data);
-    }
-    void Frame() {
-        clock.Advance(std::chrono::duration<double>(1 / 60.0));
-        session->Frame(1 / 60.0);
-        session->Draw(list);
-    }
     // Every skill again as soon as it is ready, the gold at the cap.
     void Push() {
         state->battle.wallet->GoldWalletValue = 1e15f;
@@ -71,11 +50,17 @@ void IdleBattleViewFrame(benchmark::State& run) {
         run.SkipWithError("the idle scene has no battle");
         return;
     }
+    std::vector<double> times;
+    size_t drawCalls = 0;
     for (auto _ : run) {
+        const double from = bench::ThreadMilliseconds();
         screen.Push();
         screen.Frame();
-        benchmark::DoNotOptimize(screen.list.vertices.data());
+        times.push_back(bench::ThreadMilliseconds() - from);
+        drawCalls = std::max(drawCalls, screen.list.batches.size());
     }
+    run.counters["p99_ms"] = bench::ReportBusiest("idle, battle", times, drawCalls);
+    run.counters["draw_calls"] = double(drawCalls);
     run.counters["nodes"] = double(screen.session->world().nodesAlive());
     run.counters["tasks"] = double(screen.session->world().routines().alive());
 }

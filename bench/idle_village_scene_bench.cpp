@@ -3,54 +3,46 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
+#include <algorithm>
+#include <vector>
 
+#include "bench_session.h"
 #include "engine/world.h"
+#include "figures.h"
 #include "idle/economy/large_value.h"
 #include "idle/economy/village_prices.h"
-#include "platform/draw_list.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_state.h"
-#include "scenes/session.h"
 
 namespace zirra {
 namespace {
 
 void IdleVillageFrameAtTheCap(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / ("zirra-bench-idle-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    ManualClock clock(std::chrono::system_clock::now());
-    SessionSetup setup;
-    setup.clock = &clock;
-    setup.dataDir = data;
-    setup.contentDir = FindContent();
-    {
-        Session session(std::move(setup));
-        session.Boot(kIdleScene);
-        session.Frame(1.0 / 60);
-        IdleState* idle = session.world().FindObjectOfType<IdleState>();
-        for (int b = 0; b < idle::kBuildingCount; ++b) {
-            idle->village.MarketPurchaseCountValueCollection[b] = 10;
-            idle->village.VillageUpgradeLevel[b] = 10;
-        }
-        idle::PurchaseCollection(idle->village, idle::kBuyMax, idle::kAmountCap, idle->Bonuses());
-        DrawList list;
-        for (int i = 0; i < 10; ++i) {
-            idle->wallet.GoldWalletValue = idle::kAmountCap;
-            session.Frame(1.0 / 60);
-            session.Draw(list);
-        }
-        for (auto _ : state) {
-            idle->wallet.GoldWalletValue = idle::kAmountCap;
-            clock.Advance(std::chrono::duration<double>(1.0 / 60));
-            session.Frame(1.0 / 60);
-            session.Draw(list);
-            benchmark::DoNotOptimize(list.batches.size());
-        }
+    bench::BenchSession game("zirra-bench-idle", std::chrono::system_clock::now());
+    Session& session = *game.session;
+    session.Boot(kIdleScene);
+    game.Frame();
+    IdleState* idle = session.world().FindObjectOfType<IdleState>();
+    for (int b = 0; b < idle::kBuildingCount; ++b) {
+        idle->village.MarketPurchaseCountValueCollection[b] = 10;
+        idle->village.VillageUpgradeLevel[b] = 10;
     }
-    fs::remove_all(data);
+    idle::PurchaseCollection(idle->village, idle::kBuyMax, idle::kAmountCap, idle->Bonuses());
+    for (int i = 0; i < 10; ++i) {
+        idle->wallet.GoldWalletValue = idle::kAmountCap;
+        game.Frame();
+    }
+    std::vector<double> times;
+    size_t drawCalls = 0;
+    for (auto _ : state) {
+        const double from = bench::ThreadMilliseconds();
+        idle->wallet.GoldWalletValue = idle::kAmountCap;
+        game.Frame();
+        times.push_back(bench::ThreadMilliseconds() - from);
+        drawCalls = std::max(drawCalls, game.list.batches.size());
+    }
+    state.counters["p99_ms"] = bench::ReportBusiest("idle, village", times, drawCalls);
+    state.counters["draw_calls"] = double(drawCalls);
 }
 BENCHMARK(IdleVillageFrameAtTheCap)->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,12 @@
-// zirra-bench: the speed figures. Run with no arguments for every benchmark; the first-frame figures start the
-// game and a bare window as child processes of this program, which need a display (run it under xvfb-run).
+// zirra-bench: the speed figures. Run with no arguments for every benchmark; the figures that need a window start
+// the game and a bare window as child processes of this program, which need a display (run it under xvfb-run).
+// The hand-over figures are printed last, each against its limit; the run fails when one misses.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "figures.h"
 #include "first_frame.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +16,5 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return zirra::bench::PrintFigures() ? 0 : 1;
 }

@@ -5,16 +5,11 @@
 
 #include <memory>
 
-#include "engine/draw/art_library.h"
-#include "engine/draw/canvas_system.h"
-#include "engine/draw/frame_drawer.h"
+#include "bench_world.h"
 #include "engine/draw/stock_art.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/display.h"
 #include "engine/ui/image.h"
-#include "engine/world.h"
 #include "framework/list/recyclable_list.h"
 
 namespace zirra {
@@ -31,28 +26,15 @@ struct LevelRow : RecyclableListItem<int> {
     void Removed() override {}
 };
 
-struct ListScreen {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    Display display;
-    World world{clock, random};
-    TextureStore store;
-    Atlas atlas{store};
-    ArtLibrary art{atlas};
-    CanvasSystem canvases{world};
-    DrawList list;
+struct ListScreen : bench::BenchWorld {
     std::unique_ptr<RecyclableListHandler<int>> handler;
     Node* content = nullptr;
     float direction = 1;
 
     explicit ListScreen(int items) {
-        world.services().Provide<Display>(&display);
-        world.services().Provide<ArtLibrary>(&art);
         auto data = std::make_shared<std::vector<int>>();
         for (int i = 0; i < items; ++i) data->push_back(i);
-        world.RegisterScene("bench", [this, data](Scene& scene) {
-            Node& root = scene.AddRoot("ui");
-            root.Add<Canvas>();
+        Boot([this, data](Node& root) {
             Node& view = root.AddChild("view");
             view.SetSize({1000, 1600});
             view.Add<RectMask>();
@@ -76,7 +58,6 @@ struct ListScreen {
                 },
                 Vec2{960, kRow}, *content, scroll);
         });
-        world.Boot("bench");
         handler->Setup();
         world.Frame(1 / 60.0);
         DrawFrame(world, list);
@@ -87,9 +68,7 @@ struct ListScreen {
         float y = content->anchoredPosition().y + 30 * direction;
         if (y > 50 * kRow || y < 0) direction = -direction;
         content->SetAnchoredPosition({0, y});
-        clock.Advance(std::chrono::duration<double>(1 / 60.0));
-        world.Frame(1 / 60.0);
-        DrawFrame(world, list);
+        Frame();
     }
 };
 

@@ -10,54 +10,26 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <vector>
 
-#include "engine/clock.h"
+#include "bench_session.h"
 #include "engine/world.h"
-#include "platform/draw_list.h"
-#include "scenes/session.h"
+#include "figures.h"
 
 namespace zirra {
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kScenes[] = {"main", "connect", "blocks", "pack", "idle"};
-constexpr double kFrame = 1.0 / 60;
+using bench::kScenes;
 
 // A session of its own over a fresh data folder, started in the loading scene and settled there.
-struct Game {
-    fs::path data = fs::temp_directory_path() / ("zirra-bench-scenes-" + std::to_string(::getpid()));
-    ManualClock clock{WallTime(std::chrono::sys_days(std::chrono::year{2027} / 3 / 17))};
-    std::unique_ptr<Session> session;
-    DrawList list;
-
-    Game() {
-        fs::remove_all(data);
-        SessionSetup setup;
-        setup.clock = &clock;
-        setup.dataDir = data;
-        setup.contentDir = FindContent();
-        session = std::make_unique<Session>(std::move(setup));
+struct Game : bench::BenchSession {
+    Game() : BenchSession("zirra-bench-scenes", WallTime(std::chrono::sys_days(std::chrono::year{2027} / 3 / 17))) {
         session->Boot();
         Frames(30);
     }
-    ~Game() {
-        session->Quit();
-        session.reset();
-        fs::remove_all(data);
-    }
-    void Frame() {
-        clock.Advance(std::chrono::duration<double>(kFrame));
-        session->Frame(kFrame);
-        list = {};
-        session->Draw(list);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
+    ~Game() { session->Quit(); }
     // Milliseconds from asking for the scene to the end of its first drawn frame.
     double Enter(const char* scene) {
         const auto from = Clock::now();
@@ -107,10 +79,13 @@ void SceneFrame(benchmark::State& state, const char* scene) {
     state.counters["draw_calls"] = double(game.list.batches.size());
 }
 
-// Fifty rounds through every scene: the memory after the first round and how much it grew by the last.
+// Fifty rounds through every scene: the memory after the first round, after the 25th and after the last. The
+// caches (the atlas pages of texts and art) fill in the first rounds; after that the memory must stay level.
+constexpr double kLevel = 1;  // MB, from the 25th round to the 50th
+
 void SceneTour(benchmark::State& state) {
     Game game;
-    long first = 0, last = 0;
+    long first = 0, half = 0, last = 0;
     for (auto _ : state) {
         for (int round = 0; round < 50; ++round) {
             for (const char* scene : kScenes) {
@@ -119,11 +94,14 @@ void SceneTour(benchmark::State& state) {
                 game.Frames(20);
             }
             if (round == 0) first = ResidentKilobytes();
+            if (round == 24) half = ResidentKilobytes();
         }
         last = ResidentKilobytes();
     }
     state.counters["first_round_mb"] = double(first) / 1024;
     state.counters["growth_mb"] = double(last - first) / 1024;
+    state.counters["second_half_growth_mb"] = double(last - half) / 1024;
+    bench::Report("memory growth from the 25th to the 50th round", double(last - half) / 1024, kLevel, "MB");
 }
 
 void Register() {

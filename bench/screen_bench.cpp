@@ -6,14 +6,9 @@
 
 #include <cmath>
 
-#include "engine/draw/art_library.h"
-#include "engine/draw/canvas_system.h"
-#include "engine/draw/frame_drawer.h"
+#include "bench_world.h"
 #include "engine/draw/stock_art.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/display.h"
 #include "engine/ui/image.h"
-#include "engine/world.h"
 
 namespace zirra {
 namespace {
@@ -66,23 +61,9 @@ void AddCard(Node& parent, int index, Vec2 at, bool moving) {
     }
 }
 
-struct Screen {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    Display display;
-    World world{clock, random};
-    TextureStore store;
-    Atlas atlas{store};
-    ArtLibrary art{atlas};
-    CanvasSystem canvases{world};
-    DrawList list;
-
+struct Screen : bench::BenchWorld {
     explicit Screen(bool withHiddenPage) {
-        world.services().Provide<Display>(&display);
-        world.services().Provide<ArtLibrary>(&art);
-        world.RegisterScene("bench", [withHiddenPage](Scene& scene) {
-            Node& root = scene.AddRoot("ui");
-            root.Add<Canvas>();
+        Boot([withHiddenPage](Node& root) {
             for (int page = 0; page < (withHiddenPage ? 2 : 1); ++page) {
                 Node& pageNode = root.AddChild(page == 0 ? "shown" : "hidden");
                 pageNode.Stretch();
@@ -94,7 +75,6 @@ struct Screen {
                 pageNode.SetActive(page == 0);
             }
         });
-        world.Boot("bench");
         // The first frame makes the art and the meshes.
         world.Frame(1 / 60.0);
         DrawFrame(world, list);
@@ -104,9 +84,7 @@ struct Screen {
 void BM_BusyScreenFrame(benchmark::State& state) {
     Screen screen(state.range(0) != 0);
     for (auto _ : state) {
-        screen.clock.Advance(std::chrono::duration<double>(1 / 60.0));
-        screen.world.Frame(1 / 60.0);
-        DrawFrame(screen.world, screen.list);
+        screen.Frame();
         benchmark::DoNotOptimize(screen.list.vertices.data());
     }
     state.counters["nodes"] = double(screen.world.nodesAlive());

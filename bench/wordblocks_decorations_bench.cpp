@@ -6,12 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/draw/art_library.h"
-#include "engine/draw/canvas_system.h"
-#include "engine/draw/frame_drawer.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/display.h"
-#include "engine/world.h"
+#include "bench_world.h"
 #include "scenes/blocks/blocks_content.h"
 #include "scenes/blocks/blocks_scene.h"
 #include "wordblocks/themes/theme_manager.h"
@@ -19,23 +14,9 @@
 namespace zirra {
 namespace {
 
-struct Decorated {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    Display display;
-    World world{clock, random};
-    TextureStore store;
-    Atlas atlas{store};
-    ArtLibrary art{atlas};
-    CanvasSystem canvases{world};
-    DrawList list;
-
+struct Decorated : bench::BenchWorld {
     explicit Decorated(int theme) {
-        world.services().Provide<Display>(&display);
-        world.services().Provide<ArtLibrary>(&art);
-        world.RegisterScene("bench", [theme](Scene& scene) {
-            Node& root = scene.AddRoot("ui");
-            root.Add<Canvas>();
+        Boot([theme](Node& root) {
             Node& decorations = root.AddChild("decorations");
             decorations.Stretch();
             const auto themes = BlocksThemes(
@@ -45,13 +26,7 @@ struct Decorated {
                 if (ids[i].type == wordblocks::ThemeItemType::Prefab)
                     themes[size_t(theme)].themeItems[i].prefab(decorations);
         });
-        world.Boot("bench");
         for (int i = 0; i < 60 * 60; ++i) Frame();
-    }
-    void Frame() {
-        clock.Advance(std::chrono::duration<double>(1 / 60.0));
-        world.Frame(1 / 60.0);
-        DrawFrame(world, list);
     }
 };
 

@@ -9,6 +9,11 @@
 #include "platform/log.h"
 
 namespace zirra {
+namespace {
+
+constexpr double kConsentLook = 0.1;  // seconds of game time
+
+}  // namespace
 
 void LoadingController::Awake() {
     isSceneLoadFinished = false;
@@ -45,14 +50,16 @@ Routine LoadingController::MainSequence() {
     co_await FollowLoad();
     SetSlider(1);
     TVM_Logger::Log("Second level loaded, waiting for the consent flow");
-    float waited = 0;
+    const double from = time().time;
     auto finished = [] {
         TVM_AdsManager* ads = TVM_AdsManager::Instance();
         return ads && ads->IsConsentFlowFinished;
     };
-    while (!finished() && waited < consentTimeout) {
-        co_await NextFrame();
-        waited += time().deltaTime;
+    // A look every tenth of a second, not every frame: the screen stays still, and the loop asleep, while the
+    // player reads the consent card.
+    while (!finished() && time().time - from < consentTimeout) {
+        auto look = Seconds(kConsentLook);
+        co_await look;
     }
     if (finished()) {
         TVM_Logger::Log("Consent flow finished");

@@ -330,7 +330,9 @@ void World::Quit() {
 }
 
 double World::IdleFor() const {
-    if (needsRedraw_ || awakeUntilFrame_ > time_.frameCount || pendingLoad_ || !pendingScene_.empty()) return 0;
+    // A load held back at 0.9 waits for whatever allows it (a tap, a routine), which wakes the world itself.
+    const bool loading = pendingLoad_ && (pendingLoad_->progress < 0.9f || pendingLoad_->allowActivation);
+    if (needsRedraw_ || awakeUntilFrame_ > time_.frameCount || loading || !pendingScene_.empty()) return 0;
     return routines_.NextWake(time_.time, time_.unscaledTime, time_.timeScale);
 }
 

@@ -90,6 +90,12 @@ void HomeManager::Set_Iniitialization() {
         hub->CheckInstallationDate();
         hub->Check_Journey_Levels();
     }
+    RefreshHome(hub);
+    Detach(Async_Set_ScrollToLevelCurrent(0.01f));
+    if (Image* top = imageGamePlayBG_Top.get()) top->node().SetActive(false);
+}
+
+void HomeManager::RefreshHome(GameManager* hub) {
     Check_BottomMenu_Notify();
     Show(Button_Play_Classic_Home, false);
     Show(Panel_DailyChallenge, true);
@@ -100,8 +106,6 @@ void HomeManager::Set_Iniitialization() {
     Check_Slider_Progress_Chest_Challenge();
     Check_Slider_Progress_Chest_Journey();
     Check_DailyReward();
-    Detach(Async_Set_ScrollToLevelCurrent(0.01f));
-    if (Image* top = imageGamePlayBG_Top.get()) top->node().SetActive(false);
 }
 
 void HomeManager::Set_Iniitialization_Home_Button() {
@@ -109,16 +113,7 @@ void HomeManager::Set_Iniitialization_Home_Button() {
     switch_Panel_DailyChallenge = switch_Panel_Journey = switch_Panel_Collection = switch_Panel_Leaderboard = false;
     GameManager* hub = GameManager::Instance();
     if (hub) hub->Check_Journey_Levels();
-    Check_BottomMenu_Notify();
-    Show(Button_Play_Classic_Home, false);
-    Show(Panel_DailyChallenge, true);
-    UnlockSteps();
-    Check_ThemeSkin();
-    SetGameSettings();
-    if (hub) hub->Check_MyRank_Leaderboard_High_Scores();
-    Check_Slider_Progress_Chest_Challenge();
-    Check_Slider_Progress_Chest_Journey();
-    Check_DailyReward();
+    RefreshHome(hub);
     Detach(Async_Set_Iniitialization_Home(0.1f));
     if (Image* top = imageGamePlayBG_Top.get()) top->node().SetActive(false);
     if (auto* game = wordsearch::WordSearchGameManager::Instance()) game->StopTimer_TimeAttack();

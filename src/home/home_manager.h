@@ -275,6 +275,9 @@ protected:
     void Update() override;
 
 private:
+    // What the home shows afresh whenever it opens: the menu's marks, the panels, the skin, the chests' progress and
+    // the daily reward.
+    void RefreshHome(GameManager* hub);
     Preferences* Prefs() const;
     // The end of a video that pays for a replay: once watched to the end it opens the day when asked, tells the
     // hub (`tellHub`) and starts the board (`play`); a video closed early only disarms the replay.

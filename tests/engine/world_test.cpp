@@ -143,10 +143,16 @@ TEST_F(WorldFixture, AnAsynchronousLoadWaitsToBeLetIn) {
     });
     auto load = world.LoadSceneAsync("next");
     load->allowActivation = false;
+    world.TakeNeedsRedraw();
+    EXPECT_EQ(world.IdleFor(), 0);  // climbing: it needs frames
     for (int i = 0; i < 10; ++i) world.Frame(1 / 60.0);
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
     EXPECT_EQ(builds, 0);
+    // Held back, it needs none: the loop may sleep until it is let in.
+    world.TakeNeedsRedraw();
+    EXPECT_GT(world.IdleFor(), 0);
     load->allowActivation = true;
+    EXPECT_EQ(world.IdleFor(), 0);
     world.Frame(1 / 60.0);
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(world.activeScene().name(), "next");

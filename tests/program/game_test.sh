@@ -1,5 +1,5 @@
 #!/bin/bash
-# Starts the real game as a player would and checks how it ends: game_test.sh CASE PATH-TO-ZIRRA
+# Starts the real game as a player would and checks how it ends: game_test.sh CASE PATH-TO-ZIRRA [BUILD-FOLDER]
 set -u
 case_name=$1
 zirra=$2
@@ -90,6 +90,21 @@ case "$case_name" in
         run "$work/zirra" --data "$work/data"
         expect_refusal "content folder is missing"
         [ ! -e "$work/data" ] || fail "the data folder was made"
+        ;;
+    installed)
+        # An installed copy, started from another folder, finds its content and plays until it is stopped.
+        cmake --install "$3" --prefix "$work/prefix" >"$work/out" 2>&1 || fail "cmake --install failed"
+        (cd / && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none "$work/prefix/bin/zirra" --data "$work/data" \
+            >"$work/out" 2>&1) &
+        pid=$!
+        sleep 3
+        kill -0 "$pid" 2>/dev/null || fail "the installed game ended by itself"
+        kill -INT "$pid"
+        wait "$pid"
+        rc=$?
+        [ "$rc" -eq 0 ] || fail "exit code $rc"
+        [ ! -s "$work/out" ] || fail "the game printed something"
+        [ -s "$work/data/analytics.jsonl" ] || fail "the game did not start its services"
         ;;
     version_and_help)
         run "$zirra" --version

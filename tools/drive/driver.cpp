@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <time.h>
 #include <cmath>
 #include <ctime>
 #include <thread>
@@ -24,6 +25,13 @@ constexpr double kFrame = 1.0 / 60;
 // A drag moves through each of its points over this many frames.
 constexpr int kFramesPerSegment = 6;
 
+// The time this thread has run, so that a frame's cost leaves out the time others on a busy machine took.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 bool ParseUtc(const std::string& text, std::chrono::system_clock::time_point& out) {
@@ -47,12 +55,13 @@ bool ParseUtc(const std::string& text, std::chrono::system_clock::time_point& ou
 
 struct Driver::State {
     ManualClock clock;
+    std::function<void(double, size_t)> onFrame;
     Session session;
     DrawList drawList;
     std::unique_ptr<Window> shotWindow;  // made at the first shot: nothing is drawn before one is asked for
 
     State(const DriveOptions& options, WallTime start)
-        : clock(start), session([&] {
+        : clock(start), onFrame(options.onFrame), session([&] {
               SessionSetup setup;
               setup.clock = &clock;
               setup.seed = options.seed;
@@ -69,7 +78,11 @@ struct Driver::State {
         if (session.lifecycle().minimised()) return;
         // Background jobs finish before the frame that could take their results, so a run repeats exactly.
         while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!onFrame) return session.Frame(kFrame);
+        const double from = ThreadMilliseconds();
         session.Frame(kFrame);
+        session.Draw(drawList);
+        onFrame(ThreadMilliseconds() - from, drawList.batches.size());
     }
     void Steps(int frames) {
         for (int i = 0; i < frames && !session.quitRequested(); ++i) Step();

@@ -24,6 +24,9 @@ struct DriveOptions {
     std::string scene;  // empty: start as the game does
     // Scenes of a test's own, registered beside the game's before it boots.
     std::function<void(World&)> moreScenes;
+    // Told after every frame what its update, layout and batching took, in milliseconds of this thread's time,
+    // and how many draw calls it made. Only a run that asks for it batches every frame.
+    std::function<void(double ms, size_t drawCalls)> onFrame;
 };
 
 class Driver {

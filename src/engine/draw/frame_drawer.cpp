@@ -130,27 +130,80 @@ void Transform(Graphic& graphic, const Mesh& mesh, float alpha, int windowHeight
     cached.bounds = {x0, y0, int(std::ceil(hi.x)) - x0, int(std::ceil(hi.y)) - y0};
 }
 
-void Append(DrawList& out, const Graphic::WindowMesh& window, const Mesh& mesh, bool clipped, const PixelRect& clip) {
+// Triangles that share a texture page and a clip, gathered before they go to the draw list, with the box they
+// cover in window pixels.
+struct Run {
+    int texture = -1;
+    bool clipped = false;
+    PixelRect clip;
+    PixelRect bounds;
+    std::vector<int> indices;
+};
+
+// How many runs back a graphic may join one with its texture and clip, passing over runs that it does not overlap.
+constexpr size_t kLookBack = 16;
+
+struct Runs {
+    std::vector<Run> runs;
+    size_t count = 0;
+
+    Run& Add(int texture, bool clipped, const PixelRect& clip, const PixelRect& bounds) {
+        // Drawn earlier, together with a run of its kind, it looks the same as long as nothing in between
+        // overlaps it: the runs it passes over cover none of its pixels.
+        for (size_t back = 0; back < std::min(count, kLookBack); ++back) {
+            Run& run = runs[count - 1 - back];
+            if (run.texture == texture && run.clipped == clipped && (!clipped || run.clip == clip)) {
+                const int x0 = std::min(run.bounds.x, bounds.x), y0 = std::min(run.bounds.y, bounds.y);
+                const int x1 = std::max(run.bounds.x + run.bounds.width, bounds.x + bounds.width);
+                const int y1 = std::max(run.bounds.y + run.bounds.height, bounds.y + bounds.height);
+                run.bounds = {x0, y0, x1 - x0, y1 - y0};
+                return run;
+            }
+            if (Overlaps(run.bounds, bounds)) break;
+        }
+        if (count == runs.size()) runs.emplace_back();
+        Run& run = runs[count++];
+        run.texture = texture;
+        run.clipped = clipped;
+        run.clip = clip;
+        run.bounds = bounds;
+        run.indices.clear();
+        return run;
+    }
+
+    // Into the draw list, after what the world passes drew.
+    void Flush(DrawList& out) {
+        for (size_t i = 0; i < count; ++i) {
+            const Run& run = runs[i];
+            const uint32_t first = uint32_t(out.indices.size());
+            out.indices.insert(out.indices.end(), run.indices.begin(), run.indices.end());
+            DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
+            if (last && last->texture == run.texture && last->clipped == run.clipped &&
+                (!run.clipped || last->clip == run.clip) && last->firstIndex + last->indexCount == first) {
+                last->indexCount += uint32_t(run.indices.size());
+                continue;
+            }
+            DrawBatch batch;
+            batch.texture = run.texture;
+            batch.clipped = run.clipped;
+            if (run.clipped) batch.clip = run.clip;
+            batch.firstIndex = first;
+            batch.indexCount = uint32_t(run.indices.size());
+            out.batches.push_back(batch);
+        }
+        count = 0;
+    }
+};
+
+void Append(DrawList& out, Runs& runs, const Graphic::WindowMesh& window, const Mesh& mesh, bool clipped,
+            const PixelRect& clip) {
     const int base = int(out.vertices.size());
     out.vertices.insert(out.vertices.end(), window.vertices.begin(), window.vertices.end());
     for (const Mesh::Part& part : mesh.parts) {
         if (part.indexCount == 0) continue;
-        const uint32_t first = uint32_t(out.indices.size());
+        Run& run = runs.Add(part.texture, clipped, clip, window.bounds);
         for (uint32_t i = 0; i < part.indexCount; ++i)
-            out.indices.push_back(base + int(mesh.indices[part.firstIndex + i]));
-        DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
-        if (last && last->texture == part.texture && last->clipped == clipped && (!clipped || last->clip == clip) &&
-            last->firstIndex + last->indexCount == first) {
-            last->indexCount += part.indexCount;
-        } else {
-            DrawBatch batch;
-            batch.texture = part.texture;
-            batch.clipped = clipped;
-            if (clipped) batch.clip = clip;
-            batch.firstIndex = first;
-            batch.indexCount = part.indexCount;
-            out.batches.push_back(batch);
-        }
+            run.indices.push_back(base + int(mesh.indices[part.firstIndex + i]));
     }
 }
 
@@ -166,6 +219,7 @@ void DrawFrame(World& world, DrawList& out) {
         for (WorldPass* pass : system->worldPasses()) pass->Draw(out);
 
     thread_local Scratch s;
+    thread_local Runs runs;
     s.canvasCount = 0;
     s.clips.clear();
     for (Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
@@ -198,9 +252,10 @@ void DrawFrame(World& world, DrawList& out) {
                 // Wholly inside its mask, it needs no clip and may join its neighbours' batch.
                 clipped = !Inside(bounds, clip);
             }
-            Append(out, graphic.windowMesh(), mesh, clipped, clip);
+            Append(out, runs, graphic.windowMesh(), mesh, clipped, clip);
         }
     }
+    runs.Flush(out);
     // Only the capacity stays for the next frame, no pointer to a graphic.
     for (size_t i = 0; i < s.canvasCount; ++i) s.canvases[i].items.clear();
 }

@@ -39,6 +39,29 @@ TEST_F(FrameDrawer, MergesNeighboursOfOneTextureAndSplitsAtAChange) {
     for (int index : list.indices) EXPECT_LT(size_t(index), list.vertices.size());
 }
 
+TEST_F(FrameDrawer, JoinsAnEarlierBatchOfItsTextureOverWhatItDoesNotOverlap) {
+    Node& canvas = AddCanvas("ui");
+    // Rows of an icon on one page beside a label on another, no two overlapping: two batches for all the rows.
+    for (int i = 0; i < 5; ++i) {
+        AddBox(canvas, "icon" + std::to_string(i), {-200, i * 120.f}, {100, 100}).Add<Quad>(1);
+        AddBox(canvas, "label" + std::to_string(i), {100, i * 120.f}, {300, 100}).Add<Quad>(2);
+    }
+    // A badge over the last label still draws after it.
+    AddBox(canvas, "badge", {100, 480}, {50, 50}).Add<Quad>(1);
+    Draw();
+    ASSERT_EQ(list.batches.size(), 3u);
+    const int expectedPages[] = {1, 2, 1};
+    const uint32_t expectedQuads[] = {5, 5, 1};
+    uint32_t next = 0;
+    for (size_t b = 0; b < 3; ++b) {
+        EXPECT_EQ(list.batches[b].texture, expectedPages[b]);
+        EXPECT_EQ(list.batches[b].indexCount, expectedQuads[b] * 6);
+        EXPECT_EQ(list.batches[b].firstIndex, next);
+        next += list.batches[b].indexCount;
+    }
+    EXPECT_EQ(next, list.indices.size());
+}
+
 TEST_F(FrameDrawer, CanvasGroupAlphaMultipliesDownAndIgnoresParentsWhenAsked) {
     Node& canvas = AddCanvas("ui");
     Node& outer = AddBox(canvas, "outer", {0, 0}, {100, 100});
