@@ -1,10 +1,15 @@
 #include "scenes/pack/pack_scene.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/data/folders.h"
 #include "engine/world.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
+#include "framework/ui/screen.h"
+#include "framework/ui/screen_manager.h"
 #include "scenes/blocks/blocks_scene.h"
 #include "scenes/connect/connect_scene.h"
 #include "scenes/kit/localized.h"
@@ -21,12 +26,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The themed categories that have levels to list; the journey and the endless boards stay in the game's own
-// scene.
+// The home's three themed panels. The timed journey, the challenge and daily lists and the song categories,
+// which make their boards as they go, stay in the game's own scene.
+constexpr std::array<std::string_view, 3> kThemedPanels = {"groups", "songs", "lyrics"};
+
+// The themed categories that have levels to list, in the table's order.
 std::vector<wordsearch::CategoryInfo> ThemedCategories(const fs::path& content) {
     std::vector<wordsearch::CategoryInfo> themed;
-    for (wordsearch::CategoryInfo& category : wordsearch::LoadCategories(content / "wordsearch"))
-        if (!category.levelFiles.empty()) themed.push_back(std::move(category));
+    for (wordsearch::CategoryInfo& category : wordsearch::LoadCategories(content / "wordsearch")) {
+        const bool onPanel =
+            std::find(kThemedPanels.begin(), kThemedPanels.end(), category.panel) != kThemedPanels.end();
+        if (onPanel && !category.levelFiles.empty()) themed.push_back(std::move(category));
+    }
     return themed;
 }
 
@@ -61,6 +72,9 @@ PackGameInfo& HostWordBlocks(PackScene& pack) {
     BlocksScene blocks = HostBlocksGame(pack.frame, kPackWordBlocksSaveId);
     blocks.game->gameScreenId = "blocks-game";
     BuildBlocksGameScreen(blocks);
+    // The chosen theme's picture behind the board alone: the shell's lists keep the frame's own background.
+    if (Screen* screen = pack.frame.screenManager->GetScreenById(blocks.game->gameScreenId))
+        BuildBlocksBackdrop(blocks, &screen->node());
     BuildBlocksPlayPopups(blocks);
     Node& node = blocks.game->node();
     node.Add<BlocksPackGame>().game = *blocks.game;

@@ -179,14 +179,15 @@ void BuildTopBar(PackScene& pack) {
     bar.SetOffsets({0, -kBarHeight}, {0, 0});
     PackTopBar& top = bar.Add<PackTopBar>();
 
+    // One row: the left pair trades places with the games list's own pair (the way back to the other games and
+    // the settings), the player level stands in the middle and the wallet in the right corner, with the store
+    // beside it on the games list.
     top.backButton = BarButton(bar, "back", 100, kit::icons::Back, kit::Tone::Glass, [] {
         if (ScreenManager* screens = ScreenManager::Instance()) screens->Back();
     });
     top.homeButton = BarButton(bar, "home", 240, "🏠", kit::Tone::Glass, [] {
         if (ScreenManager* screens = ScreenManager::Instance()) screens->Home();
     });
-    // On the games list: the settings and, in the corner the back button takes elsewhere, the way back to the
-    // other games. They fade as one group.
     Node& menu = bar.AddChild("menu");
     menu.Stretch();
     World* world = &pack.frame.canvas->world();
@@ -194,17 +195,17 @@ void BuildTopBar(PackScene& pack) {
     kit::RoundButton(games, "button", kit::icons::Games, kit::Tone::Glass, [world] {
         world->LoadScene(kMainScene);
     }).node->Stretch();
-    Node& gear = Place(menu, "settings", {1, 0.5f}, {-100, -10}, {120, 120});
+    Node& gear = Place(menu, "settings", {0, 0.5f}, {240, -10}, {120, 120});
     kit::RoundButton(gear, "button", kit::icons::Settings, kit::Tone::Glass, [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->Show("settings");
     }).node->Stretch();
     top.settingsButton = menu.Add<CanvasGroup>();
-    top.storeButton = BarButton(bar, "store", -240, "🛒", kit::Tone::Gold, [] {
+    top.storeButton = BarButton(bar, "store", -355, "🛒", kit::Tone::Gold, [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->Show(kStorePopupId);
     });
 
     // The player level: a badge with the number and the experience bar beside it.
-    Node& level = Place(bar, "level", {0.5f, 0.5f}, {0, -10}, {260, 110});
+    Node& level = Place(bar, "level", {0.5f, 0.5f}, {-30, -10}, {260, 110});
     Node& badge = Place(level, "badge", {0, 0.5f}, {55, 0}, {110, 110});
     kit::Panel(badge, "circle", kit::colors::Gold, 55).SetRaycastTarget(false);
     top.playerLevelText = kit::Label(badge, "text", "1", kit::sizes::Body, kit::colors::Ink);
@@ -223,8 +224,8 @@ void BuildTopBar(PackScene& pack) {
     progress.maxSize = 130;
     top.playerLevelProgressBar = progress;
 
-    // The coins held, under the bar's right end; level-up coins fly here.
-    Node& wallet = Place(bar, "coins", {1, 0}, {-160, -45}, {260, 80});
+    // The coins held; level-up coins fly here.
+    Node& wallet = Place(bar, "coins", {1, 0.5f}, {-155, -10}, {250, 90});
     auto coins = kit::Pill(wallet, "pill", "🪙", "0");
     coins.node->Stretch();
     for (CurrencyInfo& info : pack.frame.currency->currencyInfos)
