@@ -17,8 +17,11 @@
 #include "framework/currency/currency_manager.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
 #include "framework/pack/ui/pack_screens.h"
+#include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
 #include "player.h"
+#include "scenes/popups/coin_popups.h"
+#include "services/localization.h"
 #include "word_search_board.h"
 #include "wordblocks/views/game_controller.h"
 #include "wordblocks/views/grid_handler.h"
@@ -430,6 +433,51 @@ TEST(PackPlay, EachGamesPopupsOpenInTheShellAndTheBackKeyWalksHome) {
     player.Wait(1);
     EXPECT_EQ(player.world->activeScene().name(), "main");
     EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// Screenshots of the shell's screens, a game screen of each game and the popups, at the window shapes players have
+// and in both languages, for looking at.
+TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
+    for (auto [size, language] : {std::pair{"540x960", "es"}, {"450x975", "en"}, {"768x1024", "es"}}) {
+        drive::DriveOptions options = PackScene();
+        options.width = std::stoi(size);
+        options.height = std::stoi(std::string(size).substr(std::string(size).find('x') + 1));
+        Player player(options);
+        ASSERT_TRUE(player.world->services().Get<Localization>()->SelectLocale(language));
+        // Built again in the language, as a start in it would be.
+        player.Do("wait 0.1");
+        player.world->LoadScene("pack");
+        player.Wait(0.5);
+        const std::string name = fmt::format("{}/pack-{}-{}-", ZIRRA_BUILD_DIR, size, language);
+        const auto shot = [&](const std::string& what) { player.Do("shot " + name + what + ".png"); };
+        shot("games");
+        for (const char* popup : {"settings", kStorePopupId}) {
+            PopupManager::Instance()->Show(popup);
+            player.Wait(0.8);
+            shot(popup);
+            player.Do("back");
+            player.Wait(0.8);
+        }
+        int index = 0;
+        for (const auto& info : Hub().packGameInfos) {
+            TapText(player, "pack/screens/main/", info.name);
+            player.Wait(0.6);
+            shot(fmt::format("{}-categories", index));
+            player.Tap("pack/screens/pack-categories/list/content/pool_object");
+            player.Wait(0.6);
+            shot(fmt::format("{}-levels", index));
+            TapText(player, "pack/screens/pack-category-levels/", "1");
+            player.Wait(1.5);
+            shot(fmt::format("{}-game", index));
+            Hub().OnPackLevelComplete(PackLevelCompleteData{index, 0, 0});
+            player.Wait(1.2);
+            shot(fmt::format("{}-complete", index));
+            player.Tap(std::string(kComplete) + "home/button");
+            player.Wait(1);
+            ++index;
+        }
+        EXPECT_THAT(player.Problems(), IsEmpty()) << size;
+    }
 }
 
 }  // namespace
