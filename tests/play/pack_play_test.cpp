@@ -281,7 +281,11 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
         };
         open("1");
         EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
+        // The shell's completion stands in for the game's own, with its rewards.
+        const int held = Coins();
         c.win(player);
+        player.Wait(1);
+        EXPECT_EQ(Coins(), held);
         xp += 40;
         EXPECT_EQ(Hub().PlayerLevel * 1000 + Hub().PlayerXp, xp >= 100 ? 2000 + xp - 100 : 1000 + xp);
         player.Tap(std::string(kComplete) + "next/button");
