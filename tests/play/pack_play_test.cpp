@@ -455,7 +455,7 @@ TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
         const std::string name = fmt::format("{}/pack-{}-{}-", ZIRRA_BUILD_DIR, size, language);
         const auto shot = [&](const std::string& what) { player.Do("shot " + name + what + ".png"); };
         shot("games");
-        for (const char* popup : {"settings", kStorePopupId}) {
+        for (const char* popup : {"settings", kStorePopupId, "not_enough_coins"}) {
             PopupManager::Instance()->Show(popup);
             player.Wait(0.8);
             shot(popup);
@@ -473,6 +473,13 @@ TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
             TapText(player, "pack/screens/pack-category-levels/", "1");
             player.Wait(1.5);
             shot(fmt::format("{}-game", index));
+            if (player.Shows("pack/screens/blocks-game/hints/extra words/button")) {
+                player.Tap("pack/screens/blocks-game/hints/extra words/button");
+                player.Wait(0.8);
+                shot(fmt::format("{}-extra-words", index));
+                player.Do("back");
+                player.Wait(0.8);
+            }
             Hub().OnPackLevelComplete(PackLevelCompleteData{index, 0, 0});
             player.Wait(1.2);
             shot(fmt::format("{}-complete", index));
@@ -480,6 +487,11 @@ TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
             player.Wait(1);
             ++index;
         }
+        TapText(player, "pack/screens/main/", Hub().packGameInfos[0].name);
+        player.Wait(0.6);
+        player.Tap("pack/screens/pack-categories/list/content/pool_object");
+        player.Wait(0.6);
+        shot("0-levels-one-done");
         EXPECT_THAT(player.Problems(), IsEmpty()) << size;
     }
 }

@@ -125,11 +125,18 @@ void LevelTile(Node& row) {
     Image& face = kit::Panel(row, "face", kit::colors::Violet, 36);
     row.Add<Button>().targetGraphic = face;
     item.bkgImage = face;
+    Node& header = row.AddChild("header");
+    header.SetAnchors({0, 0.62f}, {1, 1});
+    header.SetOffsets({8, 0}, {-8, -10});
+    item.levelHeaderText = kit::Label(header, "text", "", kit::sizes::Tiny, kit::colors::White);
+    kit::Localize(*item.levelHeaderText, "Pack_Level_Header_ID");
     Node& number = row.AddChild("number");
-    number.Stretch({10, 10}, {10, 10});
+    number.SetAnchors({0, 0}, {1, 0.7f});
+    number.SetOffsets({10, 6}, {-10, 0});
     item.levelNumberText = kit::Label(number, "text", "", kit::sizes::Heading, kit::colors::White);
-    Node& done = Place(row, "complete", {1, 1}, {-30, -30}, {70, 70});
-    kit::Glyph(done, "glyph", "✅", 50);
+    // A badge in the corner under the header, clear of the number.
+    Node& done = Place(row, "complete", {1, 0}, {-26, 26}, {46, 46});
+    kit::Glyph(done, "glyph", "✅", 38);
     item.completeIcon = done;
     Node& lock = row.AddChild("locked");
     lock.Stretch();

@@ -66,6 +66,7 @@ void PackCategoryListItem::Setup(const PackGameInfo& game, const PackCategoryInf
 void PackLevelListItem::Setup(const PackGameInfo& game, int levelIndex, bool isComplete, bool isLocked) {
     SetText(levelNumberText, std::to_string(levelIndex + 1));
     SetColor(bkgImage, isLocked ? game.color.WithAlpha(0.45f) : game.color);
+    if (levelHeaderText) levelHeaderText->node().SetActive(!isLocked);
     if (levelNumberText) levelNumberText->node().SetActive(!isLocked);
     SetShown(completeIcon, isComplete);
     SetShown(lockedIcon, isLocked);

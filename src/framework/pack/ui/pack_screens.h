@@ -41,7 +41,8 @@ public:
 
 class PackLevelListItem final : public ClickableListItem {
 public:
-    Ref<Text> levelNumberText;
+    // The header over the number ("Level"), shown with it.
+    Ref<Text> levelHeaderText, levelNumberText;
     Ref<Image> bkgImage;
     Ref<Node> completeIcon, lockedIcon;
 
