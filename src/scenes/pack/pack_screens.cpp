@@ -92,9 +92,13 @@ Image& RowFace(Node& row, float height, float radius) {
 void GameRow(Node& row) {
     PackGameListItem& item = row.Add<PackGameListItem>();
     item.bkgImage = RowFace(row, 300, 48);
+    Node& icon = Place(row, "icon", {1, 0.5f}, {-140, 0}, {200, 200});
+    item.iconImage = icon.Add<Image>();
+    item.iconImage->SetRaycastTarget(false);
+    item.iconImage->SetPreserveAspect(true);
     Node& name = row.AddChild("name");
     name.SetAnchors({0, 0.5f}, {1, 1});
-    name.SetOffsets({60, 0}, {-40, -30});
+    name.SetOffsets({60, 0}, {-260, -30});
     item.nameText = kit::Label(name, "text", "", kit::sizes::Heading, kit::colors::White, HorizontalAlign::Left);
     const auto count = [&](const char* id, const char* emoji, float x, Ref<Text>& text) {
         Node& slot = row.AddChild(id);

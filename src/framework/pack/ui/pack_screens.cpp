@@ -38,6 +38,10 @@ PackGameInfo* GameAt(const ScreenData& data, size_t index) {
 void PackGameListItem::Setup(PackGameInfo& game) {
     SetText(nameText, game.name);
     SetColor(bkgImage, game.color);
+    if (iconImage) {
+        iconImage->SetSprite(game.icon);
+        iconImage->node().SetActive(bool(game.icon));
+    }
     UpdateUI(game);
 }
 
