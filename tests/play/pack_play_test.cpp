@@ -332,7 +332,7 @@ void OpenLevel(Player& player, const std::string& game, const std::string& numbe
 }
 
 // The word search lists the themed categories with levels alone: not the timed journey, the challenge and daily
-// lists, nor the categories that make their boards as they go.
+// lists, nor the song lists without level files.
 TEST(PackPlay, WordSearchOffersTheThemedCategoriesThatHaveLevels) {
     Player player(PackScene());
     player.Wait(0.5);

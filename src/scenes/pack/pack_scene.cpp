@@ -28,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The home's three themed panels. The timed journey, the challenge and daily lists and the song categories,
-// which make their boards as they go, stay in the game's own scene.
+// The home's three themed panels. The timed journey (whose clock the game keeps in the shared preferences), the
+// challenge and daily lists and the song lists stay in the game's own scene.
 constexpr std::array<std::string_view, 3> kThemedPanels = {"groups", "songs", "lyrics"};
 
 // The themed categories that have levels to list, in the table's order.
