@@ -12,11 +12,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/data/folders.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
+#include "framework/pack/ui/pack_screens.h"
+#include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
 #include "player.h"
+#include "scenes/popups/coin_popups.h"
+#include "services/localization.h"
 #include "word_search_board.h"
 #include "wordblocks/views/game_controller.h"
 #include "wordblocks/views/grid_handler.h"
@@ -245,6 +250,7 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
         const char* game;
         const char* screen;
         void (*win)(Player&);
+        int (*level)();  // the number of the level in play
     };
     Player player(PackScene());
     player.Wait(0.5);
@@ -254,8 +260,16 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
         player.Wait(0.02);
     }
     int xp = 0;
-    for (const Case& c :
-         {Case{"Word Connect", "connect-game", WinConnectLevel}, Case{"Word Blocks", "blocks-game", WinBlocksLevel}}) {
+    for (const Case& c : {Case{"Word Connect", "connect-game", WinConnectLevel,
+                               [] {
+                                   const auto& level =
+                                       wordconnect::WordConnectGameManager::Instance()->CurrentActiveLevel();
+                                   return level ? level->levelData->CategoryLevelNumber : 0;
+                               }},
+                          Case{"Word Blocks", "blocks-game", WinBlocksLevel, [] {
+                                   const auto& level = wordblocks::WordBlocksGameManager::Instance()->ActiveLevel();
+                                   return level ? level->level().LevelNumber() : 0;
+                               }}}) {
         SCOPED_TRACE(c.game);
         const auto open = [&](const std::string& number) {
             TapText(player, "pack/screens/main/", c.game);
@@ -267,12 +281,18 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
         };
         open("1");
         EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
+        // The shell's completion stands in for the game's own, with its rewards.
+        const int held = Coins();
         c.win(player);
+        player.Wait(1);
+        EXPECT_EQ(Coins(), held);
         xp += 40;
         EXPECT_EQ(Hub().PlayerLevel * 1000 + Hub().PlayerXp, xp >= 100 ? 2000 + xp - 100 : 1000 + xp);
         player.Tap(std::string(kComplete) + "next/button");
         player.Wait(0.6);
         EXPECT_THAT(Popups(player), IsEmpty());
+        EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
+        EXPECT_EQ(c.level(), 2);
         player.Do("back");
         player.Wait(0.6);
         player.Tap("pack/top bar/home/button");
@@ -299,6 +319,181 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
     again.world->LoadScene("blocks");
     again.Wait(0.5);
     EXPECT_EQ(wordblocks::WordBlocksGameManager::Instance()->state.LastCompletedLevel, 0);
+}
+
+// Opens level `number` of the first category of `game` from the games list, by taps.
+void OpenLevel(Player& player, const std::string& game, const std::string& number) {
+    TapText(player, "pack/screens/main/", game);
+    player.Wait(0.6);
+    player.Tap("pack/screens/pack-categories/list/content/pool_object");
+    player.Wait(0.6);
+    TapText(player, "pack/screens/pack-category-levels/", number);
+    player.Wait(0.6);
+}
+
+// The word search lists the themed categories with levels alone: not the timed journey, the challenge and daily
+// lists, nor the song lists without level files.
+TEST(PackPlay, WordSearchOffersTheThemedCategoriesThatHaveLevels) {
+    Player player(PackScene());
+    player.Wait(0.5);
+    const ContentFolder* content = player.world->services().Get<ContentFolder>();
+    ASSERT_TRUE(content);
+    std::vector<std::string> themed;
+    int levels = 0;
+    for (const auto& category : wordsearch::LoadCategories(content->path / "wordsearch"))
+        if ((category.panel == "groups" || category.panel == "songs" || category.panel == "lyrics") &&
+            !category.levelFiles.empty()) {
+            themed.push_back(category.displayName);
+            levels += int(category.levelFiles.size());
+        }
+    ASSERT_FALSE(themed.empty());
+    std::vector<std::string> listed;
+    for (const PackCategoryInfo& category : wordsearch::WordSearchGameManager::Instance()->GetPackCategories())
+        listed.push_back(category.name);
+    EXPECT_EQ(listed, themed);
+    EXPECT_EQ(TextOf(player, "pack/screens/main/list/content/pool_object/categories/pill/value/label"),
+              fmt::format("0/{}", themed.size()));
+    EXPECT_EQ(TextOf(player, "pack/screens/main/list/content/pool_object/levels/pill/value/label"),
+              fmt::format("0/{}", levels));
+}
+
+// Level-up coins are owed from the level-up on: a quit during the wait before they fly pays them, once.
+TEST(PackPlay, ALevelUpQuitBeforeItsCoinsFlyStillPaysThemOnce) {
+    Player player(PackScene());
+    player.Wait(0.5);
+    Hub().PlayerXp = Hub().GetNextLevelXp() - Hub().xpGrantedPerLevelCompleted;
+    const int coins = Coins();
+    OpenWordSearchLevel(player, "1");
+    WinWordSearchBoard(player);
+    EXPECT_EQ(Hub().PlayerLevel, 2);
+    EXPECT_EQ(Coins(), coins);
+    const std::filesystem::path data = player.data;
+    player.driver.reset();
+
+    Player again(PackScene(), data);
+    again.Wait(2);
+    EXPECT_EQ(Hub().PlayerLevel, 2);
+    EXPECT_EQ(Coins(), coins + Hub().GetCoinsForLevel(1));
+}
+
+// The shell's bar stands in for the game screens' own, yet a word-blocks board still being made is given up when
+// its screen is left, as in the game's own scene.
+TEST(PackPlay, LeavingTheWordBlocksScreenGivesUpItsPendingBoard) {
+    Player player(PackScene());
+    player.Wait(0.5);
+    auto* controller = player.world->FindObjectOfType<wordblocks::GameController>();
+    ASSERT_TRUE(controller);
+    // Begun and left within one frame, as a tap on the level and the back key would, so the board is still
+    // being made when the screen goes.
+    auto& game = *wordblocks::WordBlocksGameManager::Instance();
+    ScreenManager& screens = *ScreenManager::Instance();
+    screens.Show(kPackCategoriesScreen);
+    game.BeginLevel(0, 0);
+    screens.Show(game.gameScreenId);
+    ASSERT_TRUE(controller->IsBoardPending());
+    screens.Back();
+    EXPECT_FALSE(controller->IsBoardPending());
+    player.Wait(1);
+    EXPECT_EQ(screens.CurrentScreenId(), kPackCategoriesScreen);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// Each game's own popups open over its board in the shell, the back key closes them, and it then walks back
+// through the shell's lists to the games and on to the home scene.
+TEST(PackPlay, EachGamesPopupsOpenInTheShellAndTheBackKeyWalksHome) {
+    struct Case {
+        const char* game;
+        const char* screen;
+        const char* button;  // pressed up to three times, until the popup shows
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"Word Search", "game", "pack/screens/game/hints/word hint/button", "not_enough_coins"},
+        {"Word Connect", "connect-game", "pack/screens/connect-game/hint/button", "not_enough_coins"},
+        {"Word Blocks", "blocks-game", "pack/screens/blocks-game/hints/shuffle/button", "not_enough_coins"},
+        {"Word Blocks", "blocks-game", "pack/screens/blocks-game/hints/extra words/button", "extra_words"},
+    };
+    Player player(PackScene());
+    player.Wait(0.5);
+    CurrencyManager::Instance()->SetAmount("coins", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " " + c.popup);
+        OpenLevel(player, c.game, "1");
+        ASSERT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
+        player.Wait(1);
+        for (int press = 0; press < 3 && Popups(player).empty(); ++press) {
+            player.Tap(c.button);
+            player.Wait(0.8);
+        }
+        EXPECT_THAT(Popups(player), ElementsAre(c.popup));
+        for (const char* back : {c.screen, kPackLevelsScreen, kPackCategoriesScreen, "main"}) {
+            player.Do("back");
+            player.Wait(0.8);
+            EXPECT_THAT(Popups(player), IsEmpty());
+            EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), back);
+        }
+    }
+    player.Do("back");
+    player.Wait(1);
+    EXPECT_EQ(player.world->activeScene().name(), "main");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// Screenshots of the shell's screens, a game screen of each game and the popups, at the window shapes players have
+// and in both languages, for looking at.
+TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
+    for (auto [size, language] : {std::pair{"540x960", "es"}, {"450x975", "en"}, {"768x1024", "es"}}) {
+        drive::DriveOptions options = PackScene();
+        options.width = std::stoi(size);
+        options.height = std::stoi(std::string(size).substr(std::string(size).find('x') + 1));
+        Player player(options);
+        ASSERT_TRUE(player.world->services().Get<Localization>()->SelectLocale(language));
+        // Built again in the language, as a start in it would be.
+        player.Do("wait 0.1");
+        player.world->LoadScene("pack");
+        player.Wait(0.5);
+        const std::string name = fmt::format("{}/pack-{}-{}-", ZIRRA_BUILD_DIR, size, language);
+        const auto shot = [&](const std::string& what) { player.Do("shot " + name + what + ".png"); };
+        shot("games");
+        for (const char* popup : {"settings", kStorePopupId, "not_enough_coins"}) {
+            PopupManager::Instance()->Show(popup);
+            player.Wait(0.8);
+            shot(popup);
+            player.Do("back");
+            player.Wait(0.8);
+        }
+        int index = 0;
+        for (const auto& info : Hub().packGameInfos) {
+            TapText(player, "pack/screens/main/", info.name);
+            player.Wait(0.6);
+            shot(fmt::format("{}-categories", index));
+            player.Tap("pack/screens/pack-categories/list/content/pool_object");
+            player.Wait(0.6);
+            shot(fmt::format("{}-levels", index));
+            TapText(player, "pack/screens/pack-category-levels/", "1");
+            player.Wait(1.5);
+            shot(fmt::format("{}-game", index));
+            if (player.Shows("pack/screens/blocks-game/hints/extra words/button")) {
+                player.Tap("pack/screens/blocks-game/hints/extra words/button");
+                player.Wait(0.8);
+                shot(fmt::format("{}-extra-words", index));
+                player.Do("back");
+                player.Wait(0.8);
+            }
+            Hub().OnPackLevelComplete(PackLevelCompleteData{index, 0, 0});
+            player.Wait(1.2);
+            shot(fmt::format("{}-complete", index));
+            player.Tap(std::string(kComplete) + "home/button");
+            player.Wait(1);
+            ++index;
+        }
+        TapText(player, "pack/screens/main/", Hub().packGameInfos[0].name);
+        player.Wait(0.6);
+        player.Tap("pack/screens/pack-categories/list/content/pool_object");
+        player.Wait(0.6);
+        shot("0-levels-one-done");
+        EXPECT_THAT(player.Problems(), IsEmpty()) << size;
+    }
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ BlocksScene HostBlocksGame(WordGameScene frame, const std::string& saveId);
 // The themeable items and the themes of the table's skins, each with its own colours and decorations.
 std::vector<wordblocks::ItemId> BlocksThemeIds();
 std::vector<wordblocks::Theme> BlocksThemes(const std::vector<BlocksSkin>& skins);
-// The themed backdrop behind every screen.
-void BuildBlocksBackdrop(BlocksScene& blocks);
+// The themed backdrop behind every screen, or, given `under`, behind that one node's own content.
+void BuildBlocksBackdrop(BlocksScene& blocks, Node* under = nullptr);
 // The screens "main", "levels" and "themes", with the top bar.
 void BuildBlocksMenuScreens(BlocksScene& blocks);
 // The screen "game": the word list, the board, the hint buttons and the level-complete overlay.

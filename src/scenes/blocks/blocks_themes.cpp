@@ -250,11 +250,11 @@ std::vector<Theme> BlocksThemes(const std::vector<BlocksSkin>& skins) {
     return themes;
 }
 
-void BuildBlocksBackdrop(BlocksScene& blocks) {
-    Node& backdrop = blocks.frame.canvas->AddChild("theme backdrop");
+void BuildBlocksBackdrop(BlocksScene& blocks, Node* under) {
+    Node& backdrop = (under ? *under : *blocks.frame.canvas).AddChild("theme backdrop");
     backdrop.Stretch();
-    // Behind the screens, over the frame's own background.
-    backdrop.SetSiblingIndex(1);
+    // Behind the screens, over the frame's own background; or behind all else of `under`.
+    backdrop.SetSiblingIndex(under ? 0 : 1);
     Image& picture = backdrop.Add<Image>();
     picture.SetRaycastTarget(false);
     backdrop.Add<ThemeImageBehaviour>().id = "background";

@@ -92,9 +92,13 @@ Image& RowFace(Node& row, float height, float radius) {
 void GameRow(Node& row) {
     PackGameListItem& item = row.Add<PackGameListItem>();
     item.bkgImage = RowFace(row, 300, 48);
+    Node& icon = Place(row, "icon", {1, 0.5f}, {-140, 0}, {200, 200});
+    item.iconImage = icon.Add<Image>();
+    item.iconImage->SetRaycastTarget(false);
+    item.iconImage->SetPreserveAspect(true);
     Node& name = row.AddChild("name");
     name.SetAnchors({0, 0.5f}, {1, 1});
-    name.SetOffsets({60, 0}, {-40, -30});
+    name.SetOffsets({60, 0}, {-260, -30});
     item.nameText = kit::Label(name, "text", "", kit::sizes::Heading, kit::colors::White, HorizontalAlign::Left);
     const auto count = [&](const char* id, const char* emoji, float x, Ref<Text>& text) {
         Node& slot = row.AddChild(id);
@@ -125,11 +129,18 @@ void LevelTile(Node& row) {
     Image& face = kit::Panel(row, "face", kit::colors::Violet, 36);
     row.Add<Button>().targetGraphic = face;
     item.bkgImage = face;
+    Node& header = row.AddChild("header");
+    header.SetAnchors({0, 0.62f}, {1, 1});
+    header.SetOffsets({8, 0}, {-8, -10});
+    item.levelHeaderText = kit::Label(header, "text", "", kit::sizes::Tiny, kit::colors::White);
+    kit::Localize(*item.levelHeaderText, "Pack_Level_Header_ID");
     Node& number = row.AddChild("number");
-    number.Stretch({10, 10}, {10, 10});
+    number.SetAnchors({0, 0}, {1, 0.7f});
+    number.SetOffsets({10, 6}, {-10, 0});
     item.levelNumberText = kit::Label(number, "text", "", kit::sizes::Heading, kit::colors::White);
-    Node& done = Place(row, "complete", {1, 1}, {-30, -30}, {70, 70});
-    kit::Glyph(done, "glyph", "✅", 50);
+    // A badge in the corner under the header, clear of the number.
+    Node& done = Place(row, "complete", {1, 0}, {-26, 26}, {46, 46});
+    kit::Glyph(done, "glyph", "✅", 38);
     item.completeIcon = done;
     Node& lock = row.AddChild("locked");
     lock.Stretch();
@@ -179,14 +190,15 @@ void BuildTopBar(PackScene& pack) {
     bar.SetOffsets({0, -kBarHeight}, {0, 0});
     PackTopBar& top = bar.Add<PackTopBar>();
 
+    // One row: the left pair trades places with the games list's own pair (the way back to the other games and
+    // the settings), the player level stands in the middle and the wallet in the right corner, with the store
+    // beside it on the games list.
     top.backButton = BarButton(bar, "back", 100, kit::icons::Back, kit::Tone::Glass, [] {
         if (ScreenManager* screens = ScreenManager::Instance()) screens->Back();
     });
     top.homeButton = BarButton(bar, "home", 240, "🏠", kit::Tone::Glass, [] {
         if (ScreenManager* screens = ScreenManager::Instance()) screens->Home();
     });
-    // On the games list: the settings and, in the corner the back button takes elsewhere, the way back to the
-    // other games. They fade as one group.
     Node& menu = bar.AddChild("menu");
     menu.Stretch();
     World* world = &pack.frame.canvas->world();
@@ -194,17 +206,17 @@ void BuildTopBar(PackScene& pack) {
     kit::RoundButton(games, "button", kit::icons::Games, kit::Tone::Glass, [world] {
         world->LoadScene(kMainScene);
     }).node->Stretch();
-    Node& gear = Place(menu, "settings", {1, 0.5f}, {-100, -10}, {120, 120});
+    Node& gear = Place(menu, "settings", {0, 0.5f}, {240, -10}, {120, 120});
     kit::RoundButton(gear, "button", kit::icons::Settings, kit::Tone::Glass, [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->Show("settings");
     }).node->Stretch();
     top.settingsButton = menu.Add<CanvasGroup>();
-    top.storeButton = BarButton(bar, "store", -240, "🛒", kit::Tone::Gold, [] {
+    top.storeButton = BarButton(bar, "store", -355, "🛒", kit::Tone::Gold, [] {
         if (PopupManager* popups = PopupManager::Instance()) popups->Show(kStorePopupId);
     });
 
     // The player level: a badge with the number and the experience bar beside it.
-    Node& level = Place(bar, "level", {0.5f, 0.5f}, {0, -10}, {260, 110});
+    Node& level = Place(bar, "level", {0.5f, 0.5f}, {-30, -10}, {260, 110});
     Node& badge = Place(level, "badge", {0, 0.5f}, {55, 0}, {110, 110});
     kit::Panel(badge, "circle", kit::colors::Gold, 55).SetRaycastTarget(false);
     top.playerLevelText = kit::Label(badge, "text", "1", kit::sizes::Body, kit::colors::Ink);
@@ -223,8 +235,8 @@ void BuildTopBar(PackScene& pack) {
     progress.maxSize = 130;
     top.playerLevelProgressBar = progress;
 
-    // The coins held, under the bar's right end; level-up coins fly here.
-    Node& wallet = Place(bar, "coins", {1, 0}, {-160, -45}, {260, 80});
+    // The coins held; level-up coins fly here.
+    Node& wallet = Place(bar, "coins", {1, 0.5f}, {-155, -10}, {250, 90});
     auto coins = kit::Pill(wallet, "pill", "🪙", "0");
     coins.node->Stretch();
     for (CurrencyInfo& info : pack.frame.currency->currencyInfos)

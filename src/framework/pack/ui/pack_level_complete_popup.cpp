@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "framework/currency/coin_animation_manager.h"
@@ -11,6 +9,7 @@
 #include "framework/owed.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
 #include "framework/ui/ui_line.h"
+#include "services/localization.h"
 
 namespace zirra {
 
@@ -21,6 +20,17 @@ T Item(const PopupData& data, size_t index, T fallback) {
     if (data.size() <= index) return fallback;
     const T* value = std::any_cast<T>(&data[index]);
     return value ? *value : fallback;
+}
+
+// "{0}: Lvl {1}" with the category's name and the level's number, in the player's language when the texts have
+// the line.
+std::string LevelLine(const Component& from, const std::string& category, int number) {
+    const Localization* texts = from.world().services().Get<Localization>();
+    std::string line = texts ? texts->Text(PackLevelCompletePopup::kLevelLineKey) : "";
+    if (line.find("{0}") == std::string::npos || line.find("{1}") == std::string::npos) line = "{0}: Lvl {1}";
+    line.replace(line.find("{1}"), 3, std::to_string(number));
+    line.replace(line.find("{0}"), 3, category);
+    return line;
 }
 
 // Waits out the bar, then pays the debt and flies the coins in from the popup, if it still stands.
@@ -54,7 +64,7 @@ void PackLevelCompletePopup::OnShowing(const PopupData& inData) {
             category = categories[size_t(data.categoryIndex)].name;
     }
     if (gameNameText) gameNameText->SetText(game.name);
-    if (gameLevelText) gameLevelText->SetText(fmt::format("{0}: Lvl {1}", category, data.levelIndex + 1));
+    if (gameLevelText) gameLevelText->SetText(LevelLine(*this, category, data.levelIndex + 1));
     // Already raised when this completion levelled the player up.
     if (playerLevelText) playerLevelText->SetText(std::to_string(hub->PlayerLevel));
     if (playerLevelProgressBar) playerLevelProgressBar->SetProgress(float(fromXp) / float(needed));

@@ -18,6 +18,8 @@ class PackLevelCompletePopup final : public Popup {
 public:
     // The bar runs for kBarSeconds after kBarDelay; the coins come kLevelUpWait after showing.
     static constexpr float kBarSeconds = 0.5f, kBarDelay = 0.5f, kLevelUpWait = 1.f;
+    // The text of the level line, "{0}: Lvl {1}" in English.
+    static constexpr const char* kLevelLineKey = "Pack_Level_Line_ID";
 
     Ref<Text> gameNameText, gameLevelText, playerLevelText;
     Ref<ProgressBar> playerLevelProgressBar;

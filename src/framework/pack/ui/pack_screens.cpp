@@ -38,6 +38,10 @@ PackGameInfo* GameAt(const ScreenData& data, size_t index) {
 void PackGameListItem::Setup(PackGameInfo& game) {
     SetText(nameText, game.name);
     SetColor(bkgImage, game.color);
+    if (iconImage) {
+        iconImage->SetSprite(game.icon);
+        iconImage->node().SetActive(bool(game.icon));
+    }
     UpdateUI(game);
 }
 
@@ -66,6 +70,7 @@ void PackCategoryListItem::Setup(const PackGameInfo& game, const PackCategoryInf
 void PackLevelListItem::Setup(const PackGameInfo& game, int levelIndex, bool isComplete, bool isLocked) {
     SetText(levelNumberText, std::to_string(levelIndex + 1));
     SetColor(bkgImage, isLocked ? game.color.WithAlpha(0.45f) : game.color);
+    if (levelHeaderText) levelHeaderText->node().SetActive(!isLocked);
     if (levelNumberText) levelNumberText->node().SetActive(!isLocked);
     SetShown(completeIcon, isComplete);
     SetShown(lockedIcon, isLocked);

@@ -23,7 +23,8 @@ inline constexpr const char* kPackLevelsScreen = "pack-category-levels";
 class PackGameListItem final : public ClickableListItem {
 public:
     Ref<Text> nameText, categoriesCompletedText, levelsCompletedText;
-    Ref<Image> bkgImage;
+    // The icon stands only for a game that has one.
+    Ref<Image> bkgImage, iconImage;
 
     void Setup(PackGameInfo& game);
     // "completed/all" categories and levels.
@@ -41,7 +42,8 @@ public:
 
 class PackLevelListItem final : public ClickableListItem {
 public:
-    Ref<Text> levelNumberText;
+    // The header over the number ("Level"), shown with it.
+    Ref<Text> levelHeaderText, levelNumberText;
     Ref<Image> bkgImage;
     Ref<Node> completeIcon, lockedIcon;
 
