@@ -405,5 +405,34 @@ TEST(WordSearchByHand, AHalfPlayedLevelIsFoundAsItWasLeftAfterARestart) {
     EXPECT_THAT(again.Problems(), IsEmpty());
 }
 
+// The language popup opens over the settings that lead to it and takes the taps there; the word search then
+// speaks the chosen language.
+TEST(WordSearchByHand, TheLanguageIsChosenFromTheSettings) {
+    Player player;
+    Start(player);
+    player.Tap("main/screens/main/home/top bar/settings/button");
+    player.Wait(0.8);
+    player.Tap("main/popups/settings popup/card/body/language/button");
+    player.Wait(0.8);
+    ASSERT_THAT(Popups(player), ElementsAre("settings", "select_language"));
+    const std::string popup = "main/popups/select_language popup/card/body/";
+    EXPECT_EQ(TextOf(player, popup + "language/text"), "English");
+    player.Tap(popup + "next/button");
+    player.Wait(0.3);
+    EXPECT_EQ(TextOf(player, popup + "language/text"), "Spanish");
+    player.Tap(popup + "save/button");
+    player.Wait(0.8);
+    EXPECT_THAT(Popups(player), ElementsAre("settings"));
+    player.Do("back");
+    player.Wait(0.8);
+    EXPECT_THAT(Popups(player), IsEmpty());
+    player.Tap(Card("groups", "zirra_On_Stage_001", "face"));
+    player.Wait(0.8);
+    TapText(player, "main/screens/levels", "NIVEL 1");
+    AwaitBoard(player);
+    EXPECT_EQ(TextOf(player, kBarLevel), "NIVEL 1");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zirra
