@@ -144,6 +144,19 @@ void BackHome(Player& player) {
     ASSERT_EQ(Screen(player), "main");
 }
 
+// From a won board to the home screen: the reward taken, then the popup's way out and the bar's back button.
+void LeaveWon(Player& player) {
+    ASSERT_THAT(Popups(player), ElementsAre("level_completed"));
+    if (player.Shows(std::string(kCompleted) + "claim/button")) {
+        player.Tap(std::string(kCompleted) + "claim/button");
+        player.Wait(3);
+    }
+    const std::string home = std::string(kCompleted) + "home/button";
+    player.Tap(player.Shows(home) ? home : std::string(kCompleted) + "categories/button");
+    player.Wait(1);
+    BackHome(player);
+}
+
 TEST(WordSearchByHand, AThemedLevelIsWonFromItsCardPaysAndCountsOnTheCard) {
     Player player;
     Start(player);
@@ -279,14 +292,7 @@ TEST(WordSearchByHand, ATimedJourneyLevelRunsOutAndGoesOnEachOfTheThreeWays) {
     AwaitBoard(player);
     FindTheRest(player);
     ASSERT_THAT(Popups(player), ElementsAre("level_completed"));
-    if (player.Shows(std::string(kCompleted) + "claim/button")) {
-        player.Tap(std::string(kCompleted) + "claim/button");
-        player.Wait(3);
-    }
-    const std::string home = std::string(kCompleted) + "home/button";
-    player.Tap(player.Shows(home) ? home : std::string(kCompleted) + "categories/button");
-    player.Wait(1);
-    BackHome(player);
+    LeaveWon(player);
 
     player.Tap(std::string(kJourney) + "play/button");
     AwaitBoard(player);
@@ -366,9 +372,12 @@ TEST(WordSearchByHand, AThemeIsUnlockedWithCoinsAndAKeyThemeWaitsForKeys) {
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
-TEST(WordSearchByHand, AHalfPlayedLevelIsFoundAsItWasLeftAfterARestart) {
-    std::filesystem::path data;
-    std::vector<std::string> grid, left;
+// A random board of the themes menu and a pre-made level, each left half-played, the second as the window
+// closes on it; after a restart both are found as they were.
+TEST(WordSearchByHand, HalfPlayedBoardsAreFoundAsTheyWereLeftAfterARestart) {
+    struct Left {
+        std::vector<std::string> grid, words;
+    };
     const auto lettersOf = [](const ScreenBoard& board) {
         std::vector<std::string> rows;
         for (const auto& row : board.rows) {
@@ -377,18 +386,35 @@ TEST(WordSearchByHand, AHalfPlayedLevelIsFoundAsItWasLeftAfterARestart) {
         }
         return rows;
     };
+    // Finds `count` words of the board on screen and notes what is left.
+    const auto playSome = [&](Player& player, size_t count, Left& left) {
+        const ScreenBoard board = ReadBoard(player);
+        const auto words = WordsLeft(player);
+        ASSERT_GT(words.size(), count);
+        for (size_t i = 0; i < count; ++i) ASSERT_TRUE(DragWord(player, board, words[i]));
+        left = {lettersOf(board), WordsLeft(player)};
+        EXPECT_EQ(left.words.size(), words.size() - count);
+    };
+    const auto openRandom = [](Player& player) {
+        player.Tap(std::string(kThemes) + "buttons/all themes/button");
+        player.Wait(0.8);
+        TapText(player, "main/screens/categories", "The Band");
+        player.Wait(0.8);
+    };
+    std::filesystem::path data;
+    Left random, level;
     {
         Player player;
         Start(player);
+        openRandom(player);
+        player.Tap(std::string(kSelected) + "mode/casual/button");
+        player.Wait(0.6);
+        player.Tap(std::string(kSelected) + "difficulty/hard/button");
+        AwaitBoard(player);
+        playSome(player, 1, random);
+        BackHome(player);
         OpenLevel(player, "lyrics", "zirra_Feelings_001", 1);
-        const ScreenBoard board = ReadBoard(player);
-        const auto words = WordsLeft(player);
-        ASSERT_GT(words.size(), 2u);
-        ASSERT_TRUE(DragWord(player, board, words[0]));
-        ASSERT_TRUE(DragWord(player, board, words[1]));
-        grid = lettersOf(board);
-        left = WordsLeft(player);
-        EXPECT_EQ(left.size(), words.size() - 2);
+        playSome(player, 2, level);
         EXPECT_THAT(player.Problems(), IsEmpty());
         player.owned = false;
         data = player.data;
@@ -398,10 +424,18 @@ TEST(WordSearchByHand, AHalfPlayedLevelIsFoundAsItWasLeftAfterARestart) {
     again.owned = true;
     Start(again);
     OpenLevel(again, "lyrics", "zirra_Feelings_001", 1);
-    EXPECT_EQ(lettersOf(ReadBoard(again)), grid);
-    EXPECT_EQ(WordsLeft(again), left);
+    EXPECT_EQ(lettersOf(ReadBoard(again)), level.grid);
+    EXPECT_EQ(WordsLeft(again), level.words);
     FindTheRest(again);
     EXPECT_THAT(Popups(again), ElementsAre("level_completed"));
+    LeaveWon(again);
+
+    openRandom(again);
+    EXPECT_EQ(TextOf(again, std::string(kSelected) + "mode/casual/button/face/label"), "PLAY");
+    again.Tap(std::string(kSelected) + "mode/continue/button");
+    AwaitBoard(again);
+    EXPECT_EQ(lettersOf(ReadBoard(again)), random.grid);
+    EXPECT_EQ(WordsLeft(again), random.words);
     EXPECT_THAT(again.Problems(), IsEmpty());
 }
 
