@@ -59,7 +59,14 @@ std::string CheckLevel(const Board& board, const std::vector<std::string>& block
     for (const std::string& word : board.words) {
         const int count = CountOccurrences(board, word);
         if (count != 1) return word + " lies in the grid " + std::to_string(count) + " times";
+        // The hint and the found line are drawn from the placement, so it must name the word's one run.
+        const std::string letters = WithoutBlanks(word);
+        const auto placed =
+            std::count_if(board.wordPlacements.begin(), board.wordPlacements.end(),
+                          [&](const Board::WordPlacement& p) { return WithoutBlanks(p.word) == letters; });
+        if (placed != 1) return word + " has " + std::to_string(placed) + " placements";
     }
+    if (board.wordPlacements.size() != board.words.size()) return "a placement names no word of the list";
     if (auto bad = BlockedWordsIn(board, blocked); !bad.empty()) return "the grid spells a blocked word";
     return {};
 }

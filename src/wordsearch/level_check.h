@@ -1,7 +1,8 @@
 #pragma once
 
 // What makes a board fit to ship: every word lies in the grid exactly once (in any of the eight directions,
-// a word that reads the same both ways counting once), and nothing in the grid spells a blocked word.
+// a word that reads the same both ways counting once) and has one placement, and nothing in the grid spells a
+// blocked word.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "wordsearch/category_info.h"
+
 namespace zirra::wordsearch {
 namespace {
 
@@ -19,8 +23,35 @@ TEST(LevelCheck, CountsEachRunOnceInEveryDirection) {
     EXPECT_EQ(CountOccurrences(board, "CAT"), 3);  // across, down the diagonal and backwards on the last row
     EXPECT_EQ(CountOccurrences(Grid({"POP"}, {}), "POP"), 1);  // a palindrome read both ways is one run
     EXPECT_EQ(CheckLevel(board, {}), "CAT lies in the grid 3 times");
-    EXPECT_EQ(CheckLevel(Grid({"DOGX"}, {"DOG"}), {"GOD"}), "the grid spells a blocked word");
-    EXPECT_EQ(CheckLevel(Grid({"DOGX"}, {"DOG"}), {"CAT"}), "");
+}
+
+TEST(LevelCheck, EachWordNeedsItsOnePlacement) {
+    Board board = Grid({"DOGX"}, {"DOG"});
+    EXPECT_EQ(CheckLevel(board, {"CAT"}), "DOG has 0 placements");
+    board.wordPlacements.push_back({"DOG", {0, 0}, 0, 1});
+    EXPECT_EQ(CheckLevel(board, {"CAT"}), "");
+    EXPECT_EQ(CheckLevel(board, {"GOD"}), "the grid spells a blocked word");
+    board.wordPlacements.push_back({"DOG", {0, 0}, 0, 1});
+    EXPECT_EQ(CheckLevel(board, {}), "DOG has 2 placements");
+}
+
+// Every level the game loads, read as the game reads it, holds each of its words once and spells nothing blocked.
+TEST(LevelCheck, EveryShippedLevelPasses) {
+    const std::filesystem::path root = std::filesystem::path(ZIRRA_CONTENT_DIR) / "wordsearch";
+    std::vector<std::string> blocked;
+    std::ifstream in(root / "blocked.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) blocked.push_back(line);
+    ASSERT_FALSE(blocked.empty());
+    int levels = 0;
+    for (const CategoryInfo& category : LoadCategories(root))
+        for (size_t i = 0; i < category.levelFiles.size(); ++i, ++levels) {
+            std::string error;
+            const auto board = Board::FromJson(category.levelFiles[i].text, &error);
+            ASSERT_TRUE(board) << category.saveId << " level " << i + 1 << ": " << error;
+            EXPECT_EQ(CheckLevel(*board, blocked), "") << category.saveId << " level " << i + 1;
+        }
+    EXPECT_EQ(levels, 18 * 20 + 50);
 }
 
 }  // namespace

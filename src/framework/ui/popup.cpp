@@ -31,6 +31,8 @@ bool Popup::Show(PopupData inData, PopupClosed callback) {
     else
         DoFadeAnim();
     OnShowing(inData);
+    // Drawn over every popup already open, as it is above them in the stack; one it opened itself stays below.
+    node().SetAsLastSibling();
     ResumeCountdown();
     return true;
 }

@@ -280,31 +280,32 @@ void BuildGame(MainScene& main) {
     game.loadingIndicator = loading;
 
     // The two hints, each with its price.
-    Node& hints = Place(s, "hints", {0.5f, 0}, {0, 150}, {960, kit::sizes::Button + 10});
+    Node& hints = Place(s, "hints", {0.5f, 0}, {0, 150}, {1000, kit::sizes::Button + 10});
     Ref<WordSearchGameManager> manager = game;
     const auto hint = [&](const char* name, const char* emoji, const char* key, float x,
                           void (WordSearchGameManager::*use)(), Ref<Text>& price) {
-        Node& slot = Place(hints, name, {0.5f, 0.5f}, {x, 0}, {420, kit::sizes::Button});
+        Node& slot = Place(hints, name, {0.5f, 0.5f}, {x, 0}, {390, kit::sizes::Button});
         auto parts = kit::ChunkyButton(slot, "button", "", kit::Tone::Gold, [manager, use] {
             if (WordSearchGameManager* m = manager.get()) (m->*use)();
         });
         parts.node->Stretch();
-        parts.label->node().SetAnchors({0, 0}, {0.66f, 1});
-        parts.label->node().SetOffsets({24, 0}, {0, 0});
+        parts.label->node().SetAnchors({0, 0}, {0.72f, 1});
+        parts.label->node().SetOffsets({16, 0}, {0, 0});
         const std::string icon = emoji;
         kit::Localize(*parts.label, key, [icon](const std::string& text) { return icon + " " + text; });
         Node& cost = parts.face->AddChild("price");
-        cost.SetAnchors({0.62f, 0}, {1, 1});
-        cost.SetOffsets({0, 0}, {-24, 0});
+        cost.SetAnchors({0.7f, 0}, {1, 1});
+        cost.SetOffsets({0, 0}, {-16, 0});
         price = kit::Label(cost, "text", "", kit::sizes::Body, kit::Colors(kit::Tone::Gold).text);
     };
-    hint("word hint", "💡", "WordSearch_Hint_Word_ID", -230, &WordSearchGameManager::HintHighlightWord,
+    hint("word hint", "💡", "WordSearch_Hint_Word_ID", -300, &WordSearchGameManager::HintHighlightWord,
          screen.wordHintCostText);
-    hint("letter hint", "🔍", "WordSearch_Hint_Letter_ID", 230, &WordSearchGameManager::HintHighlightLetter,
+    hint("letter hint", "🔍", "WordSearch_Hint_Letter_ID", 300, &WordSearchGameManager::HintHighlightLetter,
          screen.letterHintCostText);
 
-    // Where the player's pet stands beside the board; the home's pet display fills it.
-    Node& pet = Place(s, "pet", {0, 0}, {110, 330}, {160, 160});
+    // Where the player's pet stands, between the hints: on a tall board any spot beside the grid would hide
+    // letters. The home's pet display fills it.
+    Node& pet = Place(s, "pet", {0.5f, 0}, {0, 150}, {160, 160});
     pet.SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "framework/ui/ui_animation.h"
 #include "services/ads.h"
 #include "wordsearch/ui/pop.h"
 #include "wordsearch/ui/rewarded.h"
@@ -140,9 +141,31 @@ void LevelCompletedPopup::CompleteMethod_CompletedRewards_Ads(bool completed) {
     (void)VideoAvailable();
 }
 
+namespace {
+
+// Shows a claim's effect and sends what it holds up from the reward towards the bar's wallet, fading on the way,
+// within the fly-in: it never stays over the reward it leaves. Each run starts again from the reward.
+void Attract(const Ref<Node>& effect) {
+    Node* node = effect.get();
+    if (!node) return;
+    node->SetActive(true);
+    constexpr float kRise = 700;  // reference pixels, about the way to the bar
+    const float time = float(LevelCompletedPopup::kFlyIn) * 0.8f;
+    for (const auto& item : node->children()) {
+        UIAnimation& rise = UIAnimation::PositionY(*item, 0, kRise, time);
+        rise.style = UIAnimation::Style::EaseIn;
+        rise.Play();
+        UIAnimation& fade = UIAnimation::Alpha(*item, 1, 0, time);
+        fade.style = UIAnimation::Style::EaseIn;
+        fade.Play();
+    }
+}
+
+}  // namespace
+
 void LevelCompletedPopup::GetClaimCompletedRewards() {
-    if (coinsAwarded > 0) SetActive(effectCoinsAttraction, true);
-    if (keysAwarded > 0) SetActive(effectKeysAttraction, true);
+    if (coinsAwarded > 0) Attract(effectCoinsAttraction);
+    if (keysAwarded > 0) Attract(effectKeysAttraction);
     OwedId debt = 0;
     if (HasReward()) {
         const int coins = ratioReward * coinsAwarded, keys = ratioReward * keysAwarded;

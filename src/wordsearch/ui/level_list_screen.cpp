@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_system.h"
 #include "engine/ui/text.h"
+#include "wordsearch/ui/level_caption.h"
 #include "wordsearch/word_search_game_manager.h"
 
 namespace zirra::wordsearch {
@@ -14,7 +15,7 @@ void LevelListItem::HideAllIcons() {
 
 void LevelListItem::Setup(const int& levelIndex) {
     HideAllIcons();
-    if (Text* text = levelText.get()) text->SetText("LEVEL " + std::to_string(levelIndex + 1));
+    if (Text* text = levelText.get()) text->SetText(LevelCaption(*this, levelIndex + 1));
     const WordSearchGameManager* manager =
         WordSearchGameManager::Exists() ? WordSearchGameManager::Instance() : nullptr;
     const CategoryInfo* category = manager ? manager->ActiveCategoryInfo() : nullptr;

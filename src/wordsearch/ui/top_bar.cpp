@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/screen_manager.h"
 #include "framework/ui/ui_animation.h"
+#include "wordsearch/ui/level_caption.h"
 #include "wordsearch/word_search_game_manager.h"
 
 namespace zirra::wordsearch {
@@ -30,7 +31,7 @@ void TopBar::Update() {
     if (coinAmountText && keyAmountText && levelNumberText) {
         coinAmountText->SetText(coins);
         keyAmountText->SetText(keys);
-        levelNumberText->SetText("LEVEL " + std::to_string(manager->ActiveLevelIndex + 1));
+        levelNumberText->SetText(LevelCaption(*this, manager->ActiveLevelIndex + 1));
     }
     if (Text* t = coinAmountText_TMP.get()) t->SetText(coins);
     if (Text* t = keyAmountText_TMP.get()) t->SetText(keys);
