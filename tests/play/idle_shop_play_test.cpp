@@ -118,7 +118,7 @@ TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTh
             player.Tap(kBundleCollect);
             ++presses;
         }
-        EXPECT_EQ(presses, 13);
+        EXPECT_EQ(presses, 11);  // the chest's eleven heroes over ten presses
         float cards = 0;
         for (float c : shop.fight()->heroes.SubHeroItemCount) cards += c;
         EXPECT_EQ(cards, 12);  // the rare hero and the chest's eleven

@@ -27,6 +27,10 @@ class IdleState;
 class Preferences;
 struct IdleScene;
 
+// The shell's sound effects, in the order of the sound table; the last is the purchase's.
+enum class IdleSound { Tap, Collect, Gems, Reveal, Prestige, Purchase };
+inline constexpr int kIdleSounds = 6;
+
 class IdleShop final : public Component {
 public:
     Ref<IdleState> state;
@@ -60,9 +64,14 @@ public:
     Ref<AudioSource> tracks[2];
     // True while the battle or the team view shows.
     std::function<bool()> battleTab;
+    // The sound effects, muted together by the sound switch.
+    Ref<AudioSource> sounds[kIdleSounds];
+    void PlaySound(IdleSound sound);
+    void PlayPurchaseSound() { PlaySound(IdleSound::Purchase); }
 
     // The operations the buttons call.
     void BuyBoost(idle::Boost boost);
+    void CloseBoost();
     void BuySummon(idle::Summon summon);
     void CollectSummon();
     void BuyArtifact(int i);
@@ -101,13 +110,15 @@ protected:
 private:
     void Watch();
     void SaveChanges();
+    // Takes the achievement file just read: its counters seed the wallet's and the waves'.
+    void TakeAchievementRecord();
+    void ApplySoundMute();
     idle::LocalTime Now() const;
 
     float sinceStart_ = 0;
     bool recordLoaded_ = false;
     bool bundleRolled_ = false, bundleFixed_ = false;
     float lastWave_ = -1;
-    long long lastLevels_ = -1;
 };
 
 // Redraws its part of a view whenever the shop's version or the gems have moved, while the view shows.

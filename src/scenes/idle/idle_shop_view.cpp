@@ -1,6 +1,7 @@
 // The Shop view: its boost tab (daily bundle, the four boosts, the video gift) and its items tab (summons and
 // artifacts), and the pop-ups that hand over what was bought.
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -276,6 +277,32 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
                  remaining.SetText(kit::Tr(shop, "Idle_Remaining_ID") + " " + std::to_string(shop.summons.remaining()));
              });
 
+    // A bought boost: its picture and name, and for a time travel the gold it paid.
+    auto boost =
+        kit::PopupFrame(*idle.popups, "boost", kit::Tr(shop, "Idle_Shop_Boosts_ID"), kit::Tone::Blue, {760, 760});
+    Text& boostGlyph = kit::Glyph(Box(*boost.body, "picture", {0.5f, 1}, {0, -160}, {260, 260}), "glyph", "", 170);
+    Text& boostName = kit::Label(Place(*boost.body, "name", {0, 1}, {1, 1}, {20, -400}, {-20, -300}), "text", "",
+                                 kit::sizes::Body, kit::colors::Ink);
+    boostName.SetWrap(true);
+    Chunky(Box(*boost.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
+           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+               if (s) s->CloseBoost();
+           });
+    boost.node->SetActive(false);
+    auto& boostRedraw = idle.popups->Add<ShopRedraw>();
+    boostRedraw.shop = shop;
+    boostRedraw.redraw = [&shop, wasOpen = std::make_shared<bool>(false), node = Ref<Node>(*boost.node), &boostGlyph,
+                          &boostName] {
+        if (!node) return;
+        // The back key closed it: what it showed was granted already.
+        if (*wasOpen && !node->activeSelf()) shop.CloseBoost();
+        *wasOpen = shop.boostShop.popupShown;
+        node->SetActive(*wasOpen);
+        const int i = std::clamp(shop.boostShop.DescriptionCountReference, 0, idle::kBoostCount - 1);
+        boostGlyph.SetText(kBoosts[i].emoji);
+        boostName.SetText(idle::BoostPopupLine(shop.boostShop, idle::Boost(i), kit::Tr(shop, kBoosts[i].key)));
+    };
+
     // The bundle: its items one by one, the counter reading the slot.
     auto bundle = kit::PopupFrame(*idle.popups, "bundle", kit::Tr(shop, "Idle_Bundle_ID"), kit::Tone::Pink, {760, 900});
     Node& bcircle = Box(*bundle.body, "circle", {0.5f, 1}, {0, -170}, {280, 280});
@@ -311,7 +338,8 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
             bname.SetText(content.artifacts[size_t(g.artifact)].name);
         } else if (g.boost >= 0 && g.boost < 4) {
             bglyph.SetText(kBoosts[g.boost].emoji);
-            bname.SetText(kit::Tr(shop, kBoosts[g.boost].key));
+            bname.SetText(
+                idle::BoostPopupLine(shop.boostShop, idle::Boost(g.boost), kit::Tr(shop, kBoosts[g.boost].key)));
         }
         counter.SetText(std::to_string(g.slot) + "/3");
     };
