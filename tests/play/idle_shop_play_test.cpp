@@ -2,6 +2,9 @@
 // moved on a day at a time, a daily bundle with a legendary chest handed over item by item, and the data reset
 // behind its question.
 
+#include <fstream>
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,10 +12,12 @@
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "idle/battle/battle.h"
+#include "idle/economy/large_value.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_shop.h"
 #include "scenes/idle/idle_state.h"
+#include "services/ads.h"
 
 namespace zirra {
 namespace {
@@ -250,6 +255,15 @@ TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenIn
         ASSERT_TRUE(track);
         EXPECT_TRUE(track->mute());
     }
+    for (auto& sound : shop.sounds) {
+        ASSERT_TRUE(sound);
+        EXPECT_TRUE(sound->mute());
+    }
+    // The switch turns them on again, and that holds too.
+    player.Tap("idle/village/side/settings/button");
+    player.Tap("idle/popups/settings/card/body/sounds/button");
+    for (auto& sound : shop.sounds) EXPECT_FALSE(sound->mute());
+    EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("IsMutedSounds"), 0);
     std::filesystem::remove_all(data);
 }
 
@@ -289,6 +303,43 @@ TEST(IdleShopPlay, APrestigeFromTheProfileShowsThePointsItReallyGrants) {
 namespace zirra {
 namespace {
 
+TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.world->services().Get<Ads>()->SetMode(Ads::Mode::OutOfVideos);
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 200");
+    player.Wait(0.5);
+    const float gems = State(player).wallet.GemWalletValue;
+    player.Tap("idle/shop/pages/boosts/list/content/video/card/buy/button");
+    player.Wait(10);
+    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 5);
+    EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("WatchAdsCount"), 5);
+    EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+    EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
+              "Videos left today: 5");
+}
+
+TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    State(player).wallet.GemWalletValue = 500;
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 400");
+    player.Wait(0.5);
+    const float gold = State(player).wallet.GoldWalletValue;
+    player.Tap("idle/shop/pages/boosts/list/content/boost_3/card/buy/button");
+    EXPECT_EQ(State(player).wallet.GemWalletValue, 0);
+    const std::string line = player.Find("idle/popups/boost/card/body/name/text").value()["text"];
+    EXPECT_EQ(line, "Time travel Coins: " + *idle::FormatLargeValue(State(player).wallet.GoldWalletValue - gold));
+    player.Tap("idle/popups/boost/card/body/collect/button");
+    EXPECT_FALSE(player.Shows("idle/popups/boost/card"));
+    EXPECT_FALSE(Enabled(player, "idle/shop/pages/boosts/list/content/boost_3/card/buy/button"));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
     Player player(IdleAt("2027-03-17T10:00:00"));
     player.Wait(0.3);
@@ -313,6 +364,17 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
 namespace zirra {
 namespace {
 
+// The bytes of the achievement file under `data`.
+std::string AchievementFile(const std::filesystem::path& data) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("_JSONAchievementCompleteCollection") != std::string::npos) return text;
+    }
+    return {};
+}
+
 TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
     const auto data = FreshData("zirra-idle-achievements-");
     const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
@@ -324,6 +386,11 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
         player.Tap(kShopTab);
         player.Tap("idle/shop/tabs/tabs/tab_1");
         player.Tap("idle/shop/pages/items/list/content/summon_ten/card/buy/button");
+        player.Wait(0.05);
+        // The report is in the achievement file at once, long before the autosave.
+        EXPECT_THAT(AchievementFile(data), ::testing::HasSubstr("_JSONCurrentAchievementPointsValueCollection"));
+        EXPECT_EQ(nlohmann::json::parse(AchievementFile(data))["_JSONCurrentAchievementPointsValueCollection"][heroes],
+                  10);
         player.Do("back");
         player.Tap("idle/nav/tab_0");
         player.Tap("idle/village/side/achievements/button");
