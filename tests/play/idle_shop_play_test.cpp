@@ -243,6 +243,9 @@ TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenIn
         player.Tap("idle/popups/settings/card/body/languages/es/button");
         EXPECT_EQ(player.Find("idle/popups/settings/card/body/sounds/button/face/label").value()["text"],
                   "Sonidos: no");
+        // The labels built once follow the language too.
+        EXPECT_EQ(player.Find("idle/popups/settings/card/body/tips/tip_0/text").value()["text"],
+                  "Los edificios pagan solos. Compra más niveles para subir cada pago.");
         player.Tap("idle/popups/settings/card/body/languages/en/button");
         EXPECT_THAT(player.Problems(), IsEmpty());
     }
@@ -335,8 +338,16 @@ TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
     const std::string line = player.Find("idle/popups/boost/card/body/name/text").value()["text"];
     EXPECT_EQ(line, "Time travel Coins: " + *idle::FormatLargeValue(State(player).wallet.GoldWalletValue - gold));
     player.Tap("idle/popups/boost/card/body/collect/button");
-    EXPECT_FALSE(player.Shows("idle/popups/boost/card"));
+    EXPECT_FALSE(player.Shows("idle/popups/boost/card/body/name/text"));
     EXPECT_FALSE(Enabled(player, "idle/shop/pages/boosts/list/content/boost_3/card/buy/button"));
+    // The inbox's boosts open the same pop-up over the inbox, and closing it leaves the inbox open.
+    player.Tap("idle/nav/tab_0");
+    player.Tap("idle/village/side/inbox/button");
+    player.Tap("idle/popups/inbox/card/body/collect_all/button");
+    player.Tap("idle/popups/boost/card/body/collect/button");
+    EXPECT_FALSE(player.Shows("idle/popups/boost/card/body/name/text"));
+    EXPECT_TRUE(player.Shows("idle/popups/inbox/card/body/reward_0/line/text"));
+    EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);  // each boost paid by its own gift
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 

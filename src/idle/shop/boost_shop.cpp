@@ -66,10 +66,10 @@ void PurchaseBoost(BoostShop& shop, Boosts& boosts, Battle& battle, Boost boost)
     shop.popupShown = true;
 }
 
-std::string BoostPopupLine(const BoostShop& shop, Boost boost, const std::string& name) {
+std::string BoostPopupLine(const BoostShop& shop, Boost boost, const std::string& name, const std::string& coins) {
     if (boost != Boost::TimeTravel) return name;
-    const auto coins = FormatLargeValue(shop.EnemyTotalGoldIncomeTimeTravel + shop.timeTravelVillageGold);
-    return coins ? name + " Coins: " + *coins : name;
+    const auto gold = FormatLargeValue(shop.EnemyTotalGoldIncomeTimeTravel + shop.timeTravelVillageGold);
+    return gold ? name + " " + coins + ": " + *gold : name;
 }
 
 void PurchaseBoostCollectButton(BoostShop& shop, float gems) {

@@ -49,7 +49,9 @@ bool BoostCountdown(Boosts& boosts, float seconds);
 // "05:07".
 std::string CountdownText(float secondsLeft);
 // The pop-up's line for `name`: a time travel adds " Coins: " and the gold it paid, unless that passes 1e15.
-std::string BoostPopupLine(const BoostShop& shop, Boost boost, const std::string& name);
+// `coins` is the word in the player's language.
+std::string BoostPopupLine(const BoostShop& shop, Boost boost, const std::string& name,
+                           const std::string& coins = "Coins");
 // The pop-up's collect: it closes and the buttons are checked again.
 void PurchaseBoostCollectButton(BoostShop& shop, float gems);
 // The battle share of a time travel, paid into the wallet.

@@ -1,6 +1,7 @@
 #include "idle/shop/settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/data/preferences.h"
 
@@ -49,6 +50,10 @@ int NextPage(int index, int count) {
 }
 int PreviousPage(int index, int count) {
     return count > 0 ? (index + count - 1) % count : 0;
+}
+
+float PulseAlpha(float seconds, float pulseSpeed) {
+    return (std::sin(seconds * pulseSpeed) + 1) * 0.5f;
 }
 
 float ZoomUp(float scale, float maxScale) {

@@ -1,10 +1,13 @@
 #include "scenes/idle/idle_shop.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/preferences.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "idle/battle/heroes.h"
 #include "idle/economy/wallet.h"
@@ -14,6 +17,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_state.h"
+#include "scenes/kit/localized.h"
 #include "services/ads.h"
 #include "services/localization.h"
 
@@ -449,6 +453,30 @@ void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw) {
     auto& r = node.Add<ShopRedraw>();
     r.shop = shop;
     r.redraw = std::move(redraw);
+}
+
+namespace {
+// The texts handed out while the views are built, with their keys; the build runs on the main thread.
+std::map<std::string, std::string>& KeptTexts() {
+    static std::map<std::string, std::string> texts;
+    return texts;
+}
+
+void Follow(Node& node, const std::map<std::string, std::string>& texts) {
+    if (Text* text = node.Get<Text>(); text && !node.Get<kit::Localized>())
+        if (auto it = texts.find(text->text()); it != texts.end()) kit::Localize(*text, it->second);
+    for (size_t i = 0; i < node.childCount(); ++i) Follow(node.child(i), texts);
+}
+}  // namespace
+
+std::string Tk(const Component& from, const std::string& key) {
+    std::string text = kit::Tr(from, key);
+    KeptTexts().emplace(text, key);
+    return text;
+}
+
+void FollowLanguage(Node& root) {
+    Follow(root, KeptTexts());
 }
 }  // namespace shop_ui
 

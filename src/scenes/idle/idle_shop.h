@@ -151,6 +151,10 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop);
 kit::ButtonParts Chunky(Node& at, std::string name, std::string text, kit::Tone tone, std::function<void()> onClick);
 // Redraws `redraw` on `node` as ShopRedraw does.
 void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw);
+// The text of `key` for a label that keeps it: once the views are built, `FollowLanguage` makes every label that
+// shows such a text change with the player's language.
+std::string Tk(const Component& from, const std::string& key);
+void FollowLanguage(Node& root);
 }  // namespace shop_ui
 
 }  // namespace zirra

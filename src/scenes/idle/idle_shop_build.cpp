@@ -8,12 +8,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synthesize_notes.h"
 #include "engine/data/folders.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_shop.h"
+#include "scenes/idle/idle_shop_shell.h"
 #include "scenes/idle/idle_state.h"
 
 namespace zirra {
@@ -77,6 +79,38 @@ void AddAudio(Node& managers, IdleShop& shop) {
     }
 }
 
+// The small view components over the views the battle built: the talent zoom, the team's background after the
+// battle's, the roster opening at its top, and the letterbox of the scene's cameras.
+void BuildShell(IdleScene& idle) {
+    idle.managers->Add<Letterbox>();
+    if (Node* card = idle.team->Find("pages/talents/tree card")) {
+        auto& zoom = card->Add<Talent_Size_Change>();
+        if (Node* tree = card->Find("tree")) zoom.targetObject = *tree;
+        Ref<Talent_Size_Change> z = zoom;
+        kit::RoundButton(battle_ui::Box(*card, "zoom out", {1, 1}, {-190, -55}, {96, 96}), "button", "➖",
+                         kit::Tone::Glass, [z] {
+                             if (z) z->ScaleDown();
+                         });
+        kit::RoundButton(battle_ui::Box(*card, "zoom in", {1, 1}, {-80, -55}, {96, 96}), "button", "➕",
+                         kit::Tone::Glass, [z] {
+                             if (z) z->ScaleUp();
+                         });
+    }
+    if (Node* backdrop = idle.battle->Find("field/backdrop")) {
+        Node& back = idle.team->AddChild("background");
+        back.SetAsFirstSibling();
+        back.Stretch();
+        Image& picture = back.Add<Image>();
+        picture.SetRaycastTarget(false);
+        picture.SetPreserveAspect(true);
+        picture.SetColor(Color{1, 1, 1, 0.3f});
+        auto& copy = idle.team->Add<ChangeBackgroundTeam>();
+        copy.gameplayBackground = *backdrop->Get<Image>();
+        copy.teamBackground = picture;
+    }
+    if (Node* roster = idle.team->Find("pages/heroes/roster/list")) roster->Add<FixScrollActiveTeam>();
+}
+
 bool Shows(Node* root, const char* path) {
     Node* node = root ? root->Find(path) : nullptr;
     return node && node->activeInHierarchy();
@@ -98,6 +132,8 @@ void BuildIdleShop(IdleScene& idle) {
     shop_ui::BuildSidePanels(idle, shop);
     shop_ui::BuildProfile(idle, shop);
     shop_ui::BuildTutorial(idle, shop);
+    BuildShell(idle);
+    for (Node* root : {idle.shop, idle.popups, idle.village}) shop_ui::FollowLanguage(*root);
 
     Ref<Node> canvas = *idle.canvas;
     Ref<Node> battleView = *idle.battle, teamView = *idle.team, shopView = *idle.shop;
