@@ -16,6 +16,7 @@
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_shop.h"
+#include "scenes/idle/idle_shop_shell.h"
 #include "scenes/idle/idle_state.h"
 #include "services/ads.h"
 
@@ -420,6 +421,46 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
     EXPECT_EQ(record.MaxAchievementPointsValueCollection[heroes], 15);
     EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
     std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/village/side/settings/button");
+    const std::string tips = "idle/popups/settings/card/body/tips/";
+    EXPECT_TRUE(player.Shows(tips + "tip_0/text"));
+    player.Tap(tips + "previous/button");
+    EXPECT_TRUE(player.Shows(tips + "tip_3/text"));
+    EXPECT_FALSE(player.Shows(tips + "tip_0/text"));
+    player.Tap(tips + "next/button");
+    EXPECT_TRUE(player.Shows(tips + "tip_0/text"));
+    player.Do("back");
+
+    player.Tap("idle/village/side/calendar/button");
+    const std::string days = "idle/popups/calendar/card/body/days/";
+    EXPECT_TRUE(player.Shows(days + "day_1/outline/ring"));
+    EXPECT_FALSE(player.Shows(days + "day_2/outline/ring"));
+    player.Tap(days + "day_1/button");
+    EXPECT_FALSE(player.Shows(days + "day_1/outline/ring"));
+    player.Do("back");
+
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_2");
+    const std::string card = "idle/team/pages/talents/tree card/";
+    Node* tree = player.world->FindObjectOfType<Talent_Size_Change>()->targetObject.get();
+    ASSERT_TRUE(tree);
+    for (int i = 0; i < 5; ++i) player.Tap(card + "zoom in/button");
+    EXPECT_EQ(tree->scale().x, 2);
+    for (int i = 0; i < 8; ++i) player.Tap(card + "zoom out/button");
+    EXPECT_EQ(tree->scale().y, 0.5f);
+    EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synthesize_notes.h"
 #include "engine/data/folders.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "platform/files.h"
@@ -84,15 +85,23 @@ void AddAudio(Node& managers, IdleShop& shop) {
 void BuildShell(IdleScene& idle) {
     idle.managers->Add<Letterbox>();
     if (Node* card = idle.team->Find("pages/talents/tree card")) {
+        // A zoomed tree stays inside its card, under the points and the chosen page.
+        card->Add<RectMask>();
+        if (Node* page = card->Find("page")) {
+            Image& back = kit::Panel(*page, "back", kit::colors::White, 30);
+            back.node().SetAsFirstSibling();
+            page->SetAsLastSibling();
+        }
+        if (Node* points = card->Find("points")) points->SetAsLastSibling();
         auto& zoom = card->Add<Talent_Size_Change>();
         if (Node* tree = card->Find("tree")) zoom.targetObject = *tree;
         Ref<Talent_Size_Change> z = zoom;
         kit::RoundButton(battle_ui::Box(*card, "zoom out", {1, 1}, {-190, -55}, {96, 96}), "button", "➖",
-                         kit::Tone::Glass, [z] {
+                         kit::Tone::Violet, [z] {
                              if (z) z->ScaleDown();
                          });
         kit::RoundButton(battle_ui::Box(*card, "zoom in", {1, 1}, {-80, -55}, {96, 96}), "button", "➕",
-                         kit::Tone::Glass, [z] {
+                         kit::Tone::Violet, [z] {
                              if (z) z->ScaleUp();
                          });
     }
