@@ -249,6 +249,12 @@ void IdleShop::BuyBundle() {
     Changed();
 }
 
+void IdleShop::AcquireBundlePurchaseDeduction() {
+    if (!state) return;
+    state->wallet.GemWalletValue -= float(bundle.price());
+    Changed();
+}
+
 void IdleShop::CollectBundle() {
     if (idle::HeroCollectAcquiredBundle(bundle)) PlaySound(IdleSound::Reveal);
     Changed();
@@ -314,9 +320,18 @@ void IdleShop::CollectOneShot(int slot) {
 
 void IdleShop::CollectCalendarDay(int day) {
     Preferences* p = prefs();
+    if (!p || !fight() || !state || !idle::CollectDay(calendar, *p, day)) return;
+    GiveDayReward(day - 1);
+}
+
+void IdleShop::GiveDayReward(int rewardType) {
     idle::Battle* b = fight();
-    if (!p || !b || !state || !idle::CollectDay(calendar, *p, day)) return;
-    const idle::DayReward& reward = idle::RewardOfDay(day);
+    if (!b || !state) return;
+    if (rewardType < 0 || rewardType >= idle::kCalendarDays) {
+        LogWarning("Invalid reward type");
+        return;
+    }
+    const idle::DayReward& reward = idle::RewardOfDay(rewardType + 1);
     // The day's gems come first, so that its purchases never leave a negative balance; all of it is granted now,
     // so that leaving the scene loses none of it.
     state->wallet.GemWalletValue += reward.gems;

@@ -77,6 +77,8 @@ public:
     void BuyArtifact(int i);
     void CloseArtifact();
     void BuyBundle();
+    // Takes the bundle's price and does nothing else.
+    void AcquireBundlePurchaseDeduction();
     void CollectBundle();
     void WatchVideo();
     void GiveInboxReward(int type);
@@ -84,6 +86,8 @@ public:
     void CollectProgress(int slot);
     void CollectOneShot(int slot);
     void CollectCalendarDay(int day);
+    // Grants reward type `rewardType` (its day less one) without marking any day.
+    void GiveDayReward(int rewardType);
     void AcceptPrestige();
     // Deletes every idle file and the whole preference store, and starts the scene again.
     void ResetData();

@@ -291,10 +291,18 @@ void BuildSidePanels(IdleScene& idle, IdleShop& shop) {
         dot.SetActive(false);
         dots.push_back(&dot);
     }
-    OnChange(rail, shop, [&shop, dots] {
+    // The village's navigation button carries a dot while any of the three does, seen from every view.
+    Node* global = nullptr;
+    if (Node* village = idle.canvas->Find("nav/tab_0")) {
+        global = &Box(*village, "dot", {1, 1}, {-34, -30}, {34, 34});
+        kit::Panel(*global, "disc", kit::colors::Pink, 17).SetRaycastTarget(false);
+        global->SetActive(false);
+    }
+    OnChange(*idle.canvas, shop, [&shop, dots, global] {
         dots[0]->SetActive(idle::ProgressAnyOpen(shop.achievements) || idle::OneShotAnyOpen(shop.achievements));
         dots[1]->SetActive(idle::TodayOpen(shop.calendar));
         dots[2]->SetActive(idle::InboxAnyOpen(shop.inbox));
+        if (global) global->SetActive(dots[0]->activeSelf() || dots[1]->activeSelf() || dots[2]->activeSelf());
     });
 }
 
