@@ -45,6 +45,12 @@ Viewport Letterbox(float aspect, float targetAspect) {
     return {(1 - 1 / a) / 2, 0, 1 / a, 1};
 }
 
+Scale2 FitToScreen(float orthographicSize, float screenWidth, float screenHeight, float width, float height) {
+    const float worldHeight = 2 * orthographicSize;
+    const float worldWidth = screenHeight > 0 ? worldHeight / screenHeight * screenWidth : 0;
+    return {width > 0 ? worldWidth / width : 1, height > 0 ? worldHeight / height : 1};
+}
+
 int NextPage(int index, int count) {
     return count > 0 ? (index + 1) % count : 0;
 }

@@ -36,6 +36,13 @@ struct Viewport {
 };
 Viewport Letterbox(float aspect, float targetAspect);
 
+// The scale that makes a sprite of `width` by `height` world units fill the view of an orthographic camera of
+// half-height `orthographicSize` on a screen of `screenWidth` by `screenHeight` pixels.
+struct Scale2 {
+    float x, y;
+};
+Scale2 FitToScreen(float orthographicSize, float screenWidth, float screenHeight, float width, float height);
+
 // The page after or before `index` of `count`, wrapping round.
 int NextPage(int index, int count);
 int PreviousPage(int index, int count);

@@ -1,6 +1,7 @@
 #include "scenes/idle/idle_shop_shell.h"
 
 #include "engine/scene2d/camera.h"
+#include "engine/scene2d/sprite_renderer.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/display.h"
 #include "engine/ui/image.h"
@@ -63,6 +64,15 @@ void ChangeBackgroundTeam::OnEnable() {
 
 void FixScrollActiveTeam::OnEnable() {
     if (ScrollView* scroll = node().Get<ScrollView>()) scroll->SetNormalizedPosition({0, 1});
+}
+
+void ScaleToFitScreen::Start() {
+    const Display* display = world().services().Get<Display>();
+    const auto cameras = world().FindObjectsOfType<Camera>();
+    if (!sr || !display || cameras.empty()) return;
+    const idle::Scale2 s = idle::FitToScreen(cameras.front()->orthographicSize(), float(display->width),
+                                             float(display->height), sr->size().x, sr->size().y);
+    node().SetScale(Vec2{s.x, s.y});
 }
 
 void Letterbox::UpdateLetterbox() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The idle scene's small view components: paged texts, a pulsing outline, the talent zoom, the team view's
-// background taken from the battle's, a list that opens at its top, and the letterbox of the scene's cameras.
+// background taken from the battle's, a list that opens at its top, a sprite that fills the screen, and the
+// letterbox of the scene's cameras.
 
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace zirra {
 
 class Camera;
 class Image;
+class SpriteRenderer;
 
 // Shows one of `textObjects` at a time, `currentIndex` first; the pages wrap round.
 class TextManager final : public Component {
@@ -66,6 +68,15 @@ protected:
 class FixScrollActiveTeam final : public Component {
 protected:
     void OnEnable() override;
+};
+
+// At the start, scales its node so that `sr` fills the first camera's view of the window.
+class ScaleToFitScreen final : public Component {
+public:
+    Ref<SpriteRenderer> sr;
+
+protected:
+    void Start() override;
 };
 
 // Boxes every camera's viewport to `targetAspect` (width over height), at the start and every frame, so the
