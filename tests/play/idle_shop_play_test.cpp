@@ -156,8 +156,14 @@ TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     player.Tap("idle/popups/profile/card/body/reset/button");
     player.Tap("idle/popups/reset/card/body/no/button");  // kept
     EXPECT_EQ(State(player).wallet.GoldWalletValue, 900);
+    Preferences& store = *player.world->services().Get<Preferences>();
+    store.SetString("DateReward", "03/17/2027 00:00:00");
     player.Tap("idle/popups/profile/card/body/reset/button");
+    // The question says what else goes: the word games' calendar, trophies and chests live in the same store.
+    EXPECT_THAT(player.Find("idle/popups/reset/card/body/line/text").value()["text"].get<std::string>(),
+                ::testing::HasSubstr("calendar, trophies and chests"));
     player.Tap("idle/popups/reset/card/body/yes/button");
+    EXPECT_FALSE(store.HasKey("DateReward"));
     player.Wait(0.5);
     EXPECT_EQ(State(player).wallet.GoldWalletValue, 1000);
     EXPECT_EQ(State(player).profile.PointsValue, 4);
