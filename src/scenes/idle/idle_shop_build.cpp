@@ -142,7 +142,11 @@ void BuildIdleShop(IdleScene& idle) {
     shop_ui::BuildProfile(idle, shop);
     shop_ui::BuildTutorial(idle, shop);
     BuildShell(idle);
-    for (Node* root : {idle.shop, idle.popups, idle.village}) shop_ui::FollowLanguage(*root);
+    // Only the shop's own views: the village's and the battle's labels keep their own texts.
+    shop_ui::FollowLanguage(*idle.shop);
+    for (const char* own : {"summon", "boost", "bundle", "artifact", "achievements", "calendar", "inbox", "settings",
+                            "statistics", "profile", "prestige", "reset"})
+        if (Node* popup = idle.popups->Find(own)) shop_ui::FollowLanguage(*popup);
 
     Ref<Node> canvas = *idle.canvas;
     Ref<Node> battleView = *idle.battle, teamView = *idle.team, shopView = *idle.shop;
