@@ -435,6 +435,24 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
 namespace zirra {
 namespace {
 
+TEST(IdleShopPlay, AnArtifactEvolvedOnTheTeamViewCountsTowardItsAchievement) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    IdleShop& shop = Shop(player);
+    idle::Battle& b = *shop.fight();
+    b.artifacts.ArtifactActiveCollection[5] = true;
+    b.artifacts.ArtifactEvolveCountCollection[5] = 30;
+    shop.battle->Changed();
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_3");
+    player.Tap("idle/team/pages/artifacts/grid/artifact 6");
+    for (int i = 0; i < 2; ++i) player.Tap("idle/team/pages/artifacts/detail/evolve/button");
+    const auto& progress = shop.achievements.record.CurrentAchievementPointsValueCollection;
+    EXPECT_EQ(progress[size_t(idle::AchievementSlot::Artifact)], 2);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
     Player player(IdleAt("2027-03-17T10:00:00"));
     player.Wait(0.3);

@@ -163,6 +163,7 @@ void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now,
             case K::Artifact_Chest:
                 g.artifact = index;
                 GrantArtifact(battle, index);
+                if (achievements) OneShotCheck(*achievements, AchievementSlot::Artifact);
                 bundle.grants.push_back(g);
                 break;
             case K::Boost_Chest:

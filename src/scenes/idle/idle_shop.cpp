@@ -177,6 +177,13 @@ void IdleShop::Watch() {
     }
     for (int stars : b.heroes.SubHeroEvolveLevelID)
         if (stars >= 5) idle::ReportOnce(achievements, S::MaximumHeroEvolve);
+    // Every artifact evolve adds one to its count of evolves, and ten of them one to its need.
+    float evolves = 0;
+    const idle::Artifacts& art = b.artifacts;
+    for (size_t i = 0; i < art.ArtifactEvolveCountInputCollection.size(); ++i)
+        evolves += (art.ArtifactEvolveRequireCountCollection[i] - 1) * 10 + art.ArtifactEvolveCountInputCollection[i];
+    if (lastEvolves_ >= 0 && evolves > lastEvolves_) idle::ReportAdd(achievements, S::Artifact, evolves - lastEvolves_);
+    lastEvolves_ = evolves;
     bool legendary = false;
     for (int hero : kLegendaryWatch)
         if (size_t(hero) < b.heroes.SubHeroActive.size() && b.heroes.SubHeroActive[size_t(hero)]) legendary = true;

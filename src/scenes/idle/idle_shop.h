@@ -123,6 +123,7 @@ private:
     bool recordLoaded_ = false;
     bool bundleRolled_ = false, bundleFixed_ = false;
     float lastWave_ = -1;
+    float lastEvolves_ = -1;  // artifact evolves seen, from the first frame on
 };
 
 // Redraws its part of a view whenever the shop's version or the gems have moved, while the view shows.
