@@ -2,6 +2,9 @@
 // moved on a day at a time, a daily bundle with a legendary chest handed over item by item, and the data reset
 // behind its question.
 
+#include <fstream>
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,10 +12,13 @@
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "idle/battle/battle.h"
+#include "idle/economy/large_value.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_shop.h"
+#include "scenes/idle/idle_shop_shell.h"
 #include "scenes/idle/idle_state.h"
+#include "services/ads.h"
 
 namespace zirra {
 namespace {
@@ -118,7 +124,7 @@ TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTh
             player.Tap(kBundleCollect);
             ++presses;
         }
-        EXPECT_EQ(presses, 13);
+        EXPECT_EQ(presses, 11);  // the chest's eleven heroes over ten presses
         float cards = 0;
         for (float c : shop.fight()->heroes.SubHeroItemCount) cards += c;
         EXPECT_EQ(cards, 12);  // the rare hero and the chest's eleven
@@ -150,8 +156,14 @@ TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     player.Tap("idle/popups/profile/card/body/reset/button");
     player.Tap("idle/popups/reset/card/body/no/button");  // kept
     EXPECT_EQ(State(player).wallet.GoldWalletValue, 900);
+    Preferences& store = *player.world->services().Get<Preferences>();
+    store.SetString("DateReward", "03/17/2027 00:00:00");
     player.Tap("idle/popups/profile/card/body/reset/button");
+    // The question says what else goes: the word games' calendar, trophies and chests live in the same store.
+    EXPECT_THAT(player.Find("idle/popups/reset/card/body/line/text").value()["text"].get<std::string>(),
+                ::testing::HasSubstr("calendar, trophies and chests"));
     player.Tap("idle/popups/reset/card/body/yes/button");
+    EXPECT_FALSE(store.HasKey("DateReward"));
     player.Wait(0.5);
     EXPECT_EQ(State(player).wallet.GoldWalletValue, 1000);
     EXPECT_EQ(State(player).profile.PointsValue, 4);
@@ -238,6 +250,9 @@ TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenIn
         player.Tap("idle/popups/settings/card/body/languages/es/button");
         EXPECT_EQ(player.Find("idle/popups/settings/card/body/sounds/button/face/label").value()["text"],
                   "Sonidos: no");
+        // The labels built once follow the language too.
+        EXPECT_EQ(player.Find("idle/popups/settings/card/body/tips/tip_0/text").value()["text"],
+                  "Los edificios pagan solos. Compra más niveles para subir cada pago.");
         player.Tap("idle/popups/settings/card/body/languages/en/button");
         EXPECT_THAT(player.Problems(), IsEmpty());
     }
@@ -250,6 +265,15 @@ TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenIn
         ASSERT_TRUE(track);
         EXPECT_TRUE(track->mute());
     }
+    for (auto& sound : shop.sounds) {
+        ASSERT_TRUE(sound);
+        EXPECT_TRUE(sound->mute());
+    }
+    // The switch turns them on again, and that holds too.
+    player.Tap("idle/village/side/settings/button");
+    player.Tap("idle/popups/settings/card/body/sounds/button");
+    for (auto& sound : shop.sounds) EXPECT_FALSE(sound->mute());
+    EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("IsMutedSounds"), 0);
     std::filesystem::remove_all(data);
 }
 
@@ -289,6 +313,51 @@ TEST(IdleShopPlay, APrestigeFromTheProfileShowsThePointsItReallyGrants) {
 namespace zirra {
 namespace {
 
+TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.world->services().Get<Ads>()->SetMode(Ads::Mode::OutOfVideos);
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 200");
+    player.Wait(0.5);
+    const float gems = State(player).wallet.GemWalletValue;
+    player.Tap("idle/shop/pages/boosts/list/content/video/card/buy/button");
+    player.Wait(10);
+    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 5);
+    EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("WatchAdsCount"), 5);
+    EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+    EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
+              "Videos left today: 5");
+}
+
+TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    State(player).wallet.GemWalletValue = 500;
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 400");
+    player.Wait(0.5);
+    const float gold = State(player).wallet.GoldWalletValue;
+    player.Tap("idle/shop/pages/boosts/list/content/boost_3/card/buy/button");
+    EXPECT_EQ(State(player).wallet.GemWalletValue, 0);
+    const std::string line = player.Find("idle/popups/boost/card/body/name/text").value()["text"];
+    EXPECT_EQ(line, "Time travel Coins: " + *idle::FormatLargeValue(State(player).wallet.GoldWalletValue - gold));
+    player.Tap("idle/popups/boost/card/body/collect/button");
+    EXPECT_FALSE(player.Shows("idle/popups/boost/card/body/name/text"));
+    EXPECT_FALSE(Enabled(player, "idle/shop/pages/boosts/list/content/boost_3/card/buy/button"));
+    // The inbox's boosts open the same pop-up over the inbox, and closing it leaves the inbox open.
+    player.Tap("idle/nav/tab_0");
+    player.Tap("idle/village/side/inbox/button");
+    player.Tap("idle/popups/inbox/card/body/collect_all/button");
+    player.Tap("idle/popups/boost/card/body/collect/button");
+    EXPECT_FALSE(player.Shows("idle/popups/boost/card/body/name/text"));
+    EXPECT_TRUE(player.Shows("idle/popups/inbox/card/body/reward_0/line/text"));
+    EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);  // each boost paid by its own gift
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
     Player player(IdleAt("2027-03-17T10:00:00"));
     player.Wait(0.3);
@@ -313,6 +382,17 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
 namespace zirra {
 namespace {
 
+// The bytes of the achievement file under `data`.
+std::string AchievementFile(const std::filesystem::path& data) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("_JSONAchievementCompleteCollection") != std::string::npos) return text;
+    }
+    return {};
+}
+
 TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
     const auto data = FreshData("zirra-idle-achievements-");
     const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
@@ -324,6 +404,11 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
         player.Tap(kShopTab);
         player.Tap("idle/shop/tabs/tabs/tab_1");
         player.Tap("idle/shop/pages/items/list/content/summon_ten/card/buy/button");
+        player.Wait(0.05);
+        // The report is in the achievement file at once, long before the autosave.
+        EXPECT_THAT(AchievementFile(data), ::testing::HasSubstr("_JSONCurrentAchievementPointsValueCollection"));
+        EXPECT_EQ(nlohmann::json::parse(AchievementFile(data))["_JSONCurrentAchievementPointsValueCollection"][heroes],
+                  10);
         player.Do("back");
         player.Tap("idle/nav/tab_0");
         player.Tap("idle/village/side/achievements/button");
@@ -342,6 +427,64 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
     EXPECT_EQ(record.MaxAchievementPointsValueCollection[heroes], 15);
     EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
     std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
+
+namespace zirra {
+namespace {
+
+TEST(IdleShopPlay, AnArtifactEvolvedOnTheTeamViewCountsTowardItsAchievement) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    IdleShop& shop = Shop(player);
+    idle::Battle& b = *shop.fight();
+    b.artifacts.ArtifactActiveCollection[5] = true;
+    b.artifacts.ArtifactEvolveCountCollection[5] = 30;
+    shop.battle->Changed();
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_3");
+    player.Tap("idle/team/pages/artifacts/grid/artifact 6");
+    for (int i = 0; i < 2; ++i) player.Tap("idle/team/pages/artifacts/detail/evolve/button");
+    const auto& progress = shop.achievements.record.CurrentAchievementPointsValueCollection;
+    EXPECT_EQ(progress[size_t(idle::AchievementSlot::Artifact)], 2);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/village/side/settings/button");
+    const std::string tips = "idle/popups/settings/card/body/tips/";
+    EXPECT_TRUE(player.Shows(tips + "tip_0/text"));
+    player.Tap(tips + "previous/button");
+    EXPECT_TRUE(player.Shows(tips + "tip_3/text"));
+    EXPECT_FALSE(player.Shows(tips + "tip_0/text"));
+    player.Tap(tips + "next/button");
+    EXPECT_TRUE(player.Shows(tips + "tip_0/text"));
+    player.Do("back");
+
+    player.Tap("idle/village/side/calendar/button");
+    const std::string days = "idle/popups/calendar/card/body/days/";
+    EXPECT_TRUE(player.Shows(days + "day_1/outline/ring"));
+    EXPECT_FALSE(player.Shows(days + "day_2/outline/ring"));
+    player.Tap(days + "day_1/button");
+    EXPECT_FALSE(player.Shows(days + "day_1/outline/ring"));
+    player.Do("back");
+
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_2");
+    const std::string card = "idle/team/pages/talents/tree card/";
+    Node* tree = player.world->FindObjectOfType<Talent_Size_Change>()->targetObject.get();
+    ASSERT_TRUE(tree);
+    for (int i = 0; i < 5; ++i) player.Tap(card + "zoom in/button");
+    EXPECT_EQ(tree->scale().x, 2);
+    for (int i = 0; i < 8; ++i) player.Tap(card + "zoom out/button");
+    EXPECT_EQ(tree->scale().y, 0.5f);
+    EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 }  // namespace

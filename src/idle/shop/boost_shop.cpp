@@ -6,6 +6,7 @@
 
 #include "idle/battle/battle.h"
 #include "idle/battle/heroes.h"
+#include "idle/economy/large_value.h"
 #include "idle/economy/village_away.h"
 #include "idle/economy/wallet.h"
 
@@ -47,7 +48,8 @@ void GrantBoost(BoostShop& shop, Boosts& boosts, Battle& battle, Boost boost) {
             }
             break;
         case Boost::TimeTravel:
-            if (battle.village && battle.wallet) TimeTravelActivate(*battle.village, *battle.wallet);
+            shop.timeTravelVillageGold =
+                battle.village && battle.wallet ? TimeTravelActivate(*battle.village, *battle.wallet) : 0;
             TimeTravelBattleGold(shop, battle);
             break;
     }
@@ -61,6 +63,18 @@ void PurchaseBoost(BoostShop& shop, Boosts& boosts, Battle& battle, Boost boost)
     }
     GrantBoost(shop, boosts, battle, boost);
     if (boost != Boost::OfflineEarnings && battle.wallet) BoostFirstCheck(shop, battle.wallet->GemWalletValue);
+    shop.popupShown = true;
+}
+
+std::string BoostPopupLine(const BoostShop& shop, Boost boost, const std::string& name, const std::string& coins) {
+    if (boost != Boost::TimeTravel) return name;
+    const auto gold = FormatLargeValue(shop.EnemyTotalGoldIncomeTimeTravel + shop.timeTravelVillageGold);
+    return gold ? name + " " + coins + ": " + *gold : name;
+}
+
+void PurchaseBoostCollectButton(BoostShop& shop, float gems) {
+    shop.popupShown = false;
+    BoostFirstCheck(shop, gems);
 }
 
 bool BoostCountdown(Boosts& boosts, float seconds) {

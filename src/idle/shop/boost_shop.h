@@ -33,7 +33,9 @@ struct BoostShop {
     // The last time travel's battle share.
     float EnemyTotalHealthTimeTravel = 0, EnemyTotalGoldCoinTimeTravel = 0, PlayerFieldCountTimeTravel = 0,
           EnemyTotalGoldIncomeTimeTravel = 0;
+    float timeTravelVillageGold = 0;    // the village's hour of the last time travel
     int DescriptionCountReference = 0;  // the boost the pop-up shows
+    bool popupShown = false;            // the shop's pop-up, opened by every purchase
 };
 
 // Button states by the gems. The offline-earnings button is only ever disabled here.
@@ -46,6 +48,12 @@ void GrantBoost(BoostShop& shop, Boosts& boosts, Battle& battle, Boost boost);
 bool BoostCountdown(Boosts& boosts, float seconds);
 // "05:07".
 std::string CountdownText(float secondsLeft);
+// The pop-up's line for `name`: a time travel adds " Coins: " and the gold it paid, unless that passes 1e15.
+// `coins` is the word in the player's language.
+std::string BoostPopupLine(const BoostShop& shop, Boost boost, const std::string& name,
+                           const std::string& coins = "Coins");
+// The pop-up's collect: it closes and the buttons are checked again.
+void PurchaseBoostCollectButton(BoostShop& shop, float gems);
 // The battle share of a time travel, paid into the wallet.
 float TimeTravelBattleGold(BoostShop& shop, Battle& battle);
 

@@ -16,6 +16,16 @@ using K = BundleCollectionType;
 constexpr std::array<const char*, 3> kFixKeys{"FirstBundleFix", "SecondBundleFix", "ThirdBundleFix"};
 constexpr std::array<const char*, 3> kSavedKeys{"SavedFirstBundle", "SavedSecondBundle", "SavedThirdBundle"};
 constexpr const char* kLockKey = "LastPurchaseTime";
+constexpr int kChestPulls = 11;
+
+// Passes over the pulls that a legendary chest makes unseen: its first and its last.
+void SkipUnseen(DailyBundle& bundle) {
+    while (bundle.popupShown()) {
+        const int pull = bundle.grants[bundle.shown].pull;
+        if (pull != 0 && pull != kChestPulls - 1) return;
+        ++bundle.shown;
+    }
+}
 
 // How many indices a kind rolls from; 0 for the chests.
 int Choices(K kind, const SummonShop& summons) {
@@ -153,6 +163,7 @@ void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now,
             case K::Artifact_Chest:
                 g.artifact = index;
                 GrantArtifact(battle, index);
+                if (achievements) OneShotCheck(*achievements, AchievementSlot::Artifact);
                 bundle.grants.push_back(g);
                 break;
             case K::Boost_Chest:
@@ -166,14 +177,16 @@ void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now,
                 bundle.grants.push_back(g);
                 break;
             case K::Legendary_Chest:
-                for (int pull = 0; pull < 11; ++pull) {
+                for (int pull = 0; pull < kChestPulls; ++pull) {
                     g = ChestHero(summons, random, k + 1, kind);
+                    g.pull = pull;
                     GrantHero(battle, achievements, g.hero, g.rarity);
                     bundle.grants.push_back(g);
                 }
                 break;
         }
     }
+    SkipUnseen(bundle);
     bundle.interactable = false;
     const LocalTime endOfDay = std::chrono::floor<std::chrono::days>(now) + std::chrono::seconds(86399);
     prefs.SetString(kLockKey, DateQuitText(endOfDay));
@@ -182,6 +195,7 @@ void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now,
 
 bool HeroCollectAcquiredBundle(DailyBundle& bundle) {
     if (bundle.popupShown()) ++bundle.shown;
+    SkipUnseen(bundle);
     return bundle.popupShown();
 }
 

@@ -49,6 +49,7 @@ struct DailyBundle {
         int artifact = -1;  // or the artifact
         int boost = -1;     // or the boost
         SubHeroType rarity = SubHeroType::Common;
+        int pull = -1;  // a legendary chest's pull, 0 to 10
     };
     std::vector<Grant> grants;
     size_t shown = 0;
@@ -69,7 +70,9 @@ void BundleButtonCheck(DailyBundle& bundle, const Preferences& prefs, LocalTime 
 // Pays, locks until 23:59:59 today, and grants the three offers that were shown.
 void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now, Battle& battle, BoostShop& shop,
                          Boosts& boosts, const SummonShop& summons, Achievements* achievements);
-// The pop-up's control: the next item, or it closes. True while it stays.
+// The pop-up's control: the next item, or it closes. True while it stays. A legendary chest opens with two
+// pulls and its eleventh comes with the next slot, so those two heroes are granted without a showing of their own:
+// the chest's eleven heroes take ten presses.
 bool HeroCollectAcquiredBundle(DailyBundle& bundle);
 
 }  // namespace zirra::idle

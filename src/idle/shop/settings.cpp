@@ -1,6 +1,7 @@
 #include "idle/shop/settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/data/preferences.h"
 
@@ -44,11 +45,21 @@ Viewport Letterbox(float aspect, float targetAspect) {
     return {(1 - 1 / a) / 2, 0, 1 / a, 1};
 }
 
+Scale2 FitToScreen(float orthographicSize, float screenWidth, float screenHeight, float width, float height) {
+    const float worldHeight = 2 * orthographicSize;
+    const float worldWidth = screenHeight > 0 ? worldHeight / screenHeight * screenWidth : 0;
+    return {width > 0 ? worldWidth / width : 1, height > 0 ? worldHeight / height : 1};
+}
+
 int NextPage(int index, int count) {
     return count > 0 ? (index + 1) % count : 0;
 }
 int PreviousPage(int index, int count) {
     return count > 0 ? (index + count - 1) % count : 0;
+}
+
+float PulseAlpha(float seconds, float pulseSpeed) {
+    return (std::sin(seconds * pulseSpeed) + 1) * 0.5f;
 }
 
 float ZoomUp(float scale, float maxScale) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The idle game's shell rules: the mute switches kept in the preference store, the music cross-fade by tab, the
-// letterbox of a fixed aspect, paged texts and the talent zoom.
+// letterbox of a fixed aspect, paged texts, a pulsing outline and the talent zoom.
 
 #include <array>
 
@@ -36,9 +36,19 @@ struct Viewport {
 };
 Viewport Letterbox(float aspect, float targetAspect);
 
+// The scale that makes a sprite of `width` by `height` world units fill the view of an orthographic camera of
+// half-height `orthographicSize` on a screen of `screenWidth` by `screenHeight` pixels.
+struct Scale2 {
+    float x, y;
+};
+Scale2 FitToScreen(float orthographicSize, float screenWidth, float screenHeight, float width, float height);
+
 // The page after or before `index` of `count`, wrapping round.
 int NextPage(int index, int count);
 int PreviousPage(int index, int count);
+
+// A pulsing outline's opacity, 0 to 1, `seconds` after it started.
+float PulseAlpha(float seconds, float pulseSpeed = 1);
 
 // The talent zoom: 0.25 a press, within the bounds.
 float ZoomUp(float scale, float maxScale = 2);

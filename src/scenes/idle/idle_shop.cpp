@@ -1,10 +1,13 @@
 #include "scenes/idle/idle_shop.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/preferences.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "idle/battle/heroes.h"
 #include "idle/economy/wallet.h"
@@ -14,6 +17,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_state.h"
+#include "scenes/kit/localized.h"
 #include "services/ads.h"
 #include "services/localization.h"
 
@@ -70,13 +74,46 @@ void IdleShop::Start() {
             if (IdleShop* shop = self.get(); shop && shop->state)
                 shop->state->wallet.AchievementGoldWalletValue += gold;
         };
+        // The village tells the levels of each purchase before it reports them.
+        state->onBuildingLevelsBought = [self = Ref<IdleShop>(*this)](int levels) {
+            if (IdleShop* shop = self.get()) {
+                shop->achievements.AchievementBuildingUpgradeAdditional = float(levels);
+                idle::ReportAdd(shop->achievements, idle::AchievementSlot::BuildingUpgrades, float(levels));
+            }
+        };
+        // A resume reads the achievement file again; what it holds is the list from then on.
+        state->afterLoad.push_back([self = Ref<IdleShop>(*this)] {
+            if (IdleShop* shop = self.get(); shop && shop->recordLoaded_) shop->TakeAchievementRecord();
+        });
         idle::ProfileFirstCheck(state->profile.PlayerNameStringValue, state->profile.GUIDValue, world().random());
     }
     const idle::TutorialView view = idle::ResumeTutorial(tutorial);
     if (open) open(view);
-    if (mute.isMutedSounds)
-        for (AudioSource* source : world().FindObjectsOfType<AudioSource>(true))
-            if (source != tracks[0].get() && source != tracks[1].get()) source->SetMute(true);
+    // The sound switch holds from the start, as the player left it.
+    ApplySoundMute();
+    Changed();
+}
+
+void IdleShop::ApplySoundMute() {
+    for (const Ref<AudioSource>& source : sounds)
+        if (AudioSource* s = source.get()) s->SetMute(mute.isMutedSounds);
+}
+
+void IdleShop::PlaySound(IdleSound sound) {
+    if (AudioSource* s = sounds[int(sound)].get(); s && !mute.isMutedSounds) s->Play();
+}
+
+void IdleShop::TakeAchievementRecord() {
+    recordLoaded_ = true;
+    if (state->achievements.CurrentAchievementPointsValueCollection.size() == size_t(idle::kAchievementSlots))
+        achievements.record = state->achievements;
+    const auto& progress = achievements.record.CurrentAchievementPointsValueCollection;
+    state->wallet.AchievementGoldWalletValue = progress[size_t(idle::AchievementSlot::EarnedGold)];
+    if (idle::Battle* b = fight()) {
+        b->enemies.AchievementMaxWaveCountValue =
+            std::max(b->enemies.AchievementMaxWaveCountValue, progress[size_t(idle::AchievementSlot::WavesCollection)]);
+        lastWave_ = b->enemies.AchievementMaxWaveCountValue;
+    }
     Changed();
 }
 
@@ -87,17 +124,8 @@ void IdleShop::Update() {
     idle::Battle* b = fight();
     if (!state || !b || !p) return;
     idle::Wallet& wallet = state->wallet;
-    if (!recordLoaded_) {
-        // The achievement file was read when the scene started; its counters seed the wallet's and the waves'.
-        recordLoaded_ = true;
-        if (state->achievements.CurrentAchievementPointsValueCollection.size() == size_t(idle::kAchievementSlots))
-            achievements.record = state->achievements;
-        const auto& progress = achievements.record.CurrentAchievementPointsValueCollection;
-        wallet.AchievementGoldWalletValue = progress[size_t(idle::AchievementSlot::EarnedGold)];
-        b->enemies.AchievementMaxWaveCountValue =
-            std::max(b->enemies.AchievementMaxWaveCountValue, progress[size_t(idle::AchievementSlot::WavesCollection)]);
-        Changed();
-    }
+    // The achievement file was read when the scene started.
+    if (!recordLoaded_) TakeAchievementRecord();
 
     if (!bundleRolled_ && sinceStart_ >= 0.3f) {
         bundleRolled_ = true;
@@ -149,13 +177,13 @@ void IdleShop::Watch() {
     }
     for (int stars : b.heroes.SubHeroEvolveLevelID)
         if (stars >= 5) idle::ReportOnce(achievements, S::MaximumHeroEvolve);
-    long long levels = 0;
-    for (int level : state->village.VillageUpgradeLevel) levels += level;
-    if (lastLevels_ >= 0 && levels > lastLevels_) {
-        achievements.AchievementBuildingUpgradeAdditional = float(levels - lastLevels_);
-        idle::ReportAdd(achievements, S::BuildingUpgrades, achievements.AchievementBuildingUpgradeAdditional);
-    }
-    lastLevels_ = levels;
+    // Every artifact evolve adds one to its count of evolves, and ten of them one to its need.
+    float evolves = 0;
+    const idle::Artifacts& art = b.artifacts;
+    for (size_t i = 0; i < art.ArtifactEvolveCountInputCollection.size(); ++i)
+        evolves += (art.ArtifactEvolveRequireCountCollection[i] - 1) * 10 + art.ArtifactEvolveCountInputCollection[i];
+    if (lastEvolves_ >= 0 && evolves > lastEvolves_) idle::ReportAdd(achievements, S::Artifact, evolves - lastEvolves_);
+    lastEvolves_ = evolves;
     bool legendary = false;
     for (int hero : kLegendaryWatch)
         if (size_t(hero) < b.heroes.SubHeroActive.size() && b.heroes.SubHeroActive[size_t(hero)]) legendary = true;
@@ -166,42 +194,50 @@ void IdleShop::LateUpdate() {
     SaveChanges();
 }
 
-// The achievement file and the preference store are written at most once a frame, and only when they changed.
+// Every report and collect writes the achievement file, and every one-shot change the preference store; both
+// at most once a frame, and only when something changed.
 void IdleShop::SaveChanges() {
     if (achievements.oneShotDirty) {
         if (Preferences* p = prefs()) idle::SaveOneShot(achievements, *p);
         Changed();
     }
-    if (achievements.dirty) {
+    if (achievements.dirty && state && recordLoaded_) {
         achievements.dirty = false;
-        if (state) {
-            state->achievements = achievements.record;
-            Changed();
-        }
+        state->achievements = achievements.record;
+        state->SaveArea(idle::SaveArea::Achievements);
+        Changed();
     }
 }
 
 void IdleShop::BuyBoost(idle::Boost boost) {
     if (!state || !fight() || !boostShop.interactable[size_t(boost)]) return;
     idle::PurchaseBoost(boostShop, state->boosts, *fight(), boost);
+    PlayPurchaseSound();
+    Changed();
+}
+
+void IdleShop::CloseBoost() {
+    idle::PurchaseBoostCollectButton(boostShop, gems());
     Changed();
 }
 
 void IdleShop::BuySummon(idle::Summon summon) {
     if (!fight() || !summons.interactable[size_t(summon)]) return;
     idle::PurchaseHero(summons, *fight(), &achievements, summon);
+    PlayPurchaseSound();
     battle->Changed();
     Changed();
 }
 
 void IdleShop::CollectSummon() {
-    idle::PurchaseHeroCollectButton(summons);
+    if (idle::PurchaseHeroCollectButton(summons)) PlaySound(IdleSound::Reveal);
     Changed();
 }
 
 void IdleShop::BuyArtifact(int i) {
     if (!fight() || i < 0 || size_t(i) >= artifacts.interactable.size() || !artifacts.interactable[size_t(i)]) return;
     idle::PurchaseArtifact(artifacts, *fight(), &achievements, i);
+    PlayPurchaseSound();
     battle->Changed();
     Changed();
 }
@@ -215,12 +251,19 @@ void IdleShop::BuyBundle() {
     Preferences* p = prefs();
     if (!state || !fight() || !p || !bundle.interactable || !bundleRolled_) return;
     idle::DailyBundlePurchase(bundle, *p, Now(), *fight(), boostShop, state->boosts, summons, &achievements);
+    PlayPurchaseSound();
     battle->Changed();
     Changed();
 }
 
+void IdleShop::AcquireBundlePurchaseDeduction() {
+    if (!state) return;
+    state->wallet.GemWalletValue -= float(bundle.price());
+    Changed();
+}
+
 void IdleShop::CollectBundle() {
-    idle::HeroCollectAcquiredBundle(bundle);
+    if (idle::HeroCollectAcquiredBundle(bundle)) PlaySound(IdleSound::Reveal);
     Changed();
 }
 
@@ -245,6 +288,7 @@ void IdleShop::WatchVideo() {
         if (!shop || !shop->state) return;
         shop->state->wallet.GemWalletValue += shop->gift.gemsPerVideo;
         idle::RefreshWallet(shop->state->wallet);
+        shop->PlaySound(IdleSound::Gems);
         shop->Changed();
     });
 }
@@ -252,7 +296,7 @@ void IdleShop::WatchVideo() {
 void IdleShop::GiveInboxReward(int type) {
     Preferences* p = prefs();
     if (!state || !fight() || !p) return;
-    idle::GiveReward(inbox, *p, type, *fight(), boostShop, state->boosts);
+    if (idle::GiveReward(inbox, *p, type, *fight(), boostShop, state->boosts)) PlaySound(IdleSound::Collect);
     Changed();
 }
 
@@ -260,26 +304,41 @@ void IdleShop::CollectAllInbox() {
     Preferences* p = prefs();
     if (!state || !fight() || !p) return;
     idle::CollectAllRewards(inbox, *p, *fight(), boostShop, state->boosts);
+    PlaySound(IdleSound::Collect);
     Changed();
 }
 
 void IdleShop::CollectProgress(int slot) {
     if (!state) return;
-    idle::AchievementCollectButton(achievements, state->wallet, slot);
+    if (idle::AchievementCollectButton(achievements, state->wallet, slot)) {
+        // The reward is in the wallet's file at once.
+        state->WalletDataSave();
+        PlaySound(IdleSound::Collect);
+    }
     Changed();
 }
 
 void IdleShop::CollectOneShot(int slot) {
     if (!state) return;
     idle::OneShotCollect(achievements, state->wallet, slot);
+    PlaySound(IdleSound::Collect);
     Changed();
 }
 
 void IdleShop::CollectCalendarDay(int day) {
     Preferences* p = prefs();
+    if (!p || !fight() || !state || !idle::CollectDay(calendar, *p, day)) return;
+    GiveDayReward(day - 1);
+}
+
+void IdleShop::GiveDayReward(int rewardType) {
     idle::Battle* b = fight();
-    if (!p || !b || !state || !idle::CollectDay(calendar, *p, day)) return;
-    const idle::DayReward& reward = idle::RewardOfDay(day);
+    if (!b || !state) return;
+    if (rewardType < 0 || rewardType >= idle::kCalendarDays) {
+        LogWarning("Invalid reward type");
+        return;
+    }
+    const idle::DayReward& reward = idle::RewardOfDay(rewardType + 1);
     // The day's gems come first, so that its purchases never leave a negative balance; all of it is granted now,
     // so that leaving the scene loses none of it.
     state->wallet.GemWalletValue += reward.gems;
@@ -314,6 +373,7 @@ void IdleShop::CollectCalendarDay(int day) {
         }
     }
     idle::OneShotCheck(achievements, idle::AchievementSlot::CollectCalendar);
+    PlaySound(IdleSound::Collect);
     battle->Changed();
     Changed();
 }
@@ -325,6 +385,7 @@ void IdleShop::AcceptPrestige() {
     idle::ReportOnce(achievements, idle::AchievementSlot::FirstPrestige);
     idle::OneShotCheck(achievements, idle::AchievementSlot::FirstPrestige);
     idle::PrestigeCheckAcceptButton(b->enemies.TempPointsCount, prestigeEnabled);
+    PlaySound(IdleSound::Prestige);
     battle->Changed();
     Changed();
 }
@@ -347,8 +408,7 @@ void IdleShop::ToggleMusic() {
 
 void IdleShop::ToggleSounds() {
     mute.isMutedSounds = !mute.isMutedSounds;
-    for (AudioSource* source : world().FindObjectsOfType<AudioSource>(true))
-        if (source != tracks[0].get() && source != tracks[1].get()) source->SetMute(mute.isMutedSounds);
+    ApplySoundMute();
     if (Preferences* p = prefs()) idle::SaveMuteState(mute, *p);
     Changed();
 }
@@ -415,6 +475,30 @@ void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw) {
     auto& r = node.Add<ShopRedraw>();
     r.shop = shop;
     r.redraw = std::move(redraw);
+}
+
+namespace {
+// The texts handed out while the views are built, with their keys; the build runs on the main thread.
+std::map<std::string, std::string>& KeptTexts() {
+    static std::map<std::string, std::string> texts;
+    return texts;
+}
+
+void Follow(Node& node, const std::map<std::string, std::string>& texts) {
+    if (Text* text = node.Get<Text>(); text && !node.Get<kit::Localized>())
+        if (auto it = texts.find(text->text()); it != texts.end()) kit::Localize(*text, it->second);
+    for (size_t i = 0; i < node.childCount(); ++i) Follow(node.child(i), texts);
+}
+}  // namespace
+
+std::string Tk(const Component& from, const std::string& key) {
+    std::string text = kit::Tr(from, key);
+    KeptTexts().emplace(text, key);
+    return text;
+}
+
+void FollowLanguage(Node& root) {
+    Follow(root, KeptTexts());
 }
 }  // namespace shop_ui
 

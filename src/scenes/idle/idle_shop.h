@@ -27,6 +27,10 @@ class IdleState;
 class Preferences;
 struct IdleScene;
 
+// The shell's sound effects, in the order of the sound table; the last is the purchase's.
+enum class IdleSound { Tap, Collect, Gems, Reveal, Prestige, Purchase };
+inline constexpr int kIdleSounds = 6;
+
 class IdleShop final : public Component {
 public:
     Ref<IdleState> state;
@@ -60,14 +64,21 @@ public:
     Ref<AudioSource> tracks[2];
     // True while the battle or the team view shows.
     std::function<bool()> battleTab;
+    // The sound effects, muted together by the sound switch.
+    Ref<AudioSource> sounds[kIdleSounds];
+    void PlaySound(IdleSound sound);
+    void PlayPurchaseSound() { PlaySound(IdleSound::Purchase); }
 
     // The operations the buttons call.
     void BuyBoost(idle::Boost boost);
+    void CloseBoost();
     void BuySummon(idle::Summon summon);
     void CollectSummon();
     void BuyArtifact(int i);
     void CloseArtifact();
     void BuyBundle();
+    // Takes the bundle's price and does nothing else.
+    void AcquireBundlePurchaseDeduction();
     void CollectBundle();
     void WatchVideo();
     void GiveInboxReward(int type);
@@ -75,6 +86,8 @@ public:
     void CollectProgress(int slot);
     void CollectOneShot(int slot);
     void CollectCalendarDay(int day);
+    // Grants reward type `rewardType` (its day less one) without marking any day.
+    void GiveDayReward(int rewardType);
     void AcceptPrestige();
     // Deletes every idle file and the whole preference store, and starts the scene again.
     void ResetData();
@@ -101,13 +114,16 @@ protected:
 private:
     void Watch();
     void SaveChanges();
+    // Takes the achievement file just read: its counters seed the wallet's and the waves'.
+    void TakeAchievementRecord();
+    void ApplySoundMute();
     idle::LocalTime Now() const;
 
     float sinceStart_ = 0;
     bool recordLoaded_ = false;
     bool bundleRolled_ = false, bundleFixed_ = false;
     float lastWave_ = -1;
-    long long lastLevels_ = -1;
+    float lastEvolves_ = -1;  // artifact evolves seen, from the first frame on
 };
 
 // Redraws its part of a view whenever the shop's version or the gems have moved, while the view shows.
@@ -140,6 +156,10 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop);
 kit::ButtonParts Chunky(Node& at, std::string name, std::string text, kit::Tone tone, std::function<void()> onClick);
 // Redraws `redraw` on `node` as ShopRedraw does.
 void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw);
+// The text of `key` for a label that keeps it: once the views are built, `FollowLanguage` makes every label that
+// shows such a text change with the player's language.
+std::string Tk(const Component& from, const std::string& key);
+void FollowLanguage(Node& root);
 }  // namespace shop_ui
 
 }  // namespace zirra

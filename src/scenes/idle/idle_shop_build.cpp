@@ -1,53 +1,123 @@
 // Puts the shop's state into the idle scene and builds its views over the frame, the village and the battle.
 
+#include <filesystem>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synthesize_notes.h"
 #include "engine/data/folders.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_shop.h"
+#include "scenes/idle/idle_shop_shell.h"
 #include "scenes/idle/idle_state.h"
 
 namespace zirra {
 
 namespace {
 
-// The two music loops from content/idle/music.json.
-void AddMusic(Node& managers, IdleShop& shop) {
-    const ContentFolder* content = managers.world().services().Get<ContentFolder>();
-    if (!content || content->path.empty()) return;
-    const auto file = content->path / "idle" / "music.json";
+std::optional<nlohmann::json> ReadTable(World& world, const char* name, std::filesystem::path& file) {
+    const ContentFolder* content = world.services().Get<ContentFolder>();
+    if (!content || content->path.empty()) return std::nullopt;
+    file = content->path / "idle" / name;
     auto text = ReadWholeFile(file);
-    if (!text) return;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!text) return std::nullopt;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) {
         LogError("{}: not a JSON object", file.string());
-        return;
+        return std::nullopt;
     }
-    const char* names[] = {"village", "battle"};
-    for (int i = 0; i < 2; ++i) {
-        const auto& entry = json.value(names[i], nlohmann::json::object());
-        SynthVoice voice;
-        const std::string wave = entry.value("wave", "sine");
-        voice.wave = wave == "triangle" ? Waveform::Triangle : wave == "square" ? Waveform::Square : Waveform::Sine;
-        voice.volume = entry.value("volume", 0.15f);
-        auto clip = SynthesizeNotes(entry.value("notes", ""), voice);
-        if (!clip) {
-            LogError("{}: {} has no playable notes", file.string(), names[i]);
-            continue;
+    return json;
+}
+
+// A source under `managers` playing the notes of `entry`; none when they do not play.
+AudioSource* AddVoice(Node& managers, const std::string& name, const nlohmann::json& entry, bool loop,
+                      const std::filesystem::path& file) {
+    SynthVoice voice;
+    const std::string wave = entry.value("wave", "sine");
+    voice.wave = wave == "triangle" ? Waveform::Triangle : wave == "square" ? Waveform::Square : Waveform::Sine;
+    voice.volume = entry.value("volume", 0.15f);
+    auto clip = SynthesizeNotes(entry.value("notes", ""), voice);
+    if (!clip) {
+        LogError("{}: {} has no playable notes", file.string(), name);
+        return nullptr;
+    }
+    AudioSource& source = managers.AddChild(name).Add<AudioSource>();
+    source.SetClip(std::make_shared<const SoundClip>(std::move(*clip)));
+    source.loop = loop;
+    return &source;
+}
+
+// The two music loops from content/idle/music.json, and the sound effects from sounds.json.
+void AddAudio(Node& managers, IdleShop& shop) {
+    std::filesystem::path file;
+    if (auto json = ReadTable(managers.world(), "music.json", file)) {
+        const char* names[] = {"village", "battle"};
+        for (int i = 0; i < 2; ++i)
+            if (AudioSource* source = AddVoice(managers, std::string("music_") + names[i],
+                                               json->value(names[i], nlohmann::json::object()), true, file)) {
+                source->SetVolume(i == 0 ? 1 : 0);
+                shop.tracks[i] = *source;
+            }
+    }
+    if (auto json = ReadTable(managers.world(), "sounds.json", file)) {
+        const auto& list = json->value("sounds", nlohmann::json::array());
+        if (!list.is_array() || list.size() != size_t(kIdleSounds))
+            LogError("{}: \"sounds\" must list {} sounds", file.string(), kIdleSounds);
+        for (size_t i = 0; list.is_array() && i < list.size() && i < size_t(kIdleSounds); ++i) {
+            if (!list[i].is_object()) continue;
+            if (AudioSource* source =
+                    AddVoice(managers, "sound_" + list[i].value("name", std::to_string(i)), list[i], false, file))
+                shop.sounds[i] = *source;
         }
-        Node& node = managers.AddChild(std::string("music_") + names[i]);
-        AudioSource& source = node.Add<AudioSource>();
-        source.SetClip(std::make_shared<const SoundClip>(std::move(*clip)));
-        source.loop = true;
-        source.SetVolume(i == 0 ? 1 : 0);
-        shop.tracks[i] = source;
     }
+}
+
+// The small view components over the views the battle built: the talent zoom, the team's background after the
+// battle's, the roster opening at its top, and the letterbox of the scene's cameras.
+void BuildShell(IdleScene& idle) {
+    idle.managers->Add<Letterbox>();
+    if (Node* card = idle.team->Find("pages/talents/tree card")) {
+        // A zoomed tree stays inside its card, under the points and the chosen page.
+        card->Add<RectMask>();
+        if (Node* page = card->Find("page")) {
+            Image& back = kit::Panel(*page, "back", kit::colors::White, 30);
+            back.node().SetAsFirstSibling();
+            page->SetAsLastSibling();
+        }
+        if (Node* points = card->Find("points")) points->SetAsLastSibling();
+        auto& zoom = card->Add<Talent_Size_Change>();
+        if (Node* tree = card->Find("tree")) zoom.targetObject = *tree;
+        Ref<Talent_Size_Change> z = zoom;
+        kit::RoundButton(battle_ui::Box(*card, "zoom out", {1, 1}, {-190, -55}, {96, 96}), "button", "➖",
+                         kit::Tone::Violet, [z] {
+                             if (z) z->ScaleDown();
+                         });
+        kit::RoundButton(battle_ui::Box(*card, "zoom in", {1, 1}, {-80, -55}, {96, 96}), "button", "➕",
+                         kit::Tone::Violet, [z] {
+                             if (z) z->ScaleUp();
+                         });
+    }
+    if (Node* backdrop = idle.battle->Find("field/backdrop")) {
+        Node& back = idle.team->AddChild("background");
+        back.SetAsFirstSibling();
+        back.Stretch();
+        Image& picture = back.Add<Image>();
+        picture.SetRaycastTarget(false);
+        picture.SetPreserveAspect(true);
+        picture.SetColor(Color{1, 1, 1, 0.3f});
+        auto& copy = idle.team->Add<ChangeBackgroundTeam>();
+        copy.gameplayBackground = *backdrop->Get<Image>();
+        copy.teamBackground = picture;
+    }
+    if (Node* roster = idle.team->Find("pages/heroes/roster/list")) roster->Add<FixScrollActiveTeam>();
 }
 
 bool Shows(Node* root, const char* path) {
@@ -64,13 +134,19 @@ void BuildIdleShop(IdleScene& idle) {
     if (Node* b = idle.managers->Find("battle"))
         if (IdleBattle* battle = b->Get<IdleBattle>()) shop.battle = *battle;
     if (shop.battle) idle::BuildRarityLists(shop.summons, shop.battle->content.heroes);
-    AddMusic(*idle.managers, shop);
+    AddAudio(*idle.managers, shop);
 
     shop_ui::BuildShopView(idle, shop);
     shop_ui::BuildShopPopups(idle, shop);
     shop_ui::BuildSidePanels(idle, shop);
     shop_ui::BuildProfile(idle, shop);
     shop_ui::BuildTutorial(idle, shop);
+    BuildShell(idle);
+    // Only the shop's own views: the village's and the battle's labels keep their own texts.
+    shop_ui::FollowLanguage(*idle.shop);
+    for (const char* own : {"summon", "boost", "bundle", "artifact", "achievements", "calendar", "inbox", "settings",
+                            "statistics", "profile", "prestige", "reset"})
+        if (Node* popup = idle.popups->Find(own)) shop_ui::FollowLanguage(*popup);
 
     Ref<Node> canvas = *idle.canvas;
     Ref<Node> battleView = *idle.battle, teamView = *idle.team, shopView = *idle.shop;

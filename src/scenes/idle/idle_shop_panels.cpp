@@ -12,6 +12,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_shop.h"
+#include "scenes/idle/idle_shop_shell.h"
 #include "scenes/idle/idle_state.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
@@ -28,7 +29,7 @@ std::string Number(float v) {
 }
 
 std::string SlotName(const Component& from, int slot) {
-    return kit::Tr(from, "Idle_Ach_" + std::to_string(slot) + "_ID");
+    return Tk(from, "Idle_Ach_" + std::to_string(slot) + "_ID");
 }
 
 // A popup over the scene with a close button on its ribbon.
@@ -59,17 +60,17 @@ AchievementRow Row(Node& content, IdleShop& shop, int slot, float top, std::func
                              kit::sizes::Small, kit::colors::Violet, HorizontalAlign::Left);
     r.reward = &kit::Label(Place(at, "reward", {0.45f, 0}, {1, 0.5f}, {0, 10}, {-260, 0}), "text", "",
                            kit::sizes::Small, kit::colors::Ink, HorizontalAlign::Left);
-    r.collect = Chunky(Box(at, "collect", {1, 0.5f}, {-125, 0}, {220, 130}), "button", kit::Tr(shop, "Idle_Collect_ID"),
+    r.collect = Chunky(Box(at, "collect", {1, 0.5f}, {-125, 0}, {220, 130}), "button", Tk(shop, "Idle_Collect_ID"),
                        kit::Tone::Green, std::move(onCollect));
     return r;
 }
 
 void BuildAchievements(IdleScene& idle, IdleShop& shop) {
-    auto frame = Panel(idle, "achievements", kit::Tr(shop, "Idle_Achievements_ID"), kit::Tone::Gold);
+    auto frame = Panel(idle, "achievements", Tk(shop, "Idle_Achievements_ID"), kit::Tone::Gold);
     Node& tabsAt = Place(*frame.body, "tabs", {0, 1}, {1, 1}, {20, -130}, {-20, -10});
     Node& progress = Place(*frame.body, "progress", {0, 0}, {1, 1}, {10, 10}, {-10, -140});
     Node& milestones = Place(*frame.body, "milestones", {0, 0}, {1, 1}, {10, 10}, {-10, -140});
-    kit::Tabs(tabsAt, "tabs", {kit::Tr(shop, "Idle_Ach_Progress_ID"), kit::Tr(shop, "Idle_Ach_Once_ID")},
+    kit::Tabs(tabsAt, "tabs", {Tk(shop, "Idle_Ach_Progress_ID"), Tk(shop, "Idle_Ach_Once_ID")},
               [p = Ref<Node>(progress), m = Ref<Node>(milestones)](int i) {
                   if (p) p->SetActive(i == 0);
                   if (m) m->SetActive(i == 1);
@@ -120,27 +121,35 @@ void BuildAchievements(IdleScene& idle, IdleShop& shop) {
 }
 
 void BuildCalendar(IdleScene& idle, IdleShop& shop) {
-    auto frame = Panel(idle, "calendar", kit::Tr(shop, "Idle_Calendar_ID"), kit::Tone::Blue, {960, 1560});
+    auto frame = Panel(idle, "calendar", Tk(shop, "Idle_Calendar_ID"), kit::Tone::Blue, {960, 1560});
     Text& caption = kit::Label(Place(*frame.body, "day", {0, 1}, {1, 1}, {20, -110}, {-20, -10}), "text", "",
                                kit::sizes::Heading, kit::colors::Ink);
     Node& grid = Place(*frame.body, "days", {0, 0}, {1, 1}, {20, 20}, {-20, -120});
     std::vector<kit::ButtonParts> days;
+    std::vector<Ref<Node>> outlines;
     for (int n = 1; n <= idle::kCalendarDays; ++n) {
         const int col = (n - 1) % 5, row = (n - 1) / 5;
         Node& cell = Place(grid, "day_" + std::to_string(n), {col / 5.f, 1 - (row + 1) / 6.f},
                            {(col + 1) / 5.f, 1 - row / 6.f}, {8, 8}, {-8, -8});
+        // Today's day pulses a gold outline behind it.
+        Node& outline = Place(cell, "outline", {0, 0}, {1, 1}, {-8, -8}, {8, 8});
+        auto& pulse = outline.Add<PulsateOutline>();
+        pulse.outlinedSpriteRenderer = kit::Panel(outline, "ring", kit::colors::Gold, 40);
+        pulse.pulseSpeed = 4;
+        outlines.push_back(outline);
         days.push_back(Chunky(cell, "button", "", kit::Tone::Violet, [s = Ref<IdleShop>(shop), n] {
             if (s) s->CollectCalendarDay(n);
         }));
         days.back().label->SetWrap(true);
     }
-    OnChange(grid, shop, [&shop, &caption, days]() mutable {
+    OnChange(grid, shop, [&shop, &caption, days, outlines]() mutable {
         caption.SetText(kit::Tr(shop, "Idle_Day_Caption_ID") + " " + std::to_string(shop.calendar.currentDay));
         for (int n = 1; n <= idle::kCalendarDays; ++n) {
             auto& b = days[size_t(n - 1)];
             const bool collected = shop.calendar.collected[size_t(n - 1)];
             const bool today = n == shop.calendar.currentDay && !collected;
             b.button->SetInteractable(today);
+            if (Node* outline = outlines[size_t(n - 1)].get()) outline->SetActive(today);
             const idle::DayReward& r = idle::RewardOfDay(n);
             const std::string what = r.points > 0 ? "⭐" : r.purchase == idle::DayPurchase::None ? "💎" : "🎁";
             b.label->SetText(collected ? "✔️\n" + std::to_string(n) : what + "\n" + std::to_string(n));
@@ -149,7 +158,7 @@ void BuildCalendar(IdleScene& idle, IdleShop& shop) {
 }
 
 void BuildInbox(IdleScene& idle, IdleShop& shop) {
-    auto frame = Panel(idle, "inbox", kit::Tr(shop, "Idle_Inbox_ID"), kit::Tone::Green, {960, 1300});
+    auto frame = Panel(idle, "inbox", Tk(shop, "Idle_Inbox_ID"), kit::Tone::Green, {960, 1300});
     const char* emoji[] = {"💎", "💰", "🏘️", "⏳"};
     std::vector<kit::ButtonParts> buttons;
     std::vector<Node*> dots;
@@ -159,11 +168,11 @@ void BuildInbox(IdleScene& idle, IdleShop& shop) {
         kit::Panel(at, "back", kit::colors::Paper, 30);
         kit::Glyph(Box(at, "icon", {0, 0.5f}, {90, 0}, {130, 130}), "glyph", emoji[i], 90);
         Text& line = kit::Label(Place(at, "line", {0, 0}, {1, 1}, {180, 10}, {-300, -10}), "text",
-                                kit::Tr(shop, "Idle_Inbox_" + std::to_string(i) + "_ID"), kit::sizes::Small,
+                                Tk(shop, "Idle_Inbox_" + std::to_string(i) + "_ID"), kit::sizes::Small,
                                 kit::colors::Ink, HorizontalAlign::Left);
         line.SetWrap(true);
         buttons.push_back(Chunky(Box(at, "collect", {1, 0.5f}, {-125, 0}, {220, 130}), "button",
-                                 kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop), i] {
+                                 Tk(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop), i] {
                                      if (s) s->GiveInboxReward(i);
                                  }));
         Node& dot = Box(at, "dot", {1, 1}, {-20, -20}, {36, 36});
@@ -171,7 +180,7 @@ void BuildInbox(IdleScene& idle, IdleShop& shop) {
         dots.push_back(&dot);
     }
     auto all = Chunky(Box(*frame.body, "collect_all", {0.5f, 0}, {0, 90}, {460, kit::sizes::Button}), "button",
-                      kit::Tr(shop, "Idle_Collect_All_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
+                      Tk(shop, "Idle_Collect_All_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
                           if (s) s->CollectAllInbox();
                       });
     OnChange(*frame.body, shop, [&shop, buttons, dots, all]() mutable {
@@ -183,8 +192,10 @@ void BuildInbox(IdleScene& idle, IdleShop& shop) {
     });
 }
 
+constexpr int kTips = 4;
+
 void BuildSettings(IdleScene& idle, IdleShop& shop) {
-    auto frame = Panel(idle, "settings", kit::Tr(shop, "Idle_Settings_ID"), kit::Tone::Violet, {900, 1300});
+    auto frame = Panel(idle, "settings", Tk(shop, "Idle_Settings_ID"), kit::Tone::Violet, {900, 1500});
     Node& body = *frame.body;
     auto line = [&](const char* name, int row) -> Node& {
         return Place(body, name, {0, 1}, {1, 1}, {40, -40 - (row + 1) * 190.f}, {-40, -40 - row * 190.f - 30});
@@ -207,14 +218,34 @@ void BuildSettings(IdleScene& idle, IdleShop& shop) {
     // A button whose address is not set is not shown.
     const AppSettings* links = shop.world().services().Get<AppSettings>();
     if (links && !(links->storeAppUrl.empty() && links->storeWebUrl.empty()))
-        Chunky(line("rate", 3), "button", kit::Tr(shop, "Idle_Rate_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
+        Chunky(line("rate", 3), "button", Tk(shop, "Idle_Rate_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
             if (s) s->OpenStore();
         });
     if (links && !links->communityUrl.empty())
-        Chunky(line("community", 4), "button", kit::Tr(shop, "Idle_Community_ID"), kit::Tone::Violet,
+        Chunky(line("community", 4), "button", Tk(shop, "Idle_Community_ID"), kit::Tone::Violet,
                [s = Ref<IdleShop>(shop)] {
                    if (s) s->OpenCommunity();
                });
+    // Tips, a page at a time.
+    Node& tips = Place(body, "tips", {0, 0}, {1, 0}, {40, 30}, {-40, 290});
+    kit::Panel(tips, "back", kit::colors::Paper, 30);
+    auto& pages = tips.Add<TextManager>();
+    for (int i = 0; i < kTips; ++i) {
+        Node& page = Place(tips, "tip_" + std::to_string(i), {0, 0}, {1, 1}, {130, 10}, {-130, -10});
+        kit::Label(page, "text", Tk(shop, "Idle_Tip_" + std::to_string(i) + "_ID"), kit::sizes::Small, kit::colors::Ink)
+            .SetWrap(true);
+        pages.textObjects.push_back(page);
+    }
+    Ref<TextManager> pager = pages;
+    kit::RoundButton(Box(tips, "previous", {0, 0.5f}, {65, 0}, {100, 100}), "button", "◀️", kit::Tone::Violet,
+                     [pager] {
+                         if (pager) pager->ActivatePreviousText();
+                     });
+    kit::RoundButton(Box(tips, "next", {1, 0.5f}, {-65, 0}, {100, 100}), "button", "▶️", kit::Tone::Violet,
+                     [pager] {
+                         if (pager) pager->ActivateNextText();
+                     });
+
     OnChange(body, shop, [&shop, music, sounds]() mutable {
         // Red while muted; the words say it too.
         music.label->SetText(kit::Tr(shop, shop.mute.isMuted ? "Idle_Music_Off_ID" : "Idle_Music_On_ID"));
@@ -251,17 +282,27 @@ void BuildSidePanels(IdleScene& idle, IdleShop& shop) {
         Node& at = Box(rail, kSides[i].name, {0.5f, 1}, {0, -65 - i * 150.f}, {126, 126});
         Ref<Node> panel = *idle.popups->Find(kSides[i].panel);
         kit::RoundButton(at, "button", kSides[i].emoji, kit::Tone::Glass, [panel] {
-            if (panel) panel->SetActive(true);
+            if (!panel) return;
+            panel->SetAsLastSibling();
+            panel->SetActive(true);
         });
         Node& dot = Box(at, "dot", {1, 1}, {-14, -14}, {38, 38});
         kit::Panel(dot, "disc", kit::colors::Pink, 19);
         dot.SetActive(false);
         dots.push_back(&dot);
     }
-    OnChange(rail, shop, [&shop, dots] {
+    // The village's navigation button carries a dot while any of the three does, seen from every view.
+    Node* global = nullptr;
+    if (Node* village = idle.canvas->Find("nav/tab_0")) {
+        global = &Box(*village, "dot", {1, 1}, {-34, -30}, {34, 34});
+        kit::Panel(*global, "disc", kit::colors::Pink, 17).SetRaycastTarget(false);
+        global->SetActive(false);
+    }
+    OnChange(*idle.canvas, shop, [&shop, dots, global] {
         dots[0]->SetActive(idle::ProgressAnyOpen(shop.achievements) || idle::OneShotAnyOpen(shop.achievements));
         dots[1]->SetActive(idle::TodayOpen(shop.calendar));
         dots[2]->SetActive(idle::InboxAnyOpen(shop.inbox));
+        if (global) global->SetActive(dots[0]->activeSelf() || dots[1]->activeSelf() || dots[2]->activeSelf());
     });
 }
 

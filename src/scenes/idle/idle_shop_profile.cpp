@@ -38,13 +38,19 @@ std::string F(float v, int decimals) {
 }
 
 void BuildStatistics(IdleScene& idle, IdleShop& shop) {
-    auto frame = Frame(idle, "statistics", kit::Tr(shop, "Idle_Statistics_ID"), kit::Tone::Blue, {960, 1500});
+    auto frame = Frame(idle, "statistics", Tk(shop, "Idle_Statistics_ID"), kit::Tone::Blue, {960, 1500});
     constexpr int kLines = 12;
+    // The village's three lines, then the heroes' four and the leader's five, each under a heading.
+    constexpr float kLine = 88, kHeading = 90;
+    auto top = [](int i) { return 30 + i * kLine + (i >= 3 ? kHeading : 0) + (i >= 7 ? kHeading : 0); };
+    kit::Label(Place(*frame.body, "heroes", {0, 1}, {1, 1}, {40, -top(3)}, {-40, -top(3) + kHeading}), "text",
+               Tk(shop, "Idle_Tab_Heroes_ID"), kit::sizes::Body, kit::colors::Violet, HorizontalAlign::Left);
+    kit::Label(Place(*frame.body, "leader", {0, 1}, {1, 1}, {40, -top(7)}, {-40, -top(7) + kHeading}), "text",
+               Tk(shop, "Idle_Tab_Main_ID"), kit::sizes::Body, kit::colors::Violet, HorizontalAlign::Left);
     std::vector<Text*> lines;
     for (int i = 0; i < kLines; ++i)
         lines.push_back(&kit::Label(
-            Place(*frame.body, "line_" + std::to_string(i), {0, 1}, {1, 1},
-                  {40, -30 - (i + 1) * 100.f - (i >= 6 ? 60.f : 0.f)}, {-40, -30 - i * 100.f - (i >= 6 ? 60.f : 0.f)}),
+            Place(*frame.body, "line_" + std::to_string(i), {0, 1}, {1, 1}, {40, -top(i) - kLine}, {-40, -top(i)}),
             "text", "", kit::sizes::Small, kit::colors::Ink, HorizontalAlign::Left));
     auto& tick = frame.body->Add<ShopRedraw>();
     tick.shop = shop;
@@ -60,10 +66,10 @@ void BuildStatistics(IdleScene& idle, IdleShop& shop) {
             F(shop.state->village.TotalIncomeValue, 0),
             F(b->enemies.CurrentGoldCoinEnemyDropValue, 0),
             F(b->enemies.ItemChanceDropMaxValue, 2),
-            F(t.TotalCritialDamageSubHeroes, 0),
+            F(b->heroes.CriticalDamage[0], 0),
             F(art.InevitableVictoryTotalValue, 1),
             F(speed, 2),
-            fmt::format("{}", t.TotalAttackValueSubHero + art.TrippleSwordTotalValue),
+            fmt::format("{}", t.TotalAttackValueSubHero + b->heroes.AttackDamage[0] * art.TrippleSwordTotalValue),
             F(b->mainHero.MainHeroDPSMaxDamageValue, 0),
             F(t.TotalCriticalDamage, 0),
             F(art.InevitableVictoryTotalValue, 1),
@@ -83,7 +89,7 @@ void BuildStatistics(IdleScene& idle, IdleShop& shop) {
 void BuildProfile(IdleScene& idle, IdleShop& shop) {
     BuildStatistics(idle, shop);
     IdleState& state = *idle.state;
-    auto frame = Frame(idle, "profile", kit::Tr(shop, "Idle_Profile_ID"), kit::Tone::Violet, {960, 1640});
+    auto frame = Frame(idle, "profile", Tk(shop, "Idle_Profile_ID"), kit::Tone::Violet, {960, 1640});
     Node& body = *frame.body;
 
     Node& avatarAt = Box(body, "avatar", {0.5f, 1}, {0, -130}, {200, 200});
@@ -118,50 +124,53 @@ void BuildProfile(IdleScene& idle, IdleShop& shop) {
     Text& collected = kit::Label(Place(body, "collected", {0, 1}, {1, 1}, {30, -770}, {-30, -705}), "text", "",
                                  kit::sizes::Small, kit::colors::Ink);
 
-    auto prestige = Frame(idle, "prestige", kit::Tr(shop, "Idle_Prestige_ID"), kit::Tone::Gold, {760, 700});
+    auto prestige = Frame(idle, "prestige", Tk(shop, "Idle_Prestige_ID"), kit::Tone::Gold, {760, 700});
     kit::Glyph(Box(*prestige.body, "picture", {0.5f, 1}, {0, -150}, {220, 220}), "glyph", "⭐", 150);
     Text& granted = kit::Label(Place(*prestige.body, "points", {0, 1}, {1, 1}, {20, -370}, {-20, -290}), "text", "",
                                kit::sizes::Heading, kit::colors::Ink);
     Chunky(Box(*prestige.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [n = Ref<Node>(*prestige.node)] {
+           Tk(shop, "Idle_Collect_ID"), kit::Tone::Green, [n = Ref<Node>(*prestige.node)] {
                if (n) n->SetActive(false);
            });
-    auto accept =
-        Chunky(Place(body, "prestige", {0, 1}, {1, 1}, {60, -940}, {-60, -800}), "button",
-               kit::Tr(shop, "Idle_Prestige_Accept_ID"), kit::Tone::Gold,
-               [s = Ref<IdleShop>(shop), n = Ref<Node>(*prestige.node), &granted] {
-                   if (!s) return;
-                   s->AcceptPrestige();
-                   granted.SetText(kit::Tr(*s, "Idle_Points_ID") + " " + fmt::format("{}", s->prestigeGranted));
-                   if (n) n->SetActive(true);
-               });
+    auto accept = Chunky(
+        Place(body, "prestige", {0, 1}, {1, 1}, {60, -940}, {-60, -800}), "button", Tk(shop, "Idle_Prestige_Accept_ID"),
+        kit::Tone::Gold, [s = Ref<IdleShop>(shop), n = Ref<Node>(*prestige.node), &granted] {
+            if (!s) return;
+            s->AcceptPrestige();
+            granted.SetText(kit::Tr(*s, "Idle_Points_ID") + " " + fmt::format("{}", s->prestigeGranted));
+            if (n) n->SetActive(true);
+        });
 
     Ref<Node> stats = *idle.popups->Find("statistics");
     Ref<Node> settings = *idle.popups->Find("settings");
     Chunky(Place(body, "statistics", {0, 1}, {0.5f, 1}, {60, -1110}, {-10, -970}), "button",
-           kit::Tr(shop, "Idle_Statistics_ID"), kit::Tone::Blue, [stats] {
-               if (stats) stats->SetActive(true);
+           Tk(shop, "Idle_Statistics_ID"), kit::Tone::Blue, [stats] {
+               if (!stats) return;
+               stats->SetAsLastSibling();  // over the profile
+               stats->SetActive(true);
            });
-    Chunky(Place(body, "settings", {0.5f, 1}, {1, 1}, {10, -1110}, {-60, -970}), "button",
-           kit::Tr(shop, "Idle_Settings_ID"), kit::Tone::Violet, [settings] {
-               if (settings) settings->SetActive(true);
+    Chunky(Place(body, "settings", {0.5f, 1}, {1, 1}, {10, -1110}, {-60, -970}), "button", Tk(shop, "Idle_Settings_ID"),
+           kit::Tone::Violet, [settings] {
+               if (!settings) return;
+               settings->SetAsLastSibling();
+               settings->SetActive(true);
            });
 
     // The reset asks first, and says what else it clears.
-    auto confirm = Frame(idle, "reset", kit::Tr(shop, "Idle_Reset_ID"), kit::Tone::Pink, {820, 900});
+    auto confirm = Frame(idle, "reset", Tk(shop, "Idle_Reset_ID"), kit::Tone::Pink, {820, 900});
     Text& warning = kit::Label(Place(*confirm.body, "line", {0, 0}, {1, 1}, {40, 260}, {-40, -40}), "text",
-                               kit::Tr(shop, "Idle_Reset_LINE_ID"), kit::sizes::Body, kit::colors::Ink);
+                               Tk(shop, "Idle_Reset_LINE_ID"), kit::sizes::Body, kit::colors::Ink);
     warning.SetWrap(true);
     Chunky(Place(*confirm.body, "yes", {0, 0}, {0.5f, 0}, {40, 40}, {-10, 180}), "button",
-           kit::Tr(shop, "Idle_Reset_Yes_ID"), kit::Tone::Pink, [s = Ref<IdleShop>(shop)] {
+           Tk(shop, "Idle_Reset_Yes_ID"), kit::Tone::Pink, [s = Ref<IdleShop>(shop)] {
                if (s) s->ResetData();
            });
-    Chunky(Place(*confirm.body, "no", {0.5f, 0}, {1, 0}, {10, 40}, {-40, 180}), "button",
-           kit::Tr(shop, "Idle_Reset_No_ID"), kit::Tone::Green, [n = Ref<Node>(*confirm.node)] {
+    Chunky(Place(*confirm.body, "no", {0.5f, 0}, {1, 0}, {10, 40}, {-40, 180}), "button", Tk(shop, "Idle_Reset_No_ID"),
+           kit::Tone::Green, [n = Ref<Node>(*confirm.node)] {
                if (n) n->SetActive(false);
            });
-    Chunky(Place(body, "reset", {0, 0}, {1, 0}, {160, 40}, {-160, 170}), "button", kit::Tr(shop, "Idle_Reset_ID"),
-           kit::Tone::Grey, [n = Ref<Node>(*confirm.node)] {
+    Chunky(Place(body, "reset", {0, 0}, {1, 0}, {160, 40}, {-160, 170}), "button", Tk(shop, "Idle_Reset_ID"),
+           kit::Tone::Pink, [n = Ref<Node>(*confirm.node)] {
                if (n) n->SetActive(true);
            });
 

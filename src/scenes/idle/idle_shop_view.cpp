@@ -1,6 +1,7 @@
 // The Shop view: its boost tab (daily bundle, the four boosts, the video gift) and its items tab (summons and
 // artifacts), and the pop-ups that hand over what was bought.
 
+#include <algorithm>
 #include <memory>
 
 #include <fmt/format.h>
@@ -81,7 +82,7 @@ void BuildBoostTab(Node& page, IdleShop& shop) {
     float top = 20;
     // The daily bundle.
     Node& bundle = Row(content, "bundle", top, 440);
-    kit::Label(Place(bundle, "title", {0, 1}, {1, 1}, {30, -90}, {-30, -20}), "text", kit::Tr(shop, "Idle_Bundle_ID"),
+    kit::Label(Place(bundle, "title", {0, 1}, {1, 1}, {30, -90}, {-30, -20}), "text", Tk(shop, "Idle_Bundle_ID"),
                kit::sizes::Heading, kit::colors::Ink);
     std::array<Text*, 3> slotGlyph{}, slotName{};
     for (int k = 0; k < 3; ++k) {
@@ -127,7 +128,7 @@ void BuildBoostTab(Node& page, IdleShop& shop) {
     });
 
     for (int i = 0; i < idle::kBoostCount; ++i) {
-        auto row = ItemRow(content, "boost_" + std::to_string(i), top, kBoosts[i].emoji, kit::Tr(shop, kBoosts[i].key),
+        auto row = ItemRow(content, "boost_" + std::to_string(i), top, kBoosts[i].emoji, Tk(shop, kBoosts[i].key),
                            [s = Ref<IdleShop>(shop), i] {
                                if (s) s->BuyBoost(idle::Boost(i));
                            });
@@ -149,11 +150,11 @@ void BuildBoostTab(Node& page, IdleShop& shop) {
                 line->SetText(on ? "⏱ " + idle::CountdownText(left) : kit::Tr(shop, "Idle_Boost_Off_ID"));
             };
         } else {
-            row.line->SetText(kit::Tr(shop, i == 2 ? "Idle_Boost_Offline_LINE_ID" : "Idle_Boost_Time_LINE_ID"));
+            row.line->SetText(Tk(shop, i == 2 ? "Idle_Boost_Offline_LINE_ID" : "Idle_Boost_Time_LINE_ID"));
         }
     }
 
-    auto video = ItemRow(content, "video", top, "🎬", kit::Tr(shop, "Idle_Video_ID"), [s = Ref<IdleShop>(shop)] {
+    auto video = ItemRow(content, "video", top, "🎬", Tk(shop, "Idle_Video_ID"), [s = Ref<IdleShop>(shop)] {
         if (s) s->WatchVideo();
     });
     OnChange(*video.card, shop, [&shop, video]() mutable {
@@ -172,10 +173,10 @@ void BuildItemsTab(Node& page, IdleShop& shop) {
     const char* summonEmoji[] = {"🥚", "🐣"};
     for (int b = 0; b < 2; ++b) {
         auto row = ItemRow(content, b == 0 ? "summon_single" : "summon_ten", top, summonEmoji[b],
-                           kit::Tr(shop, summonKeys[b]), [s = Ref<IdleShop>(shop), b] {
+                           Tk(shop, summonKeys[b]), [s = Ref<IdleShop>(shop), b] {
                                if (s) s->BuySummon(idle::Summon(b));
                            });
-        row.line->SetText(kit::Tr(shop, "Idle_Summon_LINE_ID"));
+        row.line->SetText(Tk(shop, "Idle_Summon_LINE_ID"));
         OnChange(*row.card, shop, [&shop, row, b]() mutable {
             SetButton(row.buy, shop.summons.interactable[size_t(b)],
                       Gems(float(shop.summons.SubHeroPurchaseCostValue[size_t(b)])));
@@ -190,7 +191,7 @@ void BuildItemsTab(Node& page, IdleShop& shop) {
         if (!idle::ArtifactSold(int(i))) {
             // Not sold here: it says where it is won instead of a price.
             row.buy.node->SetActive(false);
-            row.line->SetText(kit::Tr(shop, "Idle_Artifact_Won_ID"));
+            row.line->SetText(Tk(shop, "Idle_Artifact_Won_ID"));
             continue;
         }
         OnChange(*row.card, shop, [&shop, row, i]() mutable {
@@ -213,12 +214,11 @@ void BuildShopView(IdleScene& idle, IdleShop& shop) {
     Node& items = Place(body, "items", {0, 0}, {1, 1});
     BuildBoostTab(boosts, shop);
     BuildItemsTab(items, shop);
-    kit::TabsParts* tabs =
-        kit::Tabs(tabsAt, "tabs", {kit::Tr(shop, "Idle_Shop_Boosts_ID"), kit::Tr(shop, "Idle_Shop_Items_ID")},
-                  [b = Ref<Node>(boosts), i = Ref<Node>(items)](int index) {
-                      if (b) b->SetActive(index == 0);
-                      if (i) i->SetActive(index == 1);
-                  });
+    kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs", {Tk(shop, "Idle_Shop_Boosts_ID"), Tk(shop, "Idle_Shop_Items_ID")},
+                                     [b = Ref<Node>(boosts), i = Ref<Node>(items)](int index) {
+                                         if (b) b->SetActive(index == 0);
+                                         if (i) i->SetActive(index == 1);
+                                     });
     tabs->node->Stretch();
     items.SetActive(false);
     shop.showShopTab = [show = idle.show, tabs](bool itemsTab) {
@@ -229,8 +229,7 @@ void BuildShopView(IdleScene& idle, IdleShop& shop) {
 
 void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
     // The summon: one draw at a time, until the collect after the last closes it.
-    auto summon =
-        kit::PopupFrame(*idle.popups, "summon", kit::Tr(shop, "Idle_Summon_ID"), kit::Tone::Violet, {760, 900});
+    auto summon = kit::PopupFrame(*idle.popups, "summon", Tk(shop, "Idle_Summon_ID"), kit::Tone::Violet, {760, 900});
     Node& circle = Box(*summon.body, "circle", {0.5f, 1}, {0, -170}, {280, 280});
     Image& disc = kit::Panel(circle, "disc", kit::colors::Green, 140);
     Text& hero = kit::Glyph(circle, "glyph", "", 170);
@@ -241,7 +240,7 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
     Text& remaining = kit::Label(Place(*summon.body, "remaining", {0, 1}, {1, 1}, {20, -530}, {-20, -475}), "text", "",
                                  kit::sizes::Small, kit::colors::Ink);
     Chunky(Box(*summon.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+           Tk(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
                if (s) s->CollectSummon();
            });
     summon.node->SetActive(false);
@@ -263,6 +262,7 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
                  if (!node) return;
                  // The back key closed it: what it showed was granted already.
                  if (*sOpen && !node->activeSelf()) shop.summons.shown = shop.summons.draws.size();
+                 if (!*sOpen && shop.summons.popupShown()) node->SetAsLastSibling();  // over the panel it came from
                  *sOpen = shop.summons.popupShown();
                  node->SetActive(*sOpen);
                  if (!shop.summons.popupShown() || !shop.battle) return;
@@ -276,8 +276,35 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
                  remaining.SetText(kit::Tr(shop, "Idle_Remaining_ID") + " " + std::to_string(shop.summons.remaining()));
              });
 
+    // A bought boost: its picture and name, and for a time travel the gold it paid.
+    auto boost = kit::PopupFrame(*idle.popups, "boost", Tk(shop, "Idle_Shop_Boosts_ID"), kit::Tone::Blue, {760, 760});
+    Text& boostGlyph = kit::Glyph(Box(*boost.body, "picture", {0.5f, 1}, {0, -160}, {260, 260}), "glyph", "", 170);
+    Text& boostName = kit::Label(Place(*boost.body, "name", {0, 1}, {1, 1}, {20, -400}, {-20, -300}), "text", "",
+                                 kit::sizes::Body, kit::colors::Ink);
+    boostName.SetWrap(true);
+    Chunky(Box(*boost.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
+           Tk(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+               if (s) s->CloseBoost();
+           });
+    boost.node->SetActive(false);
+    auto& boostRedraw = idle.popups->Add<ShopRedraw>();
+    boostRedraw.shop = shop;
+    boostRedraw.redraw = [&shop, wasOpen = std::make_shared<bool>(false), node = Ref<Node>(*boost.node), &boostGlyph,
+                          &boostName] {
+        if (!node) return;
+        // The back key closed it: what it showed was granted already.
+        if (*wasOpen && !node->activeSelf()) shop.CloseBoost();
+        if (!*wasOpen && shop.boostShop.popupShown) node->SetAsLastSibling();
+        *wasOpen = shop.boostShop.popupShown;
+        node->SetActive(*wasOpen);
+        const int i = std::clamp(shop.boostShop.DescriptionCountReference, 0, idle::kBoostCount - 1);
+        boostGlyph.SetText(kBoosts[i].emoji);
+        boostName.SetText(idle::BoostPopupLine(shop.boostShop, idle::Boost(i), kit::Tr(shop, kBoosts[i].key),
+                                               kit::Tr(shop, "Idle_Coins_ID")));
+    };
+
     // The bundle: its items one by one, the counter reading the slot.
-    auto bundle = kit::PopupFrame(*idle.popups, "bundle", kit::Tr(shop, "Idle_Bundle_ID"), kit::Tone::Pink, {760, 900});
+    auto bundle = kit::PopupFrame(*idle.popups, "bundle", Tk(shop, "Idle_Bundle_ID"), kit::Tone::Pink, {760, 900});
     Node& bcircle = Box(*bundle.body, "circle", {0.5f, 1}, {0, -170}, {280, 280});
     Image& bdisc = kit::Panel(bcircle, "disc", kit::colors::Blue, 140);
     Text& bglyph = kit::Glyph(bcircle, "glyph", "", 170);
@@ -286,7 +313,7 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
     Text& counter = kit::Label(Place(*bundle.body, "counter", {0, 1}, {1, 1}, {20, -480}, {-20, -405}), "text", "",
                                kit::sizes::Body, kit::colors::Violet);
     Chunky(Box(*bundle.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+           Tk(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
                if (s) s->CollectBundle();
            });
     bundle.node->SetActive(false);
@@ -297,6 +324,7 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
         if (!node) return;
         // The back key closed it: what it showed was granted already.
         if (*bOpen && !node->activeSelf()) shop.bundle.shown = shop.bundle.grants.size();
+        if (!*bOpen && shop.bundle.popupShown()) node->SetAsLastSibling();
         *bOpen = shop.bundle.popupShown();
         node->SetActive(*bOpen);
         if (!shop.bundle.popupShown() || !shop.battle) return;
@@ -311,19 +339,20 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
             bname.SetText(content.artifacts[size_t(g.artifact)].name);
         } else if (g.boost >= 0 && g.boost < 4) {
             bglyph.SetText(kBoosts[g.boost].emoji);
-            bname.SetText(kit::Tr(shop, kBoosts[g.boost].key));
+            bname.SetText(idle::BoostPopupLine(shop.boostShop, idle::Boost(g.boost),
+                                               kit::Tr(shop, kBoosts[g.boost].key), kit::Tr(shop, "Idle_Coins_ID")));
         }
         counter.SetText(std::to_string(g.slot) + "/3");
     };
 
     // A bought artifact.
     auto artifact =
-        kit::PopupFrame(*idle.popups, "artifact", kit::Tr(shop, "Idle_Tab_Artifacts_ID"), kit::Tone::Gold, {760, 760});
+        kit::PopupFrame(*idle.popups, "artifact", Tk(shop, "Idle_Tab_Artifacts_ID"), kit::Tone::Gold, {760, 760});
     Text& aglyph = kit::Glyph(Box(*artifact.body, "picture", {0.5f, 1}, {0, -160}, {260, 260}), "glyph", "", 170);
     Text& aname = kit::Label(Place(*artifact.body, "name", {0, 1}, {1, 1}, {20, -390}, {-20, -310}), "text", "",
                              kit::sizes::Heading, kit::colors::Ink);
     Chunky(Box(*artifact.body, "collect", {0.5f, 0}, {0, 90}, {420, kit::sizes::Button}), "button",
-           kit::Tr(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+           Tk(shop, "Idle_Collect_ID"), kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
                if (s) s->CloseArtifact();
            });
     artifact.node->SetActive(false);
@@ -334,6 +363,7 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
         if (!node) return;
         // The back key closed it: what it showed was granted already.
         if (*aOpen && !node->activeSelf()) shop.artifacts.popupShown = false;
+        if (!*aOpen && shop.artifacts.popupShown) node->SetAsLastSibling();
         *aOpen = shop.artifacts.popupShown;
         node->SetActive(*aOpen);
         const int i = shop.artifacts.CollectCountButtonReference;

@@ -139,9 +139,13 @@ void IdleState::SaveAll() {
 }
 
 void IdleState::WalletDataSave() {
+    SaveArea(idle::SaveArea::Wallet);
+}
+
+void IdleState::SaveArea(idle::SaveArea which) {
     if (deleted_ || !loaded_) return;
     for (Area& area : areas_)
-        if (area.area == idle::SaveArea::Wallet) area.manager->SaveFile(area.live());
+        if (area.area == which) area.manager->SaveFile(area.live());
 }
 
 void IdleState::CheckSubHeroLevelPurchase() {

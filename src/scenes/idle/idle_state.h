@@ -68,6 +68,8 @@ public:
     void SaveAll();
     // Writes the wallet's file at once, as after an achievement's reward.
     void WalletDataSave();
+    // Writes one area's file at once; the save skips bytes that have not changed.
+    void SaveArea(idle::SaveArea area);
     // Re-checks every buy button that depends on the amounts.
     void CheckSubHeroLevelPurchase();
     // The data reset: deletes every file; nothing is saved after it until the scene loads again.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "idle/economy/large_value.h"
 #include "idle/shop/rewards.h"
 #include "shop_fixture.h"
 
@@ -41,6 +42,25 @@ TEST_F(BoostShopTest, TimeTravelPaysTheBattleShare) {
     const float paid = TimeTravelBattleGold(shop, battle);
     EXPECT_FLOAT_EQ(paid, 3 * 1020.f * 102.f);
     EXPECT_FLOAT_EQ(wallet.GoldWalletValue - before, paid);
+}
+
+TEST_F(BoostShopTest, APurchaseOpensThePopupWhoseTimeTravelLineTellsTheGoldPaid) {
+    battle.enemies.EnemyMaxHealthValue = 1000;
+    battle.enemies.MaxGoldCoinEnemyDropValue = 100;
+    battle.heroes.SubHeroActiveHeroConditionCollection = {true, false, false, false};
+    wallet.GemWalletValue = 1000;
+    const float before = wallet.GoldWalletValue;
+    PurchaseBoost(shop, boosts, battle, Boost::TimeTravel);
+    ASSERT_TRUE(shop.popupShown);
+    EXPECT_EQ(shop.DescriptionCountReference, 3);
+    // The line tells all the gold the time travel paid: the village's hour and the battle's share.
+    EXPECT_EQ(BoostPopupLine(shop, Boost::TimeTravel, "Time travel"),
+              "Time travel Coins: " + *FormatLargeValue(wallet.GoldWalletValue - before));
+    EXPECT_EQ(BoostPopupLine(shop, Boost::DoubleGold, "Double gold"), "Double gold");
+    shop.EnemyTotalGoldIncomeTimeTravel = 2e15f;
+    EXPECT_EQ(BoostPopupLine(shop, Boost::TimeTravel, "Time travel"), "Time travel");
+    PurchaseBoostCollectButton(shop, wallet.GemWalletValue);
+    EXPECT_FALSE(shop.popupShown);
 }
 
 TEST(CountdownText, MinutesAndSeconds) {

@@ -33,7 +33,15 @@ TEST_F(BundleTest, APurchaseHandsOverTheShownOffersAndLocksUntilTheEndOfTheDay) 
     float cards = 0;
     for (float c : battle.heroes.SubHeroItemCount) cards += c;
     EXPECT_EQ(cards, 12);
-    for (int press = 0; press < 12; ++press) EXPECT_TRUE(HeroCollectAcquiredBundle(bundle));
+    // The rare hero shows with counter 1, the next press the boost with 2, the next opens the chest showing its
+    // second pull; nine more presses, the last making the eleventh pull unseen and closing.
+    EXPECT_EQ(bundle.grants[bundle.shown].slot, 1);
+    ASSERT_TRUE(HeroCollectAcquiredBundle(bundle));
+    EXPECT_EQ(bundle.grants[bundle.shown].slot, 2);
+    ASSERT_TRUE(HeroCollectAcquiredBundle(bundle));
+    EXPECT_EQ(bundle.grants[bundle.shown].pull, 1);
+    for (int press = 0; press < 8; ++press) EXPECT_TRUE(HeroCollectAcquiredBundle(bundle)) << press;
+    EXPECT_EQ(bundle.grants[bundle.shown].pull, 9);
     EXPECT_FALSE(HeroCollectAcquiredBundle(bundle));
 
     wallet.GemWalletValue = 1e6f;

@@ -17,6 +17,13 @@ TEST(Letterbox, PillarsForWideAndBarsForNarrowWindows) {
     EXPECT_NEAR(narrow.y, 0.0357f, 1e-4f);
 }
 
+TEST(FitToScreen, ASpriteFillsTheCamerasViewOfTheWindow) {
+    // Half-height 5 on a 540 x 960 window shows 5.625 x 10 world units.
+    const Scale2 s = FitToScreen(5, 540, 960, 2.8125f, 5);
+    EXPECT_FLOAT_EQ(s.x, 2);
+    EXPECT_FLOAT_EQ(s.y, 2);
+}
+
 TEST(MusicFade, CrossFadesByTabAndStartsNoSecondFadeWhileOneRuns) {
     MusicFade f;
     StepMusic(f, true, 0);  // the battle tab shows: the fade begins
