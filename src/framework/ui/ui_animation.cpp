@@ -39,6 +39,9 @@ void UIAnimation::Start() {
 }
 
 bool UIAnimation::Init() {
+    // A node already on its way out (a scene closing, a pooled sprite being retired) has nothing left to animate,
+    // and its components no longer answer.
+    if (!node().IsAlive()) return false;
     // Every node carries a layout rectangle, so the position and size types always find theirs.
     if (type == Type::Color) graphic_ = node().Get<Graphic>();
     if (type == Type::Alpha) canvasGroup_ = node().Get<CanvasGroup>();

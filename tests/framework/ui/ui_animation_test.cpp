@@ -110,6 +110,17 @@ TEST_F(TweenFixture, AlphaNeedsACanvasGroupAndTheNodeFactoryAddsOne) {
     EXPECT_FLOAT_EQ(node.Get<CanvasGroup>()->alpha, 0);
 }
 
+TEST_F(TweenFixture, AnAnimationAskedOfANodeOnItsWayOutIsLeftUnplayed) {
+    CanvasGroup& group = node.Add<CanvasGroup>();
+    world.Destroy(node);
+    LogCapture log;
+    UIAnimation& fade = UIAnimation::Alpha(group, 1, 0, 0.1f);
+    fade.Play();
+    EXPECT_TRUE(log.Take().empty());
+    EXPECT_FALSE(fade.IsPlaying());
+    Run(0.2);
+}
+
 TEST_F(TweenFixture, EffectsFollowTheirSteps) {
     auto& base = node.Add<UIComponentBase>();
     base.Shake(0, 3, 10, 0.1f);
