@@ -240,6 +240,34 @@ protected:
     }
 };
 
+// The game screen follows the mode of the board it opens on: a journey or daily launch has chosen its picture
+// and caption, a challenge keeps its caption over the plain background, and a themed board (or the tutorial) has
+// neither, so that nothing of an earlier mode's board stays behind.
+class ModeBackground final : public Component {
+public:
+    void Watch(ScreenManager& screens, Node& themed, Text& caption) {
+        themed_ = themed;
+        caption_ = caption;
+        screens.OnSwitchingScreens.Subscribe(
+            *this, [self = Ref<ModeBackground>(this)](const std::string&, const std::string& to) {
+                if (ModeBackground* watch = self.get(); watch && to == kGameScreen) watch->Follow();
+            });
+    }
+
+private:
+    static constexpr const char* kGameScreen = "game";
+    void Follow() {
+        const GameManager* hub = GameManager::Instance();
+        const int mode = hub ? hub->game_mode : 0;
+        if (mode == int(HubGameMode::Journey) || mode == int(HubGameMode::DailyChallenge)) return;
+        if (Node* themed = themed_.get()) themed->SetActive(false);
+        if (mode == int(HubGameMode::Challenge)) return;
+        if (Text* caption = caption_.get()) caption->SetText("");
+    }
+    Ref<Node> themed_;
+    Ref<Text> caption_;
+};
+
 // The first descendant of `node` called `name`.
 Node* FindNamed(Node& node, const std::string& name) {
     for (const auto& child : node.children()) {
@@ -274,6 +302,7 @@ void BindGameBackgrounds(HomeScene& scene) {
     // whose bar names its category or level.
     Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -262}, {-200, -196});
     home.text_GameModeInfo = kit::Label(caption, "text", "", kit::sizes::Small, kit::colors::White);
+    game->Add<ModeBackground>().Watch(*scene.main->frame.screenManager, themed, *home.text_GameModeInfo);
 }
 
 // The player's pet on the home and beside the board, and the shop where another is chosen.
