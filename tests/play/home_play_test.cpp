@@ -36,6 +36,13 @@ std::string TextOf(Player& player, const std::string& path) {
     return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
 }
 
+// The game screen's mode caption, and whether its picture of a journey or daily board shows.
+constexpr const char* kModeCaption = "main/screens/game/mode/text";
+bool ThemedBackground(Player& player) {
+    const Node* picture = player.world->Find("main/screens/game/themed background");
+    return picture && picture->activeInHierarchy();
+}
+
 Preferences& Store(Player& player) {
     return *player.world->services().Get<Preferences>();
 }
@@ -135,6 +142,9 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Wait(0.6);
     for (int level = 1; level <= 10; ++level) {
         player.Tap(Page(1, "levels/scroll/content/level " + std::to_string(level) + "/button"));
+        player.Wait(0.6);
+        EXPECT_EQ(TextOf(player, kModeCaption), "CHALLENGE");
+        EXPECT_FALSE(ThemedBackground(player));
         WinBoard(player);
         GoHome(player);
     }
@@ -162,9 +172,26 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Tap(std::string(kNav) + "3");
     player.Wait(0.6);
     player.Tap(Page(3, "play/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(TextOf(player, kModeCaption), "DAILY: 20270317");
+    EXPECT_TRUE(ThemedBackground(player));
     WinBoard(player);
     GoHome(player);
     EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
+
+    // A themed board after it keeps nothing of the daily board's look.
+    player.Tap(std::string(kNav) + "0");
+    ASSERT_TRUE(AwaitNode(player, Page(0, "buttons/play/button")));
+    player.Tap(Page(0, "buttons/play/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "game");
+    EXPECT_EQ(TextOf(player, kModeCaption), "");
+    EXPECT_FALSE(ThemedBackground(player));
+    player.Do("back");
+    player.Wait(1);
+    ASSERT_EQ(player.View()["screen"], "main");
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
     const int coins = Coins();
     EXPECT_THAT(player.Problems(), IsEmpty());
     player.driver->Quit();

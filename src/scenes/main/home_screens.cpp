@@ -298,10 +298,12 @@ void BindGameBackgrounds(HomeScene& scene) {
         home.colorGamePlayBG_Bottom.push_back(kBottoms[i]);
     }
     scene.main->frame.screenManager->imageGamePlayBGTop = themed;
-    // What kind of board this is ("CHALLENGE", "DAILY: ..."), under the bar; empty on a themed or journey board,
-    // whose bar names its category or level.
-    Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -262}, {-200, -196});
-    home.text_GameModeInfo = kit::Label(caption, "text", "", kit::sizes::Small, kit::colors::White);
+    // What kind of board this is ("CHALLENGE", "DAILY: ..."), as the bar's title: a challenge or daily board
+    // has no level number there. Empty on a themed or journey board, whose bar names its level.
+    Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -108}, {-330, -24});
+    Text& captionText = kit::Label(caption, "text", "", kit::sizes::Heading * 0.8f, kit::colors::White);
+    captionText.SetShadow({0, -4}, kit::colors::Ink.WithAlpha(0.45f));
+    home.text_GameModeInfo = captionText;
     game->Add<ModeBackground>().Watch(*scene.main->frame.screenManager, themed, *home.text_GameModeInfo);
 }
 
