@@ -421,6 +421,63 @@ TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     EXPECT_EQ(Coins(), coins + 50);
 }
 
+// Whether a node under `under` shows the text `text`.
+bool ShowsText(Player& player, const std::string& under, const std::string& text) {
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (node["path"].get<std::string>().find(under) != std::string::npos && node.value("text", "") == text)
+            return true;
+    return false;
+}
+
+// The language chosen in the settings' language popup, which opens over them, reaches every text of the home
+// that was written before: the calendar's month and weekdays, the collection's months and a board's caption.
+TEST(HomePlay, ALanguageChosenInTheSettingsReachesTheCalendarTheCollectionAndTheBoard) {
+    Player player;
+    Start(player);
+    player.Wait(1);
+    // Both lists have been seen in English first.
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    ASSERT_TRUE(ShowsText(player, "page_3/calendar", "March, 2027"));
+    player.Tap(std::string(kNav) + "4");
+    player.Wait(0.6);
+    player.Tap(Page(4, "tabs/tabs/tab_1"));
+    player.Wait(1);
+    ASSERT_TRUE(ShowsText(player, "/collection/", "January"));
+
+    player.Tap("main/screens/main/home/top bar/settings/button");
+    player.Wait(0.8);
+    player.Tap("main/popups/settings popup/card/body/language/button");
+    player.Wait(0.8);
+    const std::string languages = "main/popups/select_language popup/card/body/";
+    player.Tap(languages + "next/button");
+    player.Wait(0.3);
+    EXPECT_EQ(TextOf(player, languages + "language/text"), "Spanish");
+    player.Tap(languages + "save/button");
+    player.Wait(0.8);
+    player.Do("back");
+    player.Wait(0.8);
+    EXPECT_EQ(player.View()["popups"], nlohmann::json::array());
+
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    EXPECT_TRUE(ShowsText(player, "page_3/calendar", "Marzo, 2027"));
+    EXPECT_TRUE(ShowsText(player, "page_3/calendar", "Lun"));
+    EXPECT_FALSE(ShowsText(player, "page_3/calendar", "Mon"));
+    player.Tap(std::string(kNav) + "4");
+    player.Wait(0.6);
+    EXPECT_TRUE(ShowsText(player, "/collection/", "Enero"));
+    EXPECT_FALSE(ShowsText(player, "/collection/", "January"));
+
+    player.Tap(std::string(kNav) + "1");
+    player.Wait(0.6);
+    player.Tap(Page(1, "levels/scroll/content/level 1/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(TextOf(player, kModeCaption), "DESAFÍO");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 // The journey's second level runs against the clock; leaving it by the back key, or closing the game on it, keeps
 // the seconds it has left for the next try.
 TEST(HomePlay, ATimedLevelKeepsItsTimeLeftOnEveryWayOut) {
