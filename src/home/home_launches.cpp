@@ -11,6 +11,7 @@
 #include "home/home_rules.h"
 #include "platform/log.h"
 #include "services/ads.h"
+#include "services/localization.h"
 #include "wordsearch/word_search_game_manager.h"
 
 namespace zirra::home {
@@ -27,11 +28,16 @@ wordsearch::WordSearchGameManager* Game() {
     return wordsearch::WordSearchGameManager::Instance();
 }
 
-void Caption(const Ref<Text>& caption, std::string text, Color color) {
-    if (Text* t = caption.get()) {
-        t->SetText(std::move(text));
-        t->SetColor(color);
-    }
+// The game screen's mode caption: the text of `key` in the player's language, with "{0}" filled in by `value`.
+void Caption(World& world, const Ref<Text>& caption, const std::string& key, Color color,
+             const std::string& value = {}) {
+    Text* t = caption.get();
+    if (!t) return;
+    const Localization* texts = world.services().Get<Localization>();
+    std::string text = texts ? texts->Text(key) : key;
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    t->SetText(std::move(text));
+    t->SetColor(color);
 }
 
 }  // namespace
@@ -127,7 +133,7 @@ void HomeManager::Play_Challenge_Level() {
     if (hub) hub->game_mode = int(HubGameMode::Challenge);
     const int n = hub ? hub->level_Challenge : 0;
     if (auto* game = Game()) game->StartCasual_SaveID(kChallengeSaveId, n, ChallengeWordCount(n));
-    Caption(text_GameModeInfo, "CHALLENGE", kChallengeCaption);
+    Caption(world(), text_GameModeInfo, "GameMode_Challenge_ID", kChallengeCaption);
     Report();
     StatusPlay();
 }
@@ -149,7 +155,7 @@ void HomeManager::Play_Song_Challenge_Level() {
     if (hub) hub->game_mode = int(HubGameMode::Challenge);
     const int n = hub ? hub->level_Challenge : 0;
     if (auto* game = Game()) game->StartCasual_SaveID(SongChallengeSaveId(n), n, SongChallengeWordCount(n));
-    Caption(text_GameModeInfo, "CHALLENGE", kChallengeCaption);
+    Caption(world(), text_GameModeInfo, "GameMode_Challenge_ID", kChallengeCaption);
     if (Image* top = imageGamePlayBG_Top.get()) top->node().SetActive(false);
     Report();
     StatusPlay();
@@ -195,7 +201,7 @@ void HomeManager::Play_DailyChallenge() {
     const int level = DailyLevel(day);
     ChangeGamePlayBG(level);
     if (auto* game = Game()) game->StartCasual_SaveID(kDailySaveId, level, DailyWordCount(day));
-    Caption(text_GameModeInfo, "DAILY: " + FormatDay(day), kDailyCaption);
+    Caption(world(), text_GameModeInfo, "GameMode_Daily_ID", kDailyCaption, FormatDay(day));
     Report();
     StatusPlay();
 }

@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "engine/data/preferences.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
@@ -25,9 +27,20 @@ std::string Page(int page, const std::string& rest) {
     return kPages + std::to_string(page) + "/" + rest;
 }
 
+// The progress of the first theme's card.
+const std::string kFirstTheme =
+    Page(0, "lists/groups/scroll/content/zirra_On_Stage_001/category zirra_On_Stage_001/bottom/progress/text");
+
 std::string TextOf(Player& player, const std::string& path) {
     auto node = player.Find(path);
     return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
+}
+
+// The game screen's mode caption, and whether its picture of a journey or daily board shows.
+constexpr const char* kModeCaption = "main/screens/game/mode/text";
+bool ThemedBackground(Player& player) {
+    const Node* picture = player.world->Find("main/screens/game/themed background");
+    return picture && picture->activeInHierarchy();
 }
 
 Preferences& Store(Player& player) {
@@ -117,11 +130,21 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     EXPECT_EQ(Store(player).GetInt("complete_the_tutorial"), 1);
     GoHome(player);
 
+    // Themes, once the tutorial is done: the play button opens the next board of the first open theme.
+    ASSERT_TRUE(AwaitNode(player, Page(0, "buttons/play/button")));
+    player.Tap(Page(0, "buttons/play/button"));
+    WinBoard(player);
+    GoHome(player);
+    EXPECT_EQ(TextOf(player, kFirstTheme), "2 / 20");
+
     // Challenge: levels 1 to 10, each opening the next, fill the chest.
     player.Tap(std::string(kNav) + "1");
     player.Wait(0.6);
     for (int level = 1; level <= 10; ++level) {
         player.Tap(Page(1, "levels/scroll/content/level " + std::to_string(level) + "/button"));
+        player.Wait(0.6);
+        EXPECT_EQ(TextOf(player, kModeCaption), "CHALLENGE");
+        EXPECT_FALSE(ThemedBackground(player));
         WinBoard(player);
         GoHome(player);
     }
@@ -149,9 +172,26 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Tap(std::string(kNav) + "3");
     player.Wait(0.6);
     player.Tap(Page(3, "play/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(TextOf(player, kModeCaption), "DAILY: 20270317");
+    EXPECT_TRUE(ThemedBackground(player));
     WinBoard(player);
     GoHome(player);
     EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
+
+    // A themed board after it keeps nothing of the daily board's look.
+    player.Tap(std::string(kNav) + "0");
+    ASSERT_TRUE(AwaitNode(player, Page(0, "buttons/play/button")));
+    player.Tap(Page(0, "buttons/play/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "game");
+    EXPECT_EQ(TextOf(player, kModeCaption), "");
+    EXPECT_FALSE(ThemedBackground(player));
+    player.Do("back");
+    player.Wait(1);
+    ASSERT_EQ(player.View()["screen"], "main");
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
     const int coins = Coins();
     EXPECT_THAT(player.Problems(), IsEmpty());
     player.driver->Quit();
@@ -172,6 +212,9 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     again.Tap(std::string(kNav) + "1");
     again.Wait(0.6);
     EXPECT_EQ(TextOf(again, Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
+    again.Tap(std::string(kNav) + "0");
+    again.Wait(0.6);
+    EXPECT_EQ(TextOf(again, kFirstTheme), "2 / 20");
     // The chest opened before the restart stays opened: its points are spent and its button gone.
     EXPECT_EQ(Store(again).GetInt("progress_Chest_Challenge"), 0);
     EXPECT_FALSE(again.Shows(Page(1, "chest/open/button")));
@@ -183,30 +226,65 @@ constexpr const char* kDays =
 constexpr const char* kChestOne =
     "main/screens/main/home/panels/pager/content/page_3/calendar/daily_calendar/chests/bar/chest_1/picture/open";
 
-// Taps the calendar's cell of day `day` of the month shown.
-void TapDay(Player& player, int day) {
+// The path of the calendar's cell of day `day` of the month shown, or empty.
+std::string DayCell(Player& player, int day) {
     const nlohmann::json view = player.View();
     for (const auto& node : view["nodes"]) {
         const std::string path = node["path"];
-        if (path.rfind(kDays, 0) == 0 && path.ends_with("/number") && node.value("text", "") == std::to_string(day)) {
-            const auto& r = node["rect"];
-            player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-                      std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
-            player.Wait(0.3);
-            return;
-        }
+        if (path.rfind(kDays, 0) == 0 && path.ends_with("/number") && node.value("text", "") == std::to_string(day))
+            return path.substr(0, path.size() - std::string("/number").size());
     }
-    ADD_FAILURE() << "no cell for day " << day;
+    return {};
 }
 
-TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronzeTrophy) {
+// Taps the calendar's cell of day `day` of the month shown.
+void TapDay(Player& player, int day) {
+    const std::string cell = DayCell(player, day);
+    auto node = cell.empty() ? std::nullopt : player.Find(cell + "/number");
+    if (!node) {
+        ADD_FAILURE() << "no cell for day " << day;
+        return;
+    }
+    const auto& r = (*node)["rect"];
+    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    player.Wait(0.3);
+}
+
+// Whether the calendar rings day `day` as today.
+bool RingedToday(Player& player, int day) {
+    const std::string cell = DayCell(player, day);
+    const Node* ring = cell.empty() ? nullptr : player.world->Find(cell + "/today");
+    return ring && ring->activeInHierarchy();
+}
+
+constexpr int kDay = 24 * 60 * 60;  // seconds
+
+TEST(HomePlay, DaysPassTodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronzeTrophy) {
     drive::DriveOptions options;
-    options.now = "2027-03-17T10:00:00";
+    options.now = "2027-03-15T10:00:00";
     Player player(options);
     Start(player);
     player.Wait(1);
     player.Tap(std::string(kNav) + "3");
     player.Wait(0.6);
+    EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch 15");
+    EXPECT_TRUE(RingedToday(player, 15));
+
+    // Two days pass while the player is on a journey board; back home, the calendar is of the new today.
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(0.6);
+    player.Tap(Page(2, "play/button"));
+    WinBoard(player);
+    player.Do("clock " + std::to_string(2 * kDay));
+    GoHome(player);
+    TakeDailyReward(player);
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    EXPECT_TRUE(RingedToday(player, 17));
+    EXPECT_FALSE(RingedToday(player, 15));
+    EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch 17");
+    EXPECT_FALSE(player.Shows(Page(3, "play/button/face/video/glyph")));
 
     // Today's board is free.
     player.Tap(Page(3, "play/button"));
@@ -214,7 +292,7 @@ TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronze
     GoHome(player);
     EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
 
-    // Two earlier days, each opened by a video first.
+    // The two days missed, each opened by a video first.
     for (int day : {15, 16}) {
         player.Wait(0.5);
         TapDay(player, day);
@@ -253,6 +331,13 @@ TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronze
     }
     EXPECT_EQ(Coins(), before + 200);
 
+    // Midnight passes while the home shows: the calendar moves on to the new day by itself.
+    player.Do("clock " + std::to_string(kDay));
+    player.Wait(0.5);
+    EXPECT_TRUE(RingedToday(player, 18));
+    EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch 18");
+    EXPECT_FALSE(player.Shows(Page(3, "play/button/face/video/glyph")));
+
     // The records count the month's bronze trophy.
     player.Tap(std::string(kNav) + "4");
     player.Wait(0.6);
@@ -285,6 +370,111 @@ TEST(HomePlay, TodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWinABronze
             node.value("text", "").find("February") != std::string::npos)
             showsFebruary = true;
     EXPECT_TRUE(showsFebruary);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// A player who has won all fifty journey levels and opened every gift box but the last: the last box, after level
+// 50, pays once, and stays opened after a restart.
+TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
+    Player player;
+    Preferences& store = Store(player);
+    store.SetInt("LevelMap_levelForYou", 50);
+    store.SetInt("ReachedLevel", 50);
+    for (int level = 5; level < 50; level += 5)
+        store.SetInt(fmt::format("JourneyLevel_{:05}_Reward_{}", level, (level / 5) % 2 == 1 ? 1 : 2), 1);
+    store.Save();
+    Start(player);
+    player.Wait(1);
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(0.6);
+    const std::string last = Page(2, "gifts/gift 5/button");
+    EXPECT_EQ(TextOf(player, Page(2, "gifts/gift 1/button/face/label")), "✅ 30");
+    ASSERT_EQ(TextOf(player, last + "/face/label"), "💝 50");
+
+    const int coins = Coins();
+    player.Tap(last);
+    player.Wait(0.6);
+    player.Tap("main/popups/reward popup/card/body/claim/button");
+    player.Wait(3);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(store.GetInt("JourneyLevel_00050_Reward_2"), 1);
+    EXPECT_EQ(TextOf(player, last + "/face/label"), "✅ 50");
+    // A second press opens nothing.
+    auto node = player.Find(last);
+    ASSERT_TRUE(node);
+    const auto& r = (*node)["rect"];
+    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    player.Wait(0.6);
+    EXPECT_FALSE(player.Shows("main/popups/reward popup/card/body/claim/button"));
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+    player.driver->Quit();
+    player.driver.reset();
+
+    Player again({}, player.data);
+    Start(again);
+    again.Wait(1);
+    again.Tap(std::string(kNav) + "2");
+    again.Wait(0.6);
+    EXPECT_EQ(TextOf(again, last + "/face/label"), "✅ 50");
+    EXPECT_EQ(Coins(), coins + 50);
+}
+
+// Whether a node under `under` shows the text `text`.
+bool ShowsText(Player& player, const std::string& under, const std::string& text) {
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (node["path"].get<std::string>().find(under) != std::string::npos && node.value("text", "") == text)
+            return true;
+    return false;
+}
+
+// The language chosen in the settings' language popup, which opens over them, reaches every text of the home
+// that was written before: the calendar's month and weekdays, the collection's months and a board's caption.
+TEST(HomePlay, ALanguageChosenInTheSettingsReachesTheCalendarTheCollectionAndTheBoard) {
+    Player player;
+    Start(player);
+    player.Wait(1);
+    // Both lists have been seen in English first.
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    ASSERT_TRUE(ShowsText(player, "page_3/calendar", "March, 2027"));
+    player.Tap(std::string(kNav) + "4");
+    player.Wait(0.6);
+    player.Tap(Page(4, "tabs/tabs/tab_1"));
+    player.Wait(1);
+    ASSERT_TRUE(ShowsText(player, "/collection/", "January"));
+
+    player.Tap("main/screens/main/home/top bar/settings/button");
+    player.Wait(0.8);
+    player.Tap("main/popups/settings popup/card/body/language/button");
+    player.Wait(0.8);
+    const std::string languages = "main/popups/select_language popup/card/body/";
+    player.Tap(languages + "next/button");
+    player.Wait(0.3);
+    EXPECT_EQ(TextOf(player, languages + "language/text"), "Spanish");
+    player.Tap(languages + "save/button");
+    player.Wait(0.8);
+    player.Do("back");
+    player.Wait(0.8);
+    EXPECT_EQ(player.View()["popups"], nlohmann::json::array());
+
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(0.6);
+    EXPECT_TRUE(ShowsText(player, "page_3/calendar", "Marzo, 2027"));
+    EXPECT_TRUE(ShowsText(player, "page_3/calendar", "Lun"));
+    EXPECT_FALSE(ShowsText(player, "page_3/calendar", "Mon"));
+    player.Tap(std::string(kNav) + "4");
+    player.Wait(0.6);
+    EXPECT_TRUE(ShowsText(player, "/collection/", "Enero"));
+    EXPECT_FALSE(ShowsText(player, "/collection/", "January"));
+
+    player.Tap(std::string(kNav) + "1");
+    player.Wait(0.6);
+    player.Tap(Page(1, "levels/scroll/content/level 1/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(TextOf(player, kModeCaption), "DESAFÍO");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "home/calendar/day_title.h"
 #include "home/calendar/standard_date_picker_cell.h"
 #include "home/calendar/text_boxes.h"
+#include "home/lists/language_watch.h"
 #include "scenes/kit/widgets.h"
 
 namespace zirra {
@@ -136,6 +137,24 @@ private:
     float shown_ = -1;
 };
 
+// The month's name and the weekdays' are in the player's language: both are written again at every change of
+// language, whether or not the calendar shows at the time.
+class CalendarLanguage final : public Component {
+public:
+    void Watch(MonthTextBox& month, DayTitle& weekdays) {
+        watch_.Start(world(), [monthRef = Ref<MonthTextBox>(month), daysRef = Ref<DayTitle>(weekdays)] {
+            if (monthRef) monthRef->RefreshText();
+            if (daysRef) daysRef->Invalidate();
+        });
+    }
+
+protected:
+    void OnDestroy() override { watch_.Stop(); }
+
+private:
+    home::LanguageWatch watch_;
+};
+
 }  // namespace
 
 MonthCalendar BuildMonthCalendar(Node& parent, const std::string& name, Node* settingsRoot) {
@@ -182,6 +201,7 @@ MonthCalendar BuildMonthCalendar(Node& parent, const std::string& name, Node* se
     content.ButtonNextMonth = next;
     month.content = &content;
     month.grid = &grid;
+    root.Add<CalendarLanguage>().Watch(monthText, dayTitle);
     return month;
 }
 

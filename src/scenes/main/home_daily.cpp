@@ -75,6 +75,35 @@ private:
     home::LanguageWatch watch_;
 };
 
+// The calendar is filled for the day it was filled on; when the date moves on, while the home shows or while the
+// player is away from it, the month of the new today is filled again, so that its ring, its selection and the
+// play button never offer yesterday as today.
+class TodayWatch final : public Component {
+public:
+    Ref<DatePickerContent> content;
+    Ref<home::HomeManager> home;
+
+    void Check() {
+        DatePickerContent* c = content.get();
+        if (!c) return;
+        const home::Day today = home::TodayOf(world());
+        if (today == seen_) return;
+        const bool first = seen_ == home::Day{};
+        seen_ = today;
+        if (first) return;  // the calendar's own first fill is of today
+        c->SetEndYear(std::max(c->EndYear(), home::YearOf(today)));
+        c->SetMonthAndYear(home::YearOf(today), home::MonthOf(today));
+        if (home) home->ShowAllSelectedDates();
+    }
+
+protected:
+    void OnEnable() override { Check(); }
+    void Update() override { Check(); }
+
+private:
+    home::Day seen_{};
+};
+
 }  // namespace
 
 void BuildDailyPanel(HomeScene& scene, Node& panel) {
@@ -161,6 +190,9 @@ void BuildDailyPanel(HomeScene& scene, Node& panel) {
     home.SubPanel_Unlock_DailyChallenge = nullptr;
     home.Panel_DailyChallenge = panel;
     panel.Add<DailyCaptionLanguage>().Watch(homeRef);
+    TodayWatch& watch = panel.Add<TodayWatch>();
+    watch.content = content;
+    watch.home = homeRef;
     scene.refreshers.push_back([homeRef] {
         if (homeRef) homeRef->ShowAllSelectedDates();
     });

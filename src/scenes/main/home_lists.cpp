@@ -18,6 +18,7 @@
 #include "home/lists/drawer_command_panel.h"
 #include "home/lists/drawer_requests.h"
 #include "home/lists/horizontal_list_view.h"
+#include "home/lists/language_watch.h"
 #include "home/lists/level_grid.h"
 #include "home/lists/list_cell.h"
 #include "home/lists/list_scroller.h"
@@ -568,6 +569,23 @@ constexpr std::array<const char*, 12> kMonthKeys{
     "Daily_Month_May_ID",       "Daily_Month_June_ID",     "Daily_Month_July_ID",     "Daily_Month_August_ID",
     "Daily_Month_September_ID", "Daily_Month_October_ID",  "Daily_Month_November_ID", "Daily_Month_December_ID"};
 
+// The collection's rows name their months in the player's language: the rows on screen are filled again at
+// every change of language, whether or not the collection shows at the time.
+class MonthNamesLanguage final : public Component {
+public:
+    void Watch(RecyclingGridView& grid) {
+        watch_.Start(world(), [gridRef = Ref<RecyclingGridView>(grid)] {
+            if (gridRef) gridRef->RefreshAllShownItem();
+        });
+    }
+
+protected:
+    void OnDestroy() override { watch_.Stop(); }
+
+private:
+    LanguageWatch watch_;
+};
+
 }  // namespace
 
 DrawerCommandPanel& BuildCollectionDrawer(Node& parent, int firstYear, int lastYear,
@@ -602,8 +620,12 @@ DrawerCommandPanel& BuildCollectionDrawer(Node& parent, int firstYear, int lastY
         texts[1]->SetText(summary ? summary(where->year, where->month) : std::string());
         return true;
     };
-    return Drawer(parent, "collection", 150, std::move(row),
-                  std::max(0, lastYear - firstYear + 1) * kCollectionRowsPerYear, std::move(fill));
+    DrawerCommandPanel& drawer =
+        Drawer(parent, "collection", 150, std::move(row),
+               std::max(0, lastYear - firstYear + 1) * kCollectionRowsPerYear, std::move(fill));
+    if (Node* list = drawer.node().Find("list"))
+        if (auto* grid = list->Get<RecyclingGridView>()) drawer.node().Add<MonthNamesLanguage>().Watch(*grid);
+    return drawer;
 }
 
 DrawerCommandPanel& BuildLeaderboardDrawer(Node& parent) {

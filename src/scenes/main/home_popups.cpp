@@ -198,6 +198,8 @@ void BuildStore(HomeScene& scene) {
     store.node().SetActive(false);
     // Free coins for a video, under the key rates.
     Node& card = *store.node().Find("card");
+    // The card grows at the foot by the button's room, so that the button leaves the last key rate in view.
+    card.SetSize({card.size().x, card.size().y + kit::sizes::Button + 40});
     Node& free = Area(card, "free coins", {0, 0}, {1, 0}, {160, 50}, {-160, 50 + kit::sizes::Button});
     BuildRewardAdButton(free, 50, "home_store");
     scene.main->frame.AddPopup(kStorePopupId, store);

@@ -240,6 +240,34 @@ protected:
     }
 };
 
+// The game screen follows the mode of the board it opens on: a journey or daily launch has chosen its picture
+// and caption, a challenge keeps its caption over the plain background, and a themed board (or the tutorial) has
+// neither, so that nothing of an earlier mode's board stays behind.
+class ModeBackground final : public Component {
+public:
+    void Watch(ScreenManager& screens, Node& themed, Text& caption) {
+        themed_ = themed;
+        caption_ = caption;
+        screens.OnSwitchingScreens.Subscribe(
+            *this, [self = Ref<ModeBackground>(this)](const std::string&, const std::string& to) {
+                if (ModeBackground* watch = self.get(); watch && to == kGameScreen) watch->Follow();
+            });
+    }
+
+private:
+    static constexpr const char* kGameScreen = "game";
+    void Follow() {
+        const GameManager* hub = GameManager::Instance();
+        const int mode = hub ? hub->game_mode : 0;
+        if (mode == int(HubGameMode::Journey) || mode == int(HubGameMode::DailyChallenge)) return;
+        if (Node* themed = themed_.get()) themed->SetActive(false);
+        if (mode == int(HubGameMode::Challenge)) return;
+        if (Text* caption = caption_.get()) caption->SetText("");
+    }
+    Ref<Node> themed_;
+    Ref<Text> caption_;
+};
+
 // The first descendant of `node` called `name`.
 Node* FindNamed(Node& node, const std::string& name) {
     for (const auto& child : node.children()) {
@@ -270,10 +298,13 @@ void BindGameBackgrounds(HomeScene& scene) {
         home.colorGamePlayBG_Bottom.push_back(kBottoms[i]);
     }
     scene.main->frame.screenManager->imageGamePlayBGTop = themed;
-    // What kind of board this is ("CHALLENGE", "DAILY: ..."), under the bar; empty on a themed or journey board,
-    // whose bar names its category or level.
-    Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -262}, {-200, -196});
-    home.text_GameModeInfo = kit::Label(caption, "text", "", kit::sizes::Small, kit::colors::White);
+    // What kind of board this is ("CHALLENGE", "DAILY: ..."), as the bar's title: a challenge or daily board
+    // has no level number there. Empty on a themed or journey board, whose bar names its level.
+    Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -108}, {-330, -24});
+    Text& captionText = kit::Label(caption, "text", "", kit::sizes::Heading * 0.8f, kit::colors::White);
+    captionText.SetShadow({0, -4}, kit::colors::Ink.WithAlpha(0.45f));
+    home.text_GameModeInfo = captionText;
+    game->Add<ModeBackground>().Watch(*scene.main->frame.screenManager, themed, *home.text_GameModeInfo);
 }
 
 // The player's pet on the home and beside the board, and the shop where another is chosen.
