@@ -25,8 +25,6 @@ void PopupManager::Show(std::string_view id, PopupData inData, PopupClosed popup
     }
     // Kept before showing: a popup may open another in its OnShowing, which then comes first in the stack.
     Ref<Popup> shown = popup;
-    // The popup shown last draws, and takes taps, over those already open (a language popup over the settings).
-    popup->node().SetAsLastSibling();
     if (popup->Show(std::move(inData), std::move(popupClosed)) && shown) activePopups_.push_back(shown);
 }
 
