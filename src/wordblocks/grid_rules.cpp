@@ -95,7 +95,7 @@ std::optional<std::vector<TileMove>> RedealMoves(const BoardData& from, const Bo
 }
 
 bool NeedsNewGrid(const BoardData& next, int gridRows, int gridCols) {
-    return next.rows > gridRows || next.cols > gridCols;
+    return next.rows != gridRows || next.cols != gridCols;
 }
 
 float ActiveTileSize(Vec2 templateTile, Vec2 area, int rows, int cols) {

@@ -45,7 +45,8 @@ std::vector<TileMove> ShiftColumns(BoardData& board, ShiftSpan span);
 // old board's: the old tiles cannot make it.
 std::optional<std::vector<TileMove>> RedealMoves(const BoardData& from, const BoardData& to);
 
-// A re-dealt board too large for the grid's cells: the grid is built anew for it.
+// A re-dealt board of another size than the grid's: the grid is built anew for it, so that its tiles stand centred
+// and a press finds the tile it is on.
 bool NeedsNewGrid(const BoardData& next, int gridRows, int gridCols);
 
 // The edge of one cell: as large as the template tile, and small enough that the whole board fits the area.

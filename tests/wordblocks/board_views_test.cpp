@@ -100,6 +100,13 @@ TEST_F(Grid, TilesDropInFallAfterAFoundWordAndFollowAReDealEvenOntoALargerBoard)
     EXPECT_EQ(grid->rows(), 4);
     EXPECT_EQ(grid->cols(), 5);
     EXPECT_EQ(Shown(), *record->boardData);
+    // And onto a narrower one: the grid takes its size, so the tiles stand centred under the pointer.
+    record->boardData = Board({"TC", "AD"});
+    grid->NotifyNewBoardData();
+    Frames(90);
+    EXPECT_EQ(grid->rows(), 2);
+    EXPECT_EQ(grid->cols(), 2);
+    EXPECT_EQ(Shown(), *record->boardData);
     for (auto& t : Texts()) ADD_FAILURE() << t;
 }
 

@@ -71,7 +71,7 @@ TEST(GridRules, CellsAreCentredColumnsOnTheBottomEdgeAndPointsFindThem) {
     EXPECT_EQ(ClosestCell({500, 900}, 100, 4, 3, 1000), (CellPos{3, 2}));
 }
 
-TEST(GridRules, AReDealMovesEveryTileOntoTheNewBoardAndALargerBoardNeedsANewGrid) {
+TEST(GridRules, AReDealMovesEveryTileOntoTheNewBoardAndABoardOfAnotherSizeNeedsANewGrid) {
     BoardData from = Board({"T..", "CAT"});
     BoardData to = Board({"..A", "TTC"});
     auto moves = RedealMoves(from, to);
@@ -84,6 +84,7 @@ TEST(GridRules, AReDealMovesEveryTileOntoTheNewBoardAndALargerBoardNeedsANewGrid
     EXPECT_FALSE(NeedsNewGrid(to, 2, 3));
     EXPECT_TRUE(NeedsNewGrid(Board({"A..", "B..", "CAT"}), 2, 3));
     EXPECT_TRUE(NeedsNewGrid(Board({"ABCD"}), 2, 3));
+    EXPECT_TRUE(NeedsNewGrid(Board({"AB", "CA"}), 2, 3));  // narrower: the old columns would centre it wrongly
 }
 
 }  // namespace

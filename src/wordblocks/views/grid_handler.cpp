@@ -262,7 +262,7 @@ void GridHandler::ShuffleBoard() {
     const auto moves = RedealMoves(shown, next);
     const bool refit = ActiveTileSize(tileSize, gridContainer_->size(), next.rows, next.cols) != activeTileSize_;
     if (!moves || NeedsNewGrid(next, rows(), cols()) || refit) {
-        // A larger board, or tiles that cannot make it: the grid is built anew for it.
+        // A board of another size, or tiles that cannot make it: the grid is built anew for it.
         SetupGrid(true);
         return;
     }
