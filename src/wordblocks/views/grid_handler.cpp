@@ -155,6 +155,8 @@ void GridHandler::OnRectChanged() {
 
 void GridHandler::OnPointerDown(const PointerEvent& e) {
     if (!TakesInput()) return;
+    // A finger does not take over a drag held by the mouse (pointer 0); a second finger takes over a finger's.
+    if (pointerTaken_ && activePointerId_ == 0 && e.pointer != 0) return;
     activePointerId_ = e.pointer;
     pointerTaken_ = true;
     ApplyStep(selection_.Update(*record_->boardData, Geometry(), LocalPoint(e)));
