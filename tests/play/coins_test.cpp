@@ -170,6 +170,26 @@ TEST(FlyIns, LandOnceAndAreSavedWhateverInterruptsTheirFlight) {
     }
 }
 
+// In the word-search scene the hub's fly-ins show: a shower of the currency plays, once, over its flight.
+TEST(FlyIns, ShowTheirShowerInTheWordSearchScene) {
+    drive::DriveOptions options;
+    options.scene = "main";
+    Player player(options);
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Shows("main/coins fly-in/glyph"));
+    GameManager::Instance()->Show_EffectCoinsAttraction(30);
+    GameManager::Instance()->Show_EffectKeysAttraction(1);
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Shows("main/coins fly-in/glyph"));
+    EXPECT_TRUE(player.Shows("main/keys fly-in/glyph"));
+    player.Wait(2);
+    EXPECT_FALSE(player.Shows("main/coins fly-in/glyph"));
+    EXPECT_FALSE(player.Shows("main/keys fly-in/glyph"));
+    GameManager::Instance()->Show_EffectCoinsAttraction(5);  // and again
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Shows("main/coins fly-in/glyph"));
+}
+
 TEST_F(Shop, AWatchedVideoPaysItsCoinsAndAClosedOneNothing) {
     const int coins = Amount("coins");
     player.Tap(kFreeCoins);
