@@ -1,6 +1,7 @@
 #include "scenes/word_game_scene.h"
 
 #include "app/app_settings.h"
+#include "app/game_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
@@ -50,6 +51,10 @@ WordGameScene BuildWordGameScene(Scene& scene, const std::string& name, const st
     frame.popupManager = &frame.managers->Add<PopupManager>();
     frame.screenManager = &frame.managers->Add<ScreenManager>();
     frame.seams = &frame.managers->Add<SceneSeams>().seams;
+    // Every way back through the screens lets the hub see whether the daily reward is due.
+    frame.seams->checkDailyReward = [] {
+        if (GameManager* hub = GameManager::Instance()) hub->Check_DailyReward();
+    };
     // Only the game's home quits on the back key; every other scene's home leads back to it.
     if (name != "main") {
         World* world = &scene.world();

@@ -399,6 +399,26 @@ TEST(WordSearchPlay, TimeUpGoesOnForCoinsOnlyWhenThePlayerHasThem) {
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+// The pause popup stops a timed level's clock until it is closed: no time runs out behind it.
+TEST(WordSearchPlay, TheClockStandsStillWhileThePausePopupIsOpen) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    Game().StartLevel_SaveID("zirra_Journey_001", 5);
+    player.Wait(1);
+    player.Tap("main/top bar/back/button");
+    player.Wait(0.5);
+    ASSERT_THAT(Popups(player), ElementsAre("level_pause"));
+    const std::string paused = TextOf(player, kClock);
+    player.Wait(150);  // longer than the level's whole time
+    EXPECT_THAT(Popups(player), ElementsAre("level_pause"));
+    EXPECT_EQ(TextOf(player, kClock), paused);
+    player.Tap("main/popups/level_pause popup/card/body/resume/button");
+    player.Wait(3);
+    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_NE(TextOf(player, kClock), paused);  // and it runs again
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(WordSearchPlay, TimeUpGoesOnAfterAVideo) {
     Player player(MainScene());
     RunOutOfTime(player, 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/ads_manager.h"
 #include "app/game_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/input/pointer_events.h"
@@ -419,17 +420,10 @@ void BuildHomeScreens(MainScene& main) {
 
     // The framework's calls upwards.
     FrameworkSeams& seams = *main.frame.seams;
-    Ref<wordsearch::WordSearchGameManager> game = main.wordSearch;
-    seams.resumeCountdown = [game] {
-        if (game) game->StartTimer_TimeAttack();
-    };
-    seams.checkDailyReward = [homeRef] {
-        if (homeRef) homeRef->Check_DailyReward();
-    };
-    World* world = &root.world();
-    seams.consentFormApplies = [world] {
-        const Ads* ads = world->services().Get<Ads>();
-        return ads && ads->configuration().consentDialog == ConsentDialogState::Applies;
+    // (The countdown's resume is the word-search screens': it waits for the last popup over the board.)
+    seams.consentFormApplies = [] {
+        const TVM_AdsManager* ads = TVM_AdsManager::Instance();
+        return ads && ads->IsCmpApplicable();
     };
 
     homescene::BuildThemesPanel(*scene, *scene->panel[0]);
