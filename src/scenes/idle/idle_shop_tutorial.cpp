@@ -49,11 +49,16 @@ constexpr Target kTargets[idle::kTutorialPanels] = {
     {-1, "popups/profile"},
 };
 
-// Moves the arrow to the target of the hint that shows, and hides it when the target does not show.
+// The hint card's height, and its margin from the bar it stands by.
+constexpr float kCardHeight = 320;
+constexpr float kCardMargin = 10;
+
+// Moves the arrow to the target of the hint that shows, and hides it when the target does not show. The card
+// stands in the half of the screen away from the target, so it never covers the control it asks for.
 class HintArrow final : public Component {
 public:
     Ref<IdleShop> shop;
-    Ref<Node> canvas, nav, arrow;
+    Ref<Node> canvas, nav, arrow, overlay;
 
 protected:
     void LateUpdate() override {
@@ -73,11 +78,18 @@ protected:
         a->SetActive(shown);
         if (!shown) return;
         bob_ += time().unscaledDeltaTime;
-        const Rect r = target->rect();
         const auto corners = target->WorldCorners();
         const Vec2 top{(corners[1].x + corners[2].x) / 2, std::max(corners[1].y, corners[2].y)};
-        (void)r;
         a->SetWorldPosition(top + Vec2{0, 40 + 12 * std::sin(bob_ * 6)});
+        if (Node* o = overlay.get()) {
+            const auto whole = canvas->WorldCorners();
+            const float middle = (std::min(whole[0].y, whole[1].y) + std::max(whole[0].y, whole[1].y)) / 2;
+            const bool low = (std::min(corners[0].y, corners[1].y) + top.y) / 2 < middle;
+            const float y = low ? 1.f : 0.f;
+            const float edge = low ? -kIdleTopBar - kCardMargin - kCardHeight : kIdleNavBar + kCardMargin;
+            o->SetAnchors({0, y}, {1, y});
+            o->SetOffsets({20, edge}, {-20, edge + kCardHeight});
+        }
     }
 
 private:
@@ -87,7 +99,8 @@ private:
 }  // namespace
 
 void BuildTutorial(IdleScene& idle, IdleShop& shop) {
-    Node& overlay = Place(*idle.canvas, "tutorial", {0, 0}, {1, 0}, {20, kIdleNavBar + 10}, {-20, kIdleNavBar + 330});
+    Node& overlay = Place(*idle.canvas, "tutorial", {0, 0}, {1, 0}, {20, kIdleNavBar + kCardMargin},
+                          {-20, kIdleNavBar + kCardMargin + kCardHeight});
     overlay.SetSiblingIndex(idle.popups->SiblingIndex());
     Node& card = kit::Card(overlay, "card", 40);
     card.Stretch();
@@ -120,6 +133,7 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop) {
     pointer.canvas = *idle.canvas;
     if (nav) pointer.nav = *nav;
     pointer.arrow = arrow;
+    pointer.overlay = overlay;
 
     OnChange(*idle.canvas, shop,
              [&shop, o = Ref<Node>(overlay), panels, skip, finish, nav = nav ? Ref<Node>(*nav) : Ref<Node>()] {
