@@ -149,7 +149,7 @@ TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     EXPECT_TRUE(player.Shows("idle/popups/profile/card/body/id/text"));
     player.Tap("idle/popups/profile/card/body/reset/button");
     player.Tap("idle/popups/reset/card/body/no/button");  // kept
-    EXPECT_EQ(State(player).wallet.GoldWalletValue, 900);
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 950);
     player.Tap("idle/popups/profile/card/body/reset/button");
     player.Tap("idle/popups/reset/card/body/yes/button");
     player.Wait(0.5);

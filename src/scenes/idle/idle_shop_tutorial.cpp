@@ -76,17 +76,21 @@ protected:
         }
         const bool shown = target && target->activeInHierarchy();
         a->SetActive(shown);
-        if (!shown) return;
-        bob_ += time().unscaledDeltaTime;
-        const auto corners = target->WorldCorners();
-        const Vec2 top{(corners[1].x + corners[2].x) / 2, std::max(corners[1].y, corners[2].y)};
-        a->SetWorldPosition(top + Vec2{0, 40 + 12 * std::sin(bob_ * 6)});
-        if (Node* o = overlay.get()) {
+        // With its control out of sight the card stands clear of the village's list, which fills the bottom.
+        Node* village = canvas->Find("village");
+        bool high = village && village->activeSelf();
+        if (shown) {
+            bob_ += time().unscaledDeltaTime;
+            const auto corners = target->WorldCorners();
+            const Vec2 top{(corners[1].x + corners[2].x) / 2, std::max(corners[1].y, corners[2].y)};
+            a->SetWorldPosition(top + Vec2{0, 40 + 12 * std::sin(bob_ * 6)});
             const auto whole = canvas->WorldCorners();
             const float middle = (std::min(whole[0].y, whole[1].y) + std::max(whole[0].y, whole[1].y)) / 2;
-            const bool low = (std::min(corners[0].y, corners[1].y) + top.y) / 2 < middle;
-            const float y = low ? 1.f : 0.f;
-            const float edge = low ? -kIdleTopBar - kCardMargin - kCardHeight : kIdleNavBar + kCardMargin;
+            high = (std::min(corners[0].y, corners[1].y) + top.y) / 2 < middle;
+        }
+        if (Node* o = overlay.get()) {
+            const float y = high ? 1.f : 0.f;
+            const float edge = high ? -kIdleTopBar - kCardMargin - kCardHeight : kIdleNavBar + kCardMargin;
             o->SetAnchors({0, y}, {1, y});
             o->SetOffsets({20, edge}, {-20, edge + kCardHeight});
         }

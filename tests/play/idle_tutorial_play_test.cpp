@@ -1,0 +1,146 @@
+// A new player follows the idle game's tutorial by taps alone, on what the screen shows: the village built from
+// the first 1,000 gold to the 45,000 the shop asks for, a restart, the shop's gifts spent on a hero and an
+// artifact, the Market past level ten, and the battle and team views opened as the hints ask.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "player.h"
+#include "scenes/idle/idle_state.h"
+
+namespace zirra {
+namespace {
+
+const std::string kCard = "idle/tutorial/card/";
+const std::string kRows = "idle/village/shop/list/rows/";
+const std::string kList = "idle/village/shop/list";
+const std::string kNav = "idle/nav/tab_";
+const std::string kTeamTab = "idle/team/tabs/tabs/tab_";
+
+IdleState& State(Player& player) {
+    return *player.world->FindObjectOfType<IdleState>();
+}
+
+// The hint panel that shows, or -1.
+int Hint(const nlohmann::json& view) {
+    static const std::regex hint("idle/tutorial/card/hint_([0-9]+)/text");
+    std::smatch m;
+    for (const auto& node : view["nodes"]) {
+        const std::string path = node["path"];
+        if (std::regex_match(path, m, hint)) return std::stoi(m[1]);
+    }
+    return -1;
+}
+int Hint(Player& player) {
+    return Hint(player.View());
+}
+
+// Taps the node if it shows and takes a tap; true when it did.
+bool TapIfShown(Player& player, const nlohmann::json& node) {
+    if (!node["tappable"].get<bool>()) return false;
+    auto r = node["rect"];
+    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    return true;
+}
+
+// Plays the village a second at a time for `seconds` (or until `until` holds): collects every cycle that shows
+// ready, buys the first building on screen not yet owned when its button takes the tap (ten levels at a time, so
+// that it pays by itself), and scrolls the list on when every building on screen is owned. Asked to hold `save`
+// gold, it buys nothing more once the village's income brings that within a minute and a half.
+void Tend(Player& player, float seconds, const std::function<bool()>& until = {}, float save = 0) {
+    static const std::regex row("idle/village/shop/list/rows/([A-Za-z]+)/(cycle/collect|buy|name/label)");
+    for (float t = 0; t < seconds && !(until && until()); t += 1) {
+        player.Wait(1);
+        const nlohmann::json view = player.View();
+        std::string unowned;
+        bool anyUnowned = false;
+        std::map<std::string, nlohmann::json> buy;
+        std::smatch m;
+        for (const auto& node : view["nodes"]) {
+            const std::string path = node["path"];
+            if (!std::regex_match(path, m, row)) continue;
+            if (m[2] == "cycle/collect") TapIfShown(player, node);
+            if (m[2] == "buy") buy[m[1]] = node;
+            if (m[2] == "name/label" && node["text"].get<std::string>().ends_with("LV0")) {
+                anyUnowned = true;
+                if (unowned.empty()) unowned = m[1];
+            }
+        }
+        const IdleState& s = State(player);
+        const bool saving =
+            s.wallet.GoldWalletValue < save && save - s.wallet.GoldWalletValue < 90 * s.village.TotalIncomeValue / 4;
+        if (!unowned.empty() && buy.contains(unowned) && !saving) TapIfShown(player, buy[unowned]);
+        if (!anyUnowned) {
+            auto list = player.Find(kList);
+            if (!list) continue;
+            auto r = (*list)["rect"];
+            const int x = r[0].get<int>() + r[2].get<int>() / 2, y = r[1].get<int>() + r[3].get<int>() - 20;
+            player.Do("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+                      std::to_string(y - 110));
+        }
+    }
+}
+
+float Minutes(Player& player, float start) {
+    return (float(player.world->time().unscaledTime) - start) / 60;
+}
+
+TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsThroughTheTeamViewWithARestartOnTheWay) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-tutorial-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        Player player({.scene = "idle"}, data);
+        player.Wait(0.3);
+        EXPECT_EQ(Hint(player), 0);
+        player.Tap(kRows + "Market/icon/hit");  // step 0
+        EXPECT_EQ(Hint(player), 1);
+        player.Do("back");
+        player.Tap(kRows + "Market/buy");  // step 1: an income; step 2: the panel is closed
+        EXPECT_EQ(Hint(player), 3);
+        player.Tap("idle/village/shop/header/modes/tab_1");
+        player.Tap(kRows + "Market/buy");  // ten more: it pays by itself, a stage richer
+        player.Tap(kNav + "4");            // step 3: the shop, with 1000 gems
+        EXPECT_EQ(Hint(player), 4);
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);
+        player.Tap(kNav + "0");
+        Tend(
+            player, 15 * 60, [&] { return State(player).wallet.GoldWalletValue >= 45000; }, 45000);
+        std::printf("45,000 gold held after %.2f min\n", Minutes(player, 0));
+        player.Tap(kNav + "4");  // step 4
+        EXPECT_EQ(Hint(player), 5);
+        player.driver->Quit();
+    }
+    {
+        // A restart resumes where the player stood: the shop, its items tab now open to them.
+        Player player({.scene = "idle"}, data);
+        player.Wait(0.3);
+        EXPECT_EQ(Hint(player), 5);
+        player.Tap("idle/shop/tabs/tabs/tab_1");  // step 5: 3500 gems
+        EXPECT_EQ(Hint(player), 6);
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500);
+        player.Tap("idle/shop/pages/items/list/content/summon_single/card/buy/button");
+        player.Tap("idle/popups/summon/card/body/collect/button");
+        player.Tap("idle/shop/pages/items/list/content/artifact_0/card/buy/button");
+        player.Tap("idle/popups/artifact/card/body/collect/button");
+        EXPECT_EQ(Hint(player), 8);  // steps 6 and 7
+        player.Tap(kNav + "0");
+        player.Tap(kRows + "Market/icon/hit");  // step 8: the Market past level ten
+        EXPECT_EQ(Hint(player), 10);
+        player.Do("back");
+        player.Tap(kNav + "2");  // step 9: the battle
+        player.Tap(kNav + "3");  // step 10: the team
+        EXPECT_EQ(Hint(player), 11);
+        player.Tap(kTeamTab + "1");  // step 11: the main hero's gear
+        EXPECT_EQ(Hint(player), 12);
+        player.Tap(kTeamTab + "0");  // step 12
+        EXPECT_EQ(Hint(player), 13);
+        EXPECT_THAT(player.Problems(), ::testing::IsEmpty());
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
