@@ -7,6 +7,7 @@
 
 #include <regex>
 
+#include "idle/economy/village.h"
 #include "player.h"
 #include "scenes/idle/idle_state.h"
 
@@ -46,41 +47,55 @@ bool TapIfShown(Player& player, const nlohmann::json& node) {
     return true;
 }
 
-// Plays the village a second at a time for `seconds` (or until `until` holds): collects every cycle that shows
-// ready, buys the first building on screen not yet owned when its button takes the tap (ten levels at a time, so
-// that it pays by itself), and scrolls the list on when every building on screen is owned. Asked to hold `save`
-// gold, it buys nothing more once the village's income brings that within a minute and a half.
+// Scrolls the village's list by one row, slowly enough that it does not fling on.
+void ScrollOneRow(Player& player, int rows) {
+    auto list = player.Find(kList);
+    if (!list) return;
+    auto r = (*list)["rect"];
+    const int x = r[0].get<int>() + r[2].get<int>() / 2, from = r[1].get<int>() + r[3].get<int>() - 20;
+    const int to = from - 114 * rows, mid = (from + to) / 2;
+    player.Do(fmt::format("drag {} {} {} {} {} {} {} {} {} {}", x, from, x, mid, x, to, x, to, x, to));
+}
+
+// Plays the village a second at a time for `seconds` (or until `until` holds), in the x1 mode: collects every
+// cycle that shows ready, buys the first building not yet owned when its button takes the tap, and keeps the list
+// scrolled so that building stands third, under the two newest, which it collects and levels with a quarter of
+// the gold at most. Asked to hold `save` gold, it buys nothing once the income brings that within 90 seconds.
 void Tend(Player& player, float seconds, const std::function<bool()>& until = {}, float save = 0) {
     static const std::regex row("idle/village/shop/list/rows/([A-Za-z]+)/(cycle/collect|buy|name/label)");
+    static const std::regex level(".*LV([0-9]+)$");
     for (float t = 0; t < seconds && !(until && until()); t += 1) {
         player.Wait(1);
         const nlohmann::json view = player.View();
-        std::string unowned;
-        bool anyUnowned = false;
+        std::vector<std::pair<std::string, int>> rows;  // building, level, in list order
         std::map<std::string, nlohmann::json> buy;
-        std::smatch m;
+        std::smatch m, l;
         for (const auto& node : view["nodes"]) {
             const std::string path = node["path"];
             if (!std::regex_match(path, m, row)) continue;
             if (m[2] == "cycle/collect") TapIfShown(player, node);
             if (m[2] == "buy") buy[m[1]] = node;
-            if (m[2] == "name/label" && node["text"].get<std::string>().ends_with("LV0")) {
-                anyUnowned = true;
-                if (unowned.empty()) unowned = m[1];
-            }
+            const std::string text = node.value("text", "");
+            if (m[2] == "name/label" && std::regex_match(text, l, level)) rows.emplace_back(m[1], std::stoi(l[1]));
+        }
+        if (rows.empty()) continue;
+        size_t next = 0;
+        while (next < rows.size() && rows[next].second > 0) ++next;
+        // The Market alone at the start: the next building stands second until two are owned.
+        const size_t place = rows.size() > 2 && next >= 2 ? 2 : 1;
+        if (next != place && next < rows.size() + 1) {
+            ScrollOneRow(player, int(next) - int(place));
+            continue;
         }
         const IdleState& s = State(player);
-        const bool saving =
-            s.wallet.GoldWalletValue < save && save - s.wallet.GoldWalletValue < 90 * s.village.TotalIncomeValue / 4;
-        if (!unowned.empty() && buy.contains(unowned) && !saving) TapIfShown(player, buy[unowned]);
-        if (!anyUnowned) {
-            auto list = player.Find(kList);
-            if (!list) continue;
-            auto r = (*list)["rect"];
-            const int x = r[0].get<int>() + r[2].get<int>() / 2, y = r[1].get<int>() + r[3].get<int>() - 20;
-            player.Do("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
-                      std::to_string(y - 110));
-        }
+        const float gold = s.wallet.GoldWalletValue;
+        if (gold < save && save - gold < 90 * s.village.TotalIncomeValue / 4) continue;
+        const auto& [newest, lv] = rows[place - 1];
+        if (buy.contains(rows[place].first) && TapIfShown(player, buy[rows[place].first])) continue;
+        const auto stem = std::find(idle::kBuildingStems.begin(), idle::kBuildingStems.end(), newest);
+        const float price =
+            s.village.MarketPurchaseCostCountValueCollection[size_t(stem - idle::kBuildingStems.begin())];
+        if (lv < 10 && price <= gold / 4 && buy.contains(newest)) TapIfShown(player, buy[newest]);
     }
 }
 
@@ -102,13 +117,15 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsThroughTheTeamViewWithARe
         EXPECT_EQ(Hint(player), 3);
         player.Tap("idle/village/shop/header/modes/tab_1");
         player.Tap(kRows + "Market/buy");  // ten more: it pays by itself, a stage richer
-        player.Tap(kNav + "4");            // step 3: the shop, with 1000 gems
+        player.Tap("idle/village/shop/header/modes/tab_0");
+        player.Tap(kNav + "4");  // step 3: the shop, with 1000 gems
         EXPECT_EQ(Hint(player), 4);
         EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);
         player.Tap(kNav + "0");
         Tend(
             player, 15 * 60, [&] { return State(player).wallet.GoldWalletValue >= 45000; }, 45000);
         std::printf("45,000 gold held after %.2f min\n", Minutes(player, 0));
+        EXPECT_LT(Minutes(player, 0), 5);
         player.Tap(kNav + "4");  // step 4
         EXPECT_EQ(Hint(player), 5);
         player.driver->Quit();
