@@ -9,6 +9,7 @@
 
 #include "idle/economy/village.h"
 #include "player.h"
+#include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_state.h"
 
 namespace zirra {
@@ -19,6 +20,7 @@ const std::string kRows = "idle/village/shop/list/rows/";
 const std::string kList = "idle/village/shop/list";
 const std::string kNav = "idle/nav/tab_";
 const std::string kTeamTab = "idle/team/tabs/tabs/tab_";
+const std::string kLevelUp = "idle/battle/team/slots/slot 1/card/upgrade/button";
 
 IdleState& State(Player& player) {
     return *player.world->FindObjectOfType<IdleState>();
@@ -99,13 +101,43 @@ void Tend(Player& player, float seconds, const std::function<bool()>& until = {}
     }
 }
 
+// Taps the node matching `pattern` that stands first on screen, top row first.
+void TapFirst(Player& player, const std::string& pattern) {
+    const std::regex match(pattern);
+    std::optional<nlohmann::json> first;
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (std::regex_match(node["path"].get<std::string>(), match) && node["tappable"].get<bool>() &&
+            (!first || std::pair{node["rect"][1].get<int>(), node["rect"][0].get<int>()} <
+                           std::pair{(*first)["rect"][1].get<int>(), (*first)["rect"][0].get<int>()}))
+            first = node;
+    ASSERT_TRUE(first) << pattern << " is not on screen";
+    TapIfShown(player, *first);
+}
+
+// Fights with the battle on screen for `seconds` (or until `until` holds), levelling the hero in the first slot
+// whenever its button takes the tap.
+void Fight(Player& player, float seconds, const std::function<bool()>& until) {
+    for (float t = 0; t < seconds && !until(); t += 1) {
+        player.Wait(1);
+        auto up = player.Find(kLevelUp);
+        for (int taps = 0; taps < 20 && up && TapIfShown(player, *up); ++taps) up = player.Find(kLevelUp);
+    }
+}
+
+// The profile's prestige takes points once the battle has stored one.
+bool PrestigeReady(Player& player) {
+    return player.world->FindObjectOfType<IdleBattle>()->battle.enemies.TempPointsCount >= 1;
+}
+
 float Minutes(Player& player, float start) {
     return (float(player.world->time().unscaledTime) - start) / 60;
 }
 
-TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsThroughTheTeamViewWithARestartOnTheWay) {
+TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTheWay) {
     auto data = std::filesystem::temp_directory_path() / ("zirra-idle-tutorial-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
+    float played = 0;  // seconds of the first run
     {
         Player player({.scene = "idle"}, data);
         player.Wait(0.3);
@@ -128,6 +160,7 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsThroughTheTeamViewWithARe
         EXPECT_LT(Minutes(player, 0), 5);
         player.Tap(kNav + "4");  // step 4
         EXPECT_EQ(Hint(player), 5);
+        played = float(player.world->time().unscaledTime);
         player.driver->Quit();
     }
     {
@@ -154,6 +187,43 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsThroughTheTeamViewWithARe
         EXPECT_EQ(Hint(player), 12);
         player.Tap(kTeamTab + "0");  // step 12
         EXPECT_EQ(Hint(player), 13);
+        // Step 13: the first card of the roster, the summoned hero's; step 14 once it is put into a slot.
+        TapFirst(player, "idle/team/pages/heroes/roster/list/content/hero [0-9]+");
+        EXPECT_EQ(Hint(player), 14);
+        player.Tap("idle/popups/hero card/card/body/equip/button");
+        EXPECT_EQ(Hint(player), 16);
+        player.Tap(kTeamTab + "3");  // step 15: artifacts
+        EXPECT_EQ(Hint(player), 17);
+        player.Tap(kTeamTab + "2");  // step 16: talents
+        EXPECT_EQ(Hint(player), 18);
+
+        // A talent level is bought with a prestige point: the battle fought to its first biome change, the hero
+        // levelled with the village's gold, then the prestige taken from the profile.
+        player.Tap(kNav + "2");
+        Fight(player, 30 * 60, [&] { return PrestigeReady(player); });
+        std::printf("the first biome change after %.2f min\n", Minutes(player, -played));
+        player.Tap("idle/wallet/avatar/hit");
+        player.Tap("idle/popups/profile/card/body/prestige/button");
+        std::printf("the first prestige after %.2f min\n", Minutes(player, -played));
+        ASSERT_GT(State(player).profile.PointsValue, 0);
+        player.Tap("idle/popups/prestige/card/body/collect/button");
+        player.Do("back");
+        player.Tap(kNav + "3");
+        if (!player.Shows("idle/team/pages/talents/tree card/tree/page 2")) player.Tap(kTeamTab + "2");
+        player.Tap("idle/team/pages/talents/tree card/tree/page 2");  // the first talent open before any reset, under
+                                                                      // the tree's reset
+        player.Tap("idle/team/pages/talents/tree card/page/buy/button");  // step 17
+        EXPECT_EQ(Hint(player), 19);
+        player.Tap("idle/wallet/avatar/hit");  // step 18: the profile
+        EXPECT_EQ(Hint(player), 20);
+        const float gems = State(player).wallet.GemWalletValue;
+        player.Tap(kCard + "finish/button");
+        EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5000);
+        EXPECT_FALSE(player.Shows(kCard));
+        for (int tab = 0; tab < 5; ++tab) EXPECT_TRUE(player.Shows(kNav + std::to_string(tab))) << tab;
+        const float minutes = Minutes(player, -played);
+        std::printf("the tutorial finished after %.2f min\n", minutes);
+        EXPECT_LT(minutes, 15);
         EXPECT_THAT(player.Problems(), ::testing::IsEmpty());
     }
     std::filesystem::remove_all(data);
