@@ -447,6 +447,7 @@ TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
 
     // Only owned artifacts have a button on the panel.
     ShowView(player, "team");
+    player.Wait(0.05);  // the tutorial's card moves clear of the team's tabs
     player.Tap(std::string(kTeamTab) + "3");
     EXPECT_FALSE(player.Shows("idle/team/pages/artifacts/grid/artifact 6"));
     b.artifacts.ArtifactActiveCollection[5] = true;

@@ -155,7 +155,7 @@ TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     EXPECT_TRUE(player.Shows("idle/popups/profile/card/body/id/text"));
     player.Tap("idle/popups/profile/card/body/reset/button");
     player.Tap("idle/popups/reset/card/body/no/button");  // kept
-    EXPECT_EQ(State(player).wallet.GoldWalletValue, 900);
+    EXPECT_EQ(State(player).wallet.GoldWalletValue, 950);
     Preferences& store = *player.world->services().Get<Preferences>();
     store.SetString("DateReward", "03/17/2027 00:00:00");
     player.Tap("idle/popups/profile/card/body/reset/button");

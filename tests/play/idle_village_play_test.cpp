@@ -58,12 +58,12 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
 
         // x1: the first purchase at once; the cycle then waits for a tap.
         first.Tap(kMarket + "buy");
-        EXPECT_EQ(TextOf(first, kGold), "900");
+        EXPECT_EQ(TextOf(first, kGold), "950");
         EXPECT_EQ(TextOf(first, kMarket + "name/label"), "Market  LV1");
         EXPECT_TRUE(first.Shows(kMarketOnMap + "/picture/building/glyph"));
         first.Wait(2.2);
         first.Tap(kMarket + "cycle/collect");
-        EXPECT_FLOAT_EQ(State(first).wallet.GoldWalletValue, 900 + 8 * 1.03f);  // the income grew with the level
+        EXPECT_FLOAT_EQ(State(first).wallet.GoldWalletValue, 950 + 10 * 1.03f);  // the income grew with the level
         EXPECT_FALSE(first.Shows(kMarket + "cycle/collect"));
         // Within ten seconds the purchase is on disk, without a pause or a quit.
         first.Wait(idle::kAutosaveSeconds);
@@ -78,7 +78,7 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
         again.Wait(0.3);
         // The level and the price survive the restart.
         EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV1");
-        EXPECT_EQ(TextOf(again, kMarket + "buy/face/label"), "103\nBUY");
+        EXPECT_EQ(TextOf(again, kMarket + "buy/face/label"), "52\nBUY");
 
         // x10 makes it pay by itself, and climbs a stage on the map; the building-upgrades achievement hears the
         // purchase's ten levels once.
@@ -90,7 +90,7 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
         EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV11");
         EXPECT_THAT(heard, ::testing::ElementsAre(10));
         State(again).onBuildingLevelsBought = {};
-        EXPECT_LT(State(again).wallet.GoldWalletValue, before - 1000);
+        EXPECT_LT(State(again).wallet.GoldWalletValue, before - 500);
         EXPECT_TRUE(again.Shows(kMarketOnMap + "/picture/badge/glyph"));
         before = State(again).wallet.GoldWalletValue;
         again.Wait(2.2);
@@ -158,7 +158,8 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
     {
         Player first(Idle("2027-03-17T10:00:00"), data);
         first.Wait(0.3);
-        first.Tap(kMarket + "buy");  // income 8 × 1.03 every 2 s
+        first.Tap("idle/tutorial/card/skip/button");
+        first.Tap(kMarket + "buy");  // income 10 × 1.03 every 2 s
         // The offline boost as the boost shop sells it: two hours of budget.
         State(first).boosts.ActivateOfflineEarningsCondition = true;
         State(first).village.TotalOfflineEarningHoursValue = 7200;
@@ -168,13 +169,13 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         Player back(Idle("2027-03-17T11:00:00"), data);
         back.Wait(0.3);
         IdleState& state = State(back);
-        // An hour away: 1800 cycles of 8.24, and an hour off the budget.
-        EXPECT_NEAR(state.village.OfflineTotalCoinEarningsValue, 3600 / 2 * 8.24f, 1);
+        // An hour away: 1800 cycles of 10.3, and an hour off the budget.
+        EXPECT_NEAR(state.village.OfflineTotalCoinEarningsValue, 3600 / 2 * 10.3f, 1);
         EXPECT_NEAR(state.village.TotalOfflineEarningHoursValue, 3600, 0.5f);
         ASSERT_TRUE(back.Shows("idle/village/offline/collect"));
         float gold = state.wallet.GoldWalletValue;
         back.Tap("idle/village/offline/collect");
-        EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 14832, 1);
+        EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 18540, 1);
         EXPECT_FALSE(back.Shows("idle/village/offline/collect"));
         // The absence is paid once, however often the check runs.
         state.CheckOfflineEarnings();
@@ -184,9 +185,9 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         // Each time travel pays its hour; the total the boost shop's pop-up reads clears a moment later.
         for (int travel = 0; travel < 2; ++travel) {
             gold = state.wallet.GoldWalletValue;
-            EXPECT_NEAR(state.TimeTravel(), 14832, 1);
-            EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 14832, 1);
-            EXPECT_NEAR(state.village.TotalTimeTravelEarningsCoinValue, 14832, 1);
+            EXPECT_NEAR(state.TimeTravel(), 18540, 1);
+            EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 18540, 1);
+            EXPECT_NEAR(state.village.TotalTimeTravelEarningsCoinValue, 18540, 1);
             back.Wait(0.2);
             EXPECT_EQ(state.village.TotalTimeTravelEarningsCoinValue, 0);
         }
@@ -199,7 +200,7 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         EXPECT_NEAR(state.wallet.GoldWalletValue, gold * 0.1f, 1);
         back.Wait(0.1);
         EXPECT_EQ(TextOf(back, kMarket + "name/label"), "Market  LV1");
-        EXPECT_EQ(TextOf(back, kMarket + "buy/face/label"), "100\nBUY");
+        EXPECT_EQ(TextOf(back, kMarket + "buy/face/label"), "50\nBUY");
         EXPECT_EQ(TextOf(back, kRows + "TownHall/name/label"), "Town Hall  LV0");
         Node* marker = back.world->activeScene().Find(kModes + "marker");
         ASSERT_NE(marker, nullptr);

@@ -163,7 +163,7 @@ void BuildIdleShop(IdleScene& idle) {
         s.battle = Shows(c, "battle");
         s.team = Shows(c, "team");
         s.equipment = Shows(c, "team/pages/main hero");
-        s.selectHero = Shows(c, "team/pages/heroes");
+        s.selectHero = Shows(c, "popups/hero card");
         s.artifacts = Shows(c, "team/pages/artifacts");
         s.talents = Shows(c, "team/pages/talents");
         s.profile = Shows(c, "popups/profile");

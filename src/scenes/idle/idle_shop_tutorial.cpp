@@ -39,21 +39,27 @@ constexpr Target kTargets[idle::kTutorialPanels] = {
     {2, nullptr},
     {-1, "team/tabs"},
     {-1, "team/tabs"},
+    {-1, "team/pages/heroes/roster"},
+    {-1, "popups/hero card/card/body/equip/button"},
     {-1, "team/tabs"},
-    {-1, "team/pages/heroes"},
     {-1, "team/tabs"},
     {-1, "team/tabs"},
-    {-1, "team/tabs"},
-    {-1, "team/pages/talents"},
+    {-1, "team/pages/talents/tree card/page/buy/button"},
     {-1, "wallet/avatar"},
     {-1, "popups/profile"},
 };
 
-// Moves the arrow to the target of the hint that shows, and hides it when the target does not show.
+// The hint card's height, and its margin from the bar it stands by.
+constexpr float kCardHeight = 210;
+constexpr float kCardMargin = 10;
+
+// Moves the arrow to the target of the hint that shows, and hides it when the target does not show. The card
+// stands in the half of the screen away from the target, so it never covers the control it asks for.
 class HintArrow final : public Component {
 public:
     Ref<IdleShop> shop;
-    Ref<Node> canvas, nav, arrow;
+    Ref<Node> canvas, nav, arrow, overlay, popups;
+    Ref<Text> glyph;
 
 protected:
     void LateUpdate() override {
@@ -71,13 +77,35 @@ protected:
         }
         const bool shown = target && target->activeInHierarchy();
         a->SetActive(shown);
-        if (!shown) return;
-        bob_ += time().unscaledDeltaTime;
-        const Rect r = target->rect();
-        const auto corners = target->WorldCorners();
-        const Vec2 top{(corners[1].x + corners[2].x) / 2, std::max(corners[1].y, corners[2].y)};
-        (void)r;
-        a->SetWorldPosition(top + Vec2{0, 40 + 12 * std::sin(bob_ * 6)});
+        // With its control out of sight the card stands clear of the village's list and the battle's team, which
+        // fill the bottom of their views; elsewhere it keeps to the bottom, below the tabs.
+        Node* village = canvas->Find("village");
+        Node* battle = canvas->Find("battle");
+        bool high = (village && village->activeSelf()) || (battle && battle->activeSelf());
+        if (shown) {
+            bob_ += time().unscaledDeltaTime;
+            const auto corners = target->WorldCorners();
+            const float bottom = std::min(corners[0].y, corners[1].y), top = std::max(corners[1].y, corners[2].y);
+            const auto whole = canvas->WorldCorners();
+            const float middle = (std::min(whole[0].y, whole[1].y) + std::max(whole[0].y, whole[1].y)) / 2;
+            high = (bottom + top) / 2 < middle;
+            // Above a control low on the screen, pointing down; below one high up, pointing up.
+            const float x = (corners[1].x + corners[2].x) / 2, bob = 12 * std::sin(bob_ * 6);
+            a->SetWorldPosition(high ? Vec2{x, top + 40 + bob} : Vec2{x, bottom - 40 - bob});
+            if (Text* g = glyph.get()) g->SetText(high ? "👇" : "👆");
+        }
+        if (Node* o = overlay.get()) {
+            // The last hint is read, and finished, over the profile's pop-up; the others stay under the pop-ups.
+            if (Node* p = popups.get()) {
+                const bool last = panel == idle::kTutorialPanels - 1;
+                if (last && p->SiblingIndex() > o->SiblingIndex()) p->SetSiblingIndex(o->SiblingIndex());
+                if (!last && p->SiblingIndex() < o->SiblingIndex()) p->SetSiblingIndex(a->SiblingIndex());
+            }
+            const float y = high ? 1.f : 0.f;
+            const float edge = high ? -kIdleTopBar - kCardMargin - kCardHeight : kIdleNavBar + kCardMargin;
+            o->SetAnchors({0, y}, {1, y});
+            o->SetOffsets({20, edge}, {-20, edge + kCardHeight});
+        }
     }
 
 private:
@@ -87,7 +115,8 @@ private:
 }  // namespace
 
 void BuildTutorial(IdleScene& idle, IdleShop& shop) {
-    Node& overlay = Place(*idle.canvas, "tutorial", {0, 0}, {1, 0}, {20, kIdleNavBar + 10}, {-20, kIdleNavBar + 330});
+    Node& overlay = Place(*idle.canvas, "tutorial", {0, 0}, {1, 0}, {20, kIdleNavBar + kCardMargin},
+                          {-20, kIdleNavBar + kCardMargin + kCardHeight});
     overlay.SetSiblingIndex(idle.popups->SiblingIndex());
     Node& card = kit::Card(overlay, "card", 40);
     card.Stretch();
@@ -111,7 +140,7 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop) {
                          });
     Node& arrow = Box(*idle.canvas, "tutorial_arrow", {0.5f, 0.5f}, {0, 0}, {110, 110});
     arrow.SetSiblingIndex(idle.popups->SiblingIndex());
-    kit::Glyph(arrow, "glyph", "👇", 90).node().Get<Text>();
+    Text& glyph = kit::Glyph(arrow, "glyph", "👇", 90);
     arrow.SetActive(false);
 
     Node* nav = idle.canvas->Find("nav");
@@ -120,6 +149,9 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop) {
     pointer.canvas = *idle.canvas;
     if (nav) pointer.nav = *nav;
     pointer.arrow = arrow;
+    pointer.overlay = overlay;
+    pointer.popups = *idle.popups;
+    pointer.glyph = glyph;
 
     OnChange(*idle.canvas, shop,
              [&shop, o = Ref<Node>(overlay), panels, skip, finish, nav = nav ? Ref<Node>(*nav) : Ref<Node>()] {

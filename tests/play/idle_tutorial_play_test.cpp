@@ -1,0 +1,233 @@
+// A new player follows the idle game's tutorial by taps alone, on what the screen shows: the village built from
+// the first 1,000 gold to the 45,000 the shop asks for, a restart, the shop's gifts spent on a hero and an
+// artifact, the Market past level ten, and the battle and team views opened as the hints ask.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "idle/economy/village.h"
+#include "player.h"
+#include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_state.h"
+
+namespace zirra {
+namespace {
+
+const std::string kCard = "idle/tutorial/card/";
+const std::string kRows = "idle/village/shop/list/rows/";
+const std::string kList = "idle/village/shop/list";
+const std::string kNav = "idle/nav/tab_";
+const std::string kTeamTab = "idle/team/tabs/tabs/tab_";
+const std::string kLevelUp = "idle/battle/team/slots/slot 1/card/upgrade/button";
+
+IdleState& State(Player& player) {
+    return *player.world->FindObjectOfType<IdleState>();
+}
+
+// The hint panel that shows, or -1.
+int Hint(const nlohmann::json& view) {
+    static const std::regex hint("idle/tutorial/card/hint_([0-9]+)/text");
+    std::smatch m;
+    for (const auto& node : view["nodes"]) {
+        const std::string path = node["path"];
+        if (std::regex_match(path, m, hint)) return std::stoi(m[1]);
+    }
+    return -1;
+}
+int Hint(Player& player) {
+    return Hint(player.View());
+}
+
+// Taps the node if it shows and takes a tap; true when it did.
+bool TapIfShown(Player& player, const nlohmann::json& node) {
+    if (!node["tappable"].get<bool>()) return false;
+    auto r = node["rect"];
+    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    return true;
+}
+
+// Scrolls the village's list by one row, slowly enough that it does not fling on.
+void ScrollOneRow(Player& player, int rows) {
+    auto list = player.Find(kList);
+    if (!list) return;
+    auto r = (*list)["rect"];
+    const int x = r[0].get<int>() + r[2].get<int>() / 2, from = r[1].get<int>() + r[3].get<int>() - 20;
+    const int to = from - 114 * rows, mid = (from + to) / 2;
+    player.Do(fmt::format("drag {} {} {} {} {} {} {} {} {} {}", x, from, x, mid, x, to, x, to, x, to));
+}
+
+// Plays the village a second at a time for `seconds` (or until `until` holds), in the x1 mode: collects every
+// cycle that shows ready, buys the first building not yet owned when its button takes the tap, and keeps the list
+// scrolled so that building stands third, under the two newest, which it collects and levels with a quarter of
+// the gold at most. Asked to hold `save` gold, it buys nothing once the income brings that within 90 seconds.
+void Tend(Player& player, float seconds, const std::function<bool()>& until = {}, float save = 0) {
+    static const std::regex row("idle/village/shop/list/rows/([A-Za-z]+)/(cycle/collect|buy|name/label)");
+    static const std::regex level(".*LV([0-9]+)$");
+    for (float t = 0; t < seconds && !(until && until()); t += 1) {
+        player.Wait(1);
+        const nlohmann::json view = player.View();
+        std::vector<std::pair<std::string, int>> rows;  // building, level, in list order
+        std::map<std::string, nlohmann::json> buy;
+        std::smatch m, l;
+        for (const auto& node : view["nodes"]) {
+            const std::string path = node["path"];
+            if (!std::regex_match(path, m, row)) continue;
+            if (m[2] == "cycle/collect") TapIfShown(player, node);
+            if (m[2] == "buy") buy[m[1]] = node;
+            const std::string text = node.value("text", "");
+            if (m[2] == "name/label" && std::regex_match(text, l, level)) rows.emplace_back(m[1], std::stoi(l[1]));
+        }
+        if (rows.empty()) continue;
+        size_t next = 0;
+        while (next < rows.size() && rows[next].second > 0) ++next;
+        // The Market alone at the start: the next building stands second until two are owned.
+        const size_t place = rows.size() > 2 && next >= 2 ? 2 : 1;
+        if (next != place && next < rows.size() + 1) {
+            ScrollOneRow(player, int(next) - int(place));
+            continue;
+        }
+        const IdleState& s = State(player);
+        const float gold = s.wallet.GoldWalletValue;
+        if (gold < save && save - gold < 90 * s.village.TotalIncomeValue / 4) continue;
+        const auto& [newest, lv] = rows[place - 1];
+        if (buy.contains(rows[place].first) && TapIfShown(player, buy[rows[place].first])) continue;
+        const auto stem = std::find(idle::kBuildingStems.begin(), idle::kBuildingStems.end(), newest);
+        const float price =
+            s.village.MarketPurchaseCostCountValueCollection[size_t(stem - idle::kBuildingStems.begin())];
+        if (lv < 10 && price <= gold / 4 && buy.contains(newest)) TapIfShown(player, buy[newest]);
+    }
+}
+
+// Taps the node matching `pattern` that stands first on screen, top row first.
+void TapFirst(Player& player, const std::string& pattern) {
+    const std::regex match(pattern);
+    std::optional<nlohmann::json> first;
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (std::regex_match(node["path"].get<std::string>(), match) && node["tappable"].get<bool>() &&
+            (!first || std::pair{node["rect"][1].get<int>(), node["rect"][0].get<int>()} <
+                           std::pair{(*first)["rect"][1].get<int>(), (*first)["rect"][0].get<int>()}))
+            first = node;
+    ASSERT_TRUE(first) << pattern << " is not on screen";
+    TapIfShown(player, *first);
+}
+
+// Fights with the battle on screen for `seconds` (or until `until` holds), levelling the hero in the first slot
+// whenever its button takes the tap.
+void Fight(Player& player, float seconds, const std::function<bool()>& until) {
+    for (float t = 0; t < seconds && !until(); t += 1) {
+        player.Wait(1);
+        auto up = player.Find(kLevelUp);
+        for (int taps = 0; taps < 20 && up && TapIfShown(player, *up); ++taps) up = player.Find(kLevelUp);
+    }
+}
+
+// The profile's prestige takes points once the battle has stored one.
+bool PrestigeReady(Player& player) {
+    return player.world->FindObjectOfType<IdleBattle>()->battle.enemies.TempPointsCount >= 1;
+}
+
+float Minutes(Player& player, float start) {
+    return (float(player.world->time().unscaledTime) - start) / 60;
+}
+
+TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTheWay) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-tutorial-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    float played = 0;  // seconds of the first run
+    {
+        Player player({.scene = "idle"}, data);
+        player.Wait(0.3);
+        EXPECT_EQ(Hint(player), 0);
+        player.Tap(kRows + "Market/icon/hit");  // step 0
+        EXPECT_EQ(Hint(player), 1);
+        player.Do("back");
+        player.Tap(kRows + "Market/buy");  // step 1: an income; step 2: the panel is closed
+        EXPECT_EQ(Hint(player), 3);
+        player.Tap("idle/village/shop/header/modes/tab_1");
+        player.Tap(kRows + "Market/buy");  // ten more: it pays by itself, a stage richer
+        player.Tap("idle/village/shop/header/modes/tab_0");
+        player.Tap(kNav + "4");  // step 3: the shop, with 1000 gems
+        EXPECT_EQ(Hint(player), 4);
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);
+        player.Tap(kNav + "0");
+        Tend(
+            player, 15 * 60, [&] { return State(player).wallet.GoldWalletValue >= 45000; }, 45000);
+        std::printf("45,000 gold held after %.2f min\n", Minutes(player, 0));
+        EXPECT_LT(Minutes(player, 0), 5);
+        player.Tap(kNav + "4");  // step 4
+        EXPECT_EQ(Hint(player), 5);
+        played = float(player.world->time().unscaledTime);
+        player.driver->Quit();
+    }
+    {
+        // A restart resumes where the player stood: the shop, its items tab now open to them.
+        Player player({.scene = "idle"}, data);
+        player.Wait(0.3);
+        EXPECT_EQ(Hint(player), 5);
+        player.Tap("idle/shop/tabs/tabs/tab_1");  // step 5: 3500 gems
+        EXPECT_EQ(Hint(player), 6);
+        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500);
+        player.Tap("idle/shop/pages/items/list/content/summon_single/card/buy/button");
+        player.Tap("idle/popups/summon/card/body/collect/button");
+        player.Tap("idle/shop/pages/items/list/content/artifact_0/card/buy/button");
+        player.Tap("idle/popups/artifact/card/body/collect/button");
+        EXPECT_EQ(Hint(player), 8);  // steps 6 and 7
+        player.Tap(kNav + "0");
+        player.Tap(kRows + "Market/icon/hit");  // step 8: the Market past level ten
+        EXPECT_EQ(Hint(player), 10);
+        player.Do("back");
+        player.Tap(kNav + "2");  // step 9: the battle
+        player.Tap(kNav + "3");  // step 10: the team
+        EXPECT_EQ(Hint(player), 11);
+        player.Tap(kTeamTab + "1");  // step 11: the main hero's gear
+        EXPECT_EQ(Hint(player), 12);
+        player.Tap(kTeamTab + "0");  // step 12
+        EXPECT_EQ(Hint(player), 13);
+        // Step 13: the first card of the roster, the summoned hero's; step 14 once it is put into a slot.
+        TapFirst(player, "idle/team/pages/heroes/roster/list/content/hero [0-9]+");
+        EXPECT_EQ(Hint(player), 14);
+        player.Tap("idle/popups/hero card/card/body/equip/button");
+        EXPECT_EQ(Hint(player), 16);
+        player.Tap(kTeamTab + "3");  // step 15: artifacts
+        EXPECT_EQ(Hint(player), 17);
+        player.Tap(kTeamTab + "2");  // step 16: talents
+        EXPECT_EQ(Hint(player), 18);
+
+        // A talent level is bought with a prestige point: the battle fought to its first biome change, the hero
+        // levelled with the village's gold, then the prestige taken from the profile.
+        player.Tap(kNav + "2");
+        Fight(player, 30 * 60, [&] { return PrestigeReady(player); });
+        std::printf("the first biome change after %.2f min\n", Minutes(player, -played));
+        player.Tap("idle/wallet/avatar/hit");
+        player.Tap("idle/popups/profile/card/body/prestige/button");
+        std::printf("the first prestige after %.2f min\n", Minutes(player, -played));
+        ASSERT_GT(State(player).profile.PointsValue, 0);
+        player.Tap("idle/popups/prestige/card/body/collect/button");
+        player.Do("back");
+        player.Tap(kNav + "3");
+        if (!player.Shows("idle/team/pages/talents/tree card/tree/page 2")) player.Tap(kTeamTab + "2");
+        player.Tap("idle/team/pages/talents/tree card/tree/page 2");  // the first talent open before any reset, under
+                                                                      // the tree's reset
+        player.Tap("idle/team/pages/talents/tree card/page/buy/button");  // step 17
+        EXPECT_EQ(Hint(player), 19);
+        player.Tap("idle/wallet/avatar/hit");  // step 18: the profile
+        EXPECT_EQ(Hint(player), 20);
+        const float gems = State(player).wallet.GemWalletValue;
+        player.Tap(kCard + "finish/button");
+        EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5000);
+        EXPECT_FALSE(player.Shows(kCard));
+        for (int tab = 0; tab < 5; ++tab) EXPECT_TRUE(player.Shows(kNav + std::to_string(tab))) << tab;
+        const float minutes = Minutes(player, -played);
+        std::printf("the tutorial finished after %.2f min\n", minutes);
+        EXPECT_LT(minutes, 15);
+        EXPECT_THAT(player.Problems(), ::testing::IsEmpty());
+    }
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zirra
