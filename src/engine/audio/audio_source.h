@@ -37,6 +37,8 @@ public:
     void Pause();
     void UnPause();
     bool isPlaying() const;
+    // A delayed play is waiting for its moment.
+    bool isStartPending() const { return bool(delayed_); }
     bool isPaused() const { return paused_; }
 
 protected:

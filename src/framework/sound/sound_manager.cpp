@@ -31,7 +31,8 @@ void SoundManager::Start() {
 void SoundManager::Update() {
     std::erase_if(playingAudioSources, [this](PlayingSound& sound) {
         AudioSource* source = sound.audioSource.get();
-        if (source && source->isPlaying()) return false;
+        // A sound played with a delay is kept until it has played, not dropped while it waits.
+        if (source && (source->isPlaying() || source->isStartPending())) return false;
         if (source) world().Destroy(source->node());
         return true;
     });

@@ -80,6 +80,20 @@ TEST_F(Sounds, EachOneShotHasItsOwnNodeUntilItEnds) {
     EXPECT_TRUE(sounds.playingAudioSources.empty());
 }
 
+TEST_F(Sounds, ASoundPlayedWithADelayWaitsAndThenPlays) {
+    SoundManager& sounds = Start();
+    const int before = device.last;
+    sounds.Play("pop", false, 0.5f);
+    Frames(15);
+    EXPECT_EQ(device.last, before);  // still waiting
+    EXPECT_EQ(Children(sounds), (std::vector<std::string>{"sound_theme", "sound_pop"}));
+    Frames(20);
+    EXPECT_EQ(device.last, before + 1);
+    device.playing.erase(device.last);
+    Frames(2);
+    EXPECT_EQ(Children(sounds), std::vector<std::string>{"sound_theme"});
+}
+
 TEST_F(Sounds, TheMusicSwitchStopsAndRestartsItsLoopsAndLeavesEffectsAlone) {
     storage.files[file] = R"({"is_music_on":false,"is_sound_effects_on":true})";
     SoundManager& sounds = Start();
