@@ -157,9 +157,13 @@ void GameManager::SetInstallationDate_Add(int year, int month, int day) {
     const auto now = LocalNow(world().clock());
     const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(now));
     store->SetString("InstallationDate", GeneralDateTime(now));
-    store->SetInt("InstallationDate_Year", int(date.year()) + year);
-    store->SetInt("InstallationDate_Month", int(unsigned(date.month())) + month);
-    store->SetInt("InstallationDate_Day", int(unsigned(date.day())) + day);
+    // Each part is that of now moved by its own amount on the calendar: December and one month is January.
+    using namespace std::chrono;
+    const year_month_day monthOn = year_month_day(date.year() / date.month() / 1) + months(month);
+    const year_month_day dayOn(sys_days(date) + days(day));
+    store->SetInt("InstallationDate_Year", int(date.year() + years(year)));
+    store->SetInt("InstallationDate_Month", int(unsigned(monthOn.month())));
+    store->SetInt("InstallationDate_Day", int(unsigned(dayOn.day())));
     store->Save();
 }
 

@@ -28,6 +28,19 @@ TEST_F(Hub, StartUpWritesTheInstallationDateOnceAndTheJourneyLevels) {
     EXPECT_EQ(hub.installationDate_Month, 3);
 }
 
+// The debug shift of the installation date moves each part on the calendar: 17 March 2027 plus 10 months and
+// 20 days is January and the 6th, not month 13 and day 37.
+TEST_F(Hub, ShiftingTheInstallationDateMovesEachPartOnTheCalendar) {
+    StartUp();
+    hub.SetInstallationDate_Add(1, 10, 20);
+    EXPECT_EQ(preferences.GetInt("InstallationDate_Year"), 2028);
+    EXPECT_EQ(preferences.GetInt("InstallationDate_Month"), 1);
+    EXPECT_EQ(preferences.GetInt("InstallationDate_Day"), 6);
+    hub.SetInstallationDate_Add(0, -3, -17);
+    EXPECT_EQ(preferences.GetInt("InstallationDate_Month"), 12);
+    EXPECT_EQ(preferences.GetInt("InstallationDate_Day"), 28);  // 28 February
+}
+
 // A rewarded video stops scaled time: the clock estimate keeps to the device clock, the pacing to game time.
 TEST_F(Hub, TheClockKeepsRealTimeWhileAVideoStopsTheGame) {
     StartUp();
