@@ -7,6 +7,9 @@
 #include <fmt/core.h>
 
 #include "engine/event.h"
+#include "engine/routine.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/owed.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
 
@@ -104,10 +107,23 @@ void PuzzlePackGameManager::OnPackLevelComplete(const PackLevelCompleteData& dat
             PlayerXp = toXp - needed;
         }
     }
+    OwedId levelUpCoins = 0;
+    if (isNew && toXp >= needed) {
+        const int amount = GetCoinsForLevel(PlayerLevel - 1);
+        OwedLedger& ledger = OwedLedger::Of(world());
+        levelUpCoins = ledger.Owe("level-up coins", [amount] {
+            if (CurrencyManager* store = CurrencyManager::Instance()) store->Give("coins", amount);
+        });
+        ledger.Detach([](OwedLedger& owner, OwedId debt) -> Routine {
+            co_await Seconds(kLevelUpCoinsLatest);
+            owner.Settle(debt);
+        }(ledger, levelUpCoins));
+    }
     PopupManager* popups = PopupManager::Exists() ? PopupManager::Instance() : nullptr;
     if (!popups) return;
     Ref<PuzzlePackGameManager> self = this;
-    popups->Show("level_complete", PopupData{std::any(data), std::any(fromXp), std::any(toXp), std::any(needed)},
+    popups->Show("level_complete",
+                 PopupData{std::any(data), std::any(fromXp), std::any(toXp), std::any(needed), std::any(levelUpCoins)},
                  [self, data](bool cancelled, const PopupData& outData) {
                      if (self) self->OnLevelCompletePopupClosed(data, cancelled, outData);
                  });

@@ -27,6 +27,9 @@ public:
     int firstLevelCoinsReward = 100;
     int additionalCoinsPerLevel = 25;
     int xpGrantedPerLevelCompleted = 40;
+    // A level-up's coins are owed from the level-up: the level-complete popup pays them when its bar has run,
+    // and should it never open or close too soon they are paid this many seconds after the level-up.
+    static constexpr float kLevelUpCoinsLatest = 2.f;
 
     int PlayerLevel = 1;
     // Gathered within the current player level.

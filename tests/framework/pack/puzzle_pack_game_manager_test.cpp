@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "../fixture.h"
+#include "framework/currency/currency_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
@@ -42,11 +43,13 @@ struct PackHub : FrameworkFixture {
     CompletePopup* popup = nullptr;
     ScreenManager* screens = nullptr;
     PuzzlePackGameManager* hub = nullptr;
+    CurrencyManager* coins = nullptr;
 
     PuzzlePackGameManager& Start(std::vector<int> levelCounts = {3, 0, 2}) {
         Node& root = world->activeScene().AddRoot("managers");
         root.SetActive(false);  // set up whole before it wakes, as a scene is built
         root.Add<SaveManager>();
+        coins = &root.Add<CurrencyManager>();
         Node& gameNode = root.AddChild("game");
         game = &gameNode.Add<FakeGame>();
         game->levelCounts = std::move(levelCounts);
@@ -102,6 +105,34 @@ TEST_F(PackHub, NewLevelsGiveExperienceAndOneLevelUpAtMost) {
     EXPECT_EQ(hub->PlayerXp, 20);
     EXPECT_EQ(hub->GetNextLevelXp(), 150);
 }
+
+// The popup here pays nothing: the level-up's coins still come, once, from the hub's own debt, and a pause before
+// then pays them at once.
+struct PackLevelUp : PackHub, ::testing::WithParamInterface<bool> {};
+
+TEST_P(PackLevelUp, ItsCoinsAreOwedFromTheLevelUpWhateverThePopupDoes) {
+    const bool pause = GetParam();
+    Start({10});
+    const int before = coins->GetAmount("coins");
+    for (int level = 0; level < 3; ++level) {
+        game->Complete(0, level);
+        if (level < 2) Close("");
+    }
+    ASSERT_EQ(hub->PlayerLevel, 2);
+    if (pause) {
+        world->SetPaused(true);
+        EXPECT_EQ(coins->GetAmount("coins"), before + 100);
+        world->SetPaused(false);
+    } else {
+        Frames(60);
+        EXPECT_EQ(coins->GetAmount("coins"), before);
+        Frames(70);
+        EXPECT_EQ(coins->GetAmount("coins"), before + 100);
+    }
+    Frames(200);
+    EXPECT_EQ(coins->GetAmount("coins"), before + 100);
+}
+INSTANTIATE_TEST_SUITE_P(PausedOrNot, PackLevelUp, ::testing::Bool());
 
 TEST_F(PackHub, ReplayingAnEarlierLevelGivesNothingAndOnlyTheHighestIsKept) {
     Start({10});

@@ -73,13 +73,11 @@ void PackLevelCompletePopup::OnShowing(const PopupData& inData) {
         // A level-up fills the bar to its end rather than past it, out of the card.
         playerLevelProgressBar->SetProgressAnimated(float(fromXp) / float(needed),
                                                     std::min(1.f, float(toXp) / float(needed)), kBarSeconds, kBarDelay);
-    if (toXp < needed) return;
-    // The reward of the level just passed; owed now, paid when the bar has run or at the next settling.
+    // The reward of the level just passed, owed by the hub since the level-up: paid here when the bar has run.
+    const OwedId debt = Item(inData, 4, OwedId{0});
+    if (toXp < needed || debt == 0) return;
     const int amount = hub->GetCoinsForLevel(hub->PlayerLevel - 1);
     OwedLedger& ledger = OwedLedger::Of(world());
-    const OwedId debt = ledger.Owe("level-up coins", [amount] {
-        if (CurrencyManager* store = CurrencyManager::Instance()) store->Give("coins", amount);
-    });
     ledger.Detach(PayLevelUp(ledger, debt, amount, *this, kLevelUpWait));
 }
 
