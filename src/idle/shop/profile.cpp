@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "idle/battle/battle.h"
 #include "idle/battle/enemy_waves.h"
+#include "idle/battle/main_hero.h"
 #include "idle/economy/village_away.h"
 
 namespace zirra::idle {
@@ -35,7 +36,11 @@ void PrestigeCheckAcceptButton(float& tempPoints, bool& enabled) {
 float PrestigeAccept(Battle& battle, const VillageBonuses& bonuses) {
     const float before = battle.PointsValue ? *battle.PointsValue : 0;
     ResetEnemyWave(battle);
-    if (battle.village && battle.wallet) ResetPrestigeActivate(*battle.village, *battle.wallet, bonuses);
+    if (battle.village && battle.wallet) {
+        ResetPrestigeActivate(*battle.village, *battle.wallet, bonuses);
+        // The village's prestige ends with the main hero's.
+        HeroResetPrestigeActivate(battle);
+    }
     return (battle.PointsValue ? *battle.PointsValue : 0) - before;
 }
 

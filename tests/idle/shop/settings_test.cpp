@@ -90,5 +90,16 @@ TEST_F(PrestigeTest, ThePopupShowsThePointsReallyGranted) {
     EXPECT_EQ(battle.enemies.TempPointsCount, 0);
 }
 
+TEST_F(PrestigeTest, AcceptingAlsoPutsTheMainHeroBack) {
+    battle.enemies.TempPointsCount = 1;
+    battle.mainHero.MainHeroLevel = 7;
+    battle.mainHero.AttackSpeedValue = 3.5f;
+    battle.mainHero.DPSBasePurchaseCostValue = battle.mainHero.DPSBasePurchaseCostValueReset * 9;
+    PrestigeAccept(battle, {});
+    EXPECT_EQ(battle.mainHero.MainHeroLevel, 1);
+    EXPECT_EQ(battle.mainHero.AttackSpeedValue, 2);
+    EXPECT_EQ(battle.mainHero.DPSBasePurchaseCostValue, battle.mainHero.DPSBasePurchaseCostValueReset);
+}
+
 }  // namespace
 }  // namespace zirra::idle
