@@ -244,7 +244,10 @@ private:
     void Step() {
         input_.covered = Covered();
         idle::CameraMovementUpdate(camera, Screen(), input_);
+        // The pointer stays where it was: a drag that rests a frame sends no event, and is not at the corner.
+        const Vec2 pointer = input_.primary;
         input_ = {};
+        input_.primary = pointer;
     }
     void Place() {
         if (!world) return;
