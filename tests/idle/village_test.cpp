@@ -38,8 +38,9 @@ protected:
 };
 
 TEST_F(VillageRules, EachModeChargesWhatItShowsAndGrowsThePrice) {
-    float ten = 0;
-    for (int i = 0; i < 10; ++i) ten += Grown(1000, i);
+    float factor = 0;  // 1 + 1.03 + … + 1.03⁹, then the one product
+    for (int i = 0; i < 10; ++i) factor += Grown(1, i);
+    const float ten = 1000 * factor;
     struct Case {
         int mode;
         int levels;
@@ -57,6 +58,17 @@ TEST_F(VillageRules, EachModeChargesWhatItShowsAndGrowsThePrice) {
         EXPECT_EQ(village.VillageUpgradeLevel[0], levels);
         village = start;
     }
+}
+
+// The bulk price is the discounted price times the summed growth, not the sum of grown prices: the two differ by
+// a float step or more, and the shown price must be the written one.
+TEST(VillageBulkPrice, IsThePriceTimesTheSummedGrowth) {
+    Village village = NewVillage(std::vector<BuildingInfo>(kBuildingCount, {"b", "", "🏠", 50, 1, 60, {10}}));
+    const VillageBonuses none;
+    PurchaseCollection(village, kBuyTen, 0, none);
+    EXPECT_EQ(village.MarketPurchaseCostCountValueCollectionTemp[0], 573.193909f);
+    PurchaseCollection(village, kBuyHundred, 0, none);
+    EXPECT_EQ(village.MarketPurchaseCostCountValueCollectionTemp[0], 30364.3242f);
 }
 
 TEST_F(VillageRules, TheDiscountIsAppliedTwiceAndFoldedIntoTheBasePrice) {

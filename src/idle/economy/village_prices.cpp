@@ -8,14 +8,15 @@
 namespace zirra::idle {
 namespace {
 
-// d(C) × (1 + 1.03 + … + 1.03^(terms−1)), summed step by step in single precision.
+// d(C) × (1 + 1.03 + … + 1.03^(terms−1)): the factor summed first, its terms by repeated multiplication, all in
+// single precision, and then the one product.
 float BulkPrice(float discounted, int terms) {
-    float sum = 0, term = discounted;
+    float factor = 0, term = 1;
     for (int i = 0; i < terms; ++i) {
-        sum += term;
+        factor += term;
         term *= kLevelGrowth;
     }
-    return sum;
+    return discounted * factor;
 }
 
 }  // namespace
