@@ -183,9 +183,11 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         EXPECT_NEAR(state.village.TotalOfflineEarningHoursValue, 3600, 0.5f);
 
         // Each time travel pays its hour; the total the boost shop's pop-up reads clears a moment later.
-        for (int travel = 0; travel < 2; ++travel) {
+        // The shop's boost pays through the village's own time travel, and its total clears the same way.
+        for (int travel = 0; travel < 3; ++travel) {
             gold = state.wallet.GoldWalletValue;
-            EXPECT_NEAR(state.TimeTravel(), 18540, 1);
+            EXPECT_NEAR(travel < 2 ? state.TimeTravel() : idle::TimeTravelActivate(state.village, state.wallet), 18540,
+                        1);
             EXPECT_NEAR(state.wallet.GoldWalletValue, gold + 18540, 1);
             EXPECT_NEAR(state.village.TotalTimeTravelEarningsCoinValue, 18540, 1);
             back.Wait(0.2);

@@ -162,12 +162,8 @@ void IdleState::CheckOfflineEarnings() {
 }
 
 float IdleState::TimeTravel() {
-    float paid = idle::TimeTravelActivate(village, wallet);
-    StartRoutine([](Ref<IdleState> self) -> Routine {
-        co_await Seconds(kDelayedRefreshSeconds);
-        if (self) self->village.TotalTimeTravelEarningsCoinValue = 0;
-    }(*this));
-    return paid;
+    // The total it leaves is cleared a moment later by the frame's watch, as for a time travel from the shop.
+    return idle::TimeTravelActivate(village, wallet);
 }
 
 void IdleState::CollectOffline() {
@@ -178,6 +174,17 @@ void IdleState::CollectOffline() {
 void IdleState::Update() {
     float paid = idle::UpdateVillage(village, time().deltaTime, wallet, Bonuses());
     if (paid > 0 && onGoldEarned) onGoldEarned(paid);
+    // A time travel's total stands for a moment, whoever paid it (the boost shop, a calendar day, a chest), and is
+    // then cleared, so the next one counts from nothing.
+    if (village.TotalTimeTravelEarningsCoinValue > 0 && !timeTravelClearing_) {
+        timeTravelClearing_ = true;
+        StartRoutine([](Ref<IdleState> self) -> Routine {
+            co_await Seconds(kDelayedRefreshSeconds);
+            if (!self) co_return;
+            self->village.TotalTimeTravelEarningsCoinValue = 0;
+            self->timeTravelClearing_ = false;
+        }(*this));
+    }
     sinceSave_ += time().unscaledDeltaTime;
     if (sinceSave_ >= idle::kAutosaveSeconds) SaveAll();
 }

@@ -111,6 +111,7 @@ private:
     float sinceSave_ = 0;
     bool loaded_ = false;
     bool deleted_ = false;
+    bool timeTravelClearing_ = false;
     bool left_ = false;
 };
 
