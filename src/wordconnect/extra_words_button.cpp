@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 #include "engine/ui/text.h"
+#include "engine/world.h"
 #include "wordconnect/helpers/ui_animation.h"
 
 namespace zirra::wordconnect {
@@ -11,6 +12,9 @@ void ExtraWordsButton::SetNumExtraWordsFound(int count) {
 }
 
 void ExtraWordsButton::Shake() {
+    // A shake cut short has the button off its place: the new one swings about where the first one started.
+    const zirra::UIAnimation* move = zirra::UIAnimation::GetAnimation(node(), zirra::UIAnimation::Type::PositionX);
+    if (!world().routines().IsRunning(shake_) && !(move && move->IsPlaying())) restX_ = node().anchoredPosition().x;
     StopRoutine(shake_);
     shake_ = StartRoutine(ShakeContainer());
 }
@@ -18,7 +22,7 @@ void ExtraWordsButton::Shake() {
 Routine ExtraWordsButton::ShakeContainer() {
     constexpr float kAmount = 10, kStep = 0.05f;
     constexpr int kSteps = 5;
-    const float x0 = node().anchoredPosition().x;
+    const float x0 = restX_;
     float direction = 1;
     for (int k = 0; k < kSteps; ++k) {
         UIAnimation::PositionX(node(), k + 1 == kSteps ? x0 : x0 + direction * kAmount, kStep).Play();

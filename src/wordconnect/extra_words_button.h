@@ -19,10 +19,12 @@ public:
     void Shake() override;
 
 private:
-    // Right, left, right, left and home again, from where the button stands when the shake starts.
+    // Right, left, right, left and home again to `restX_`.
     Routine ShakeContainer();
 
     RoutineHandle shake_;
+    // The button's x at rest, taken when a shake starts with none running.
+    float restX_ = 0;
 };
 
 }  // namespace zirra::wordconnect

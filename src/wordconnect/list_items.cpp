@@ -101,7 +101,9 @@ void LevelItemUI::Setup(const WordConnectGameManager& game, const LevelData& lev
         defaultYPos_ = levelPreview->node().anchoredPosition().y;
         initialized_ = true;
     }
-    const bool locked = game.IsLevelLocked(levelData), completed = game.IsLevelCompleted(levelData);
+    // A level whose file was refused cannot be played: it looks locked and never pulses as the one to play.
+    const bool locked = !levelData.IsPlayable() || game.IsLevelLocked(levelData);
+    const bool completed = game.IsLevelCompleted(levelData);
     if (lockedIndicator) lockedIndicator->SetActive(locked);
     if (levelPreview) levelPreview->node().SetActive(!locked);
     if (Button* button = UIButton()) button->SetInteractable(!locked);

@@ -9,9 +9,10 @@
 namespace zirra::wordconnect {
 
 void WordConnectGameManager::OnSelectedLettersUpdated(const std::string& letters) {
-    if (!currentActiveLevel_) return;
-    if (SelectedLettersView* strip = selectedLetters.get())
-        strip->SetSelectedLetters(letters, currentActiveLevel_->packInfo->color);
+    // A completed level takes no more letters: a drag while its popup is on its way would leave them showing.
+    const ActiveLevel* level = PlayingLevel();
+    if (!level) return;
+    if (SelectedLettersView* strip = selectedLetters.get()) strip->SetSelectedLetters(letters, level->packInfo->color);
 }
 
 void WordConnectGameManager::OnWordSelected(const std::string& word) {

@@ -270,6 +270,20 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
     EXPECT_THAT(player->Problems(), IsEmpty());
 }
 
+// The popup's BACK closes the popup only: the finished board stays on screen and the next level is not started.
+TEST_F(ConnectPlay, TheLevelCompletePopupsBackLeavesTheFinishedBoardOnScreen) {
+    player->Tap("connect/screens/main/play/button");
+    player->Wait(0.6);
+    Finish();
+    player->Tap("connect/popups/level complete/card/body/back/button");
+    player->Wait(0.6);
+    EXPECT_FALSE(player->Shows(kNext));
+    EXPECT_EQ(player->View()["screen"], "game");
+    EXPECT_EQ(Level().levelData->GameLevelNumber, 1);
+    EXPECT_EQ(Game().LastCompletedLevelNumber(), 1);
+    EXPECT_THAT(player->Problems(), IsEmpty());
+}
+
 TEST_F(ConnectPlay, PackAndCategoryNamesAreInThePlayersLanguage) {
     // Chosen at home before the game opens.
     player.reset();

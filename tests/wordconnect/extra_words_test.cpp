@@ -101,5 +101,23 @@ TEST_F(Shaking, TheShakeStartsRightAndEndsWhereItBegan) {
     }
 }
 
+// Extra words found again in quick succession: each new shake swings about the resting place, never a moved one.
+TEST_F(Shaking, ShakesStartedDuringAShakeKeepTheRestingPlace) {
+    button.node().SetAnchoredPosition({100, 0});
+    float lowest = 100, highest = 100;
+    for (int shake = 0; shake < 4; ++shake) {
+        button.Shake();
+        for (int frame = 0; frame < 4 + shake; ++frame) {
+            Frames(1);
+            lowest = std::min(lowest, button.node().anchoredPosition().x);
+            highest = std::max(highest, button.node().anchoredPosition().x);
+        }
+    }
+    Frames(40);
+    EXPECT_FLOAT_EQ(button.node().anchoredPosition().x, 100);
+    EXPECT_LE(highest, 110.5f);
+    EXPECT_GE(lowest, 89.5f);
+}
+
 }  // namespace
 }  // namespace zirra::wordconnect

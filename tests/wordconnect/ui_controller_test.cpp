@@ -95,11 +95,12 @@ TEST_F(Screens, ThePlayButtonAndTheLevelRowsPointAtTheNextLevel) {
     game->OnWordSelected("NO");
     EXPECT_EQ(game->LastCompletedLevelNumber(), 1);
     ui->UpdateUI();
-    // The completed row stops and stands at its own size again; the next one pulses.
-    const auto pulsing = Pulsing();
-    EXPECT_FALSE(pulsing[0]);
-    EXPECT_TRUE(pulsing[1]);
+    // The completed row stops and stands at its own size again. The refused level after it looks locked and
+    // stays still: only the level that really comes next pulses.
+    EXPECT_EQ(Pulsing(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(levels->child(0).scale().x, 1);
+    EXPECT_FALSE(levels->child(1).Get<Button>()->interactable());
+    EXPECT_TRUE(levels->child(2).Get<Button>()->interactable());
 }
 
 // Play names and starts the next level that can be played, so a refused one never stalls it.

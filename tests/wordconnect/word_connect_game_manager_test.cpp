@@ -291,7 +291,10 @@ TEST_F(Game, ALevelPaysOnceThenItsPopupOpensAndLeadsOn) {
     ASSERT_TRUE(Loaded());
     game->StartLevel(2);  // the last level of Seeds, which pays its prize of 30 on its first completion
     Form({"ATE", "TEA", "EAT", "AT"});
-    // Whatever is pressed before the popup opens pays nothing more.
+    // Whatever is pressed before the popup opens pays nothing more, and a drag puts no letters on the strip.
+    calls.Take();
+    wheel().OnSelectedLettersUpdated.Invoke("ET");
+    EXPECT_TRUE(calls.Take().empty());
     Form({"ETA", "EAT"});
     game->ShowHint();
     game->ShowMultiHint();

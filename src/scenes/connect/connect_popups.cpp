@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/ui/popup_manager.h"
-#include "framework/ui/screen_manager.h"
 #include "framework/ui/toggle_slider.h"
 #include "scenes/connect/connect_scene.h"
 #include "scenes/kit/localized.h"
@@ -115,12 +114,10 @@ void BuildLevelComplete(ConnectScene& connect) {
     nextButton.node->Stretch();
     popup.nextLevelButtonText = *nextButton.label;
 
-    // Back to the level list: the board stays as it is behind it.
+    // Closes the popup only: the finished board stays on screen behind it.
     Node& back = Row(body, "back", 990, {520, kit::sizes::Button});
     auto backButton = kit::ChunkyButton(back, "button", "", kit::Tone::Blue, [self] {
-        if (!self) return;
-        self->OnBackClicked();
-        if (ScreenManager::Exists()) ScreenManager::Instance()->Back();
+        if (self) self->OnBackClicked();
     });
     backButton.node->Stretch();
     kit::Localize(*backButton.label, "Connect_Back_ID");

@@ -40,7 +40,8 @@ struct Utilities : private zirra::Utilities {
     using zirra::Utilities::YScale;
 
     // Compact JSON of maps (keys in their order), lists, texts, flags and numbers. JSON kept as read is written as
-    // it stands and the whole text is never escaped again, whatever `addQuoteEscapes` says.
+    // it stands. Quotes and backslashes inside texts are escaped once; `addQuoteEscapes` changes nothing, as the
+    // result is never escaped a second time as a whole.
     static std::string ConvertToJsonString(const SaveValue& data, bool addQuoteEscapes = false);
 };
 
