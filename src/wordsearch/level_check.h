@@ -2,7 +2,8 @@
 
 // What makes a board fit to ship: every word lies in the grid exactly once (in any of the eight directions,
 // a word that reads the same both ways counting once) and has one placement, and nothing in the grid spells a
-// blocked word, in any direction, but inside a longer word of the list (BASS holds ASS, POWER read backwards WOP).
+// blocked word in any direction, other than within a longer word of the list (BASS holds ASS, and POWER read
+// backwards WOP).
 
 #include <string>
 #include <vector>
