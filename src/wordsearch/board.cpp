@@ -1,6 +1,10 @@
 #include "wordsearch/board.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/log.h"
 
 namespace zirra::wordsearch {
 
@@ -124,9 +128,15 @@ bool Read(const nlohmann::json& json, Board& board, std::string* error) {
         }
     if (auto it = json.find("difficultyIndex"); it != json.end())
         board.difficultyIndex = it->is_number_integer() ? it->get<int>() : -1;
+    // Only words of the list count as found, so that a damaged save cannot complete the board early.
     if (auto* found = array("foundWords"))
-        for (auto& w : *found)
-            if (w.is_string()) board.foundWords.insert(w.get<std::string>());
+        for (auto& w : *found) {
+            const std::string word = w.is_string() ? ToUpper(w.get<std::string>()) : std::string();
+            if (std::find(board.words.begin(), board.words.end(), word) != board.words.end())
+                board.foundWords.insert(word);
+            else
+                LogWarning("[Board] a found word that is not on the board's list is left out: {}", w.dump());
+        }
     if (auto* hints = array("letterHintsUsed"))
         for (auto& h : *hints)
             if (h.is_string() && !h.get<std::string>().empty()) board.letterHintsUsed.insert(h.get<std::string>()[0]);

@@ -71,6 +71,10 @@ void WordSearchGameManager::StartLevel(const CategoryInfo& category, int levelIn
 }
 
 void WordSearchGameManager::StartNextLevel(const CategoryInfo& category) {
+    if (category.levelFiles.empty()) {
+        LogWarning("[WordSearchGameManager] StartNextLevel: {} has no levels", category.saveId);
+        return;
+    }
     auto recorded = LastCompletedLevels.find(category.saveId);
     int level = recorded == LastCompletedLevels.end() ? 0 : recorded->second + 1;
     level = std::min(level, int(category.levelFiles.size()) - 1);

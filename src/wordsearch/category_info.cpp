@@ -55,6 +55,10 @@ std::vector<TextAsset> ReadLevels(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool IsThemed(const CategoryInfo& category) {
+    return category.panel == "groups" || category.panel == "songs" || category.panel == "lyrics";
+}
+
 std::vector<CategoryInfo> LoadCategories(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "categories.json";
     std::vector<CategoryInfo> categories;

@@ -31,6 +31,10 @@ struct CategoryInfo {
     std::vector<TextAsset> levelFiles;  // level index = position
 };
 
+// Whether the category stands on one of the home's three themed panels ("groups", "songs", "lyrics"), rather than
+// belonging to a play mode such as the timed journey, the challenge, the daily board or a song challenge.
+bool IsThemed(const CategoryInfo& category);
+
 // "categories.json" of `folder` (an array of {"displayName", "saveId", "icon", "color" "#RRGGBB", "lockType"
 // "none"|"coins"|"keys", "unlockAmount", "wordFile"}), with the word file from words/NAME.txt and the levels from
 // levels/SAVEID/*.json sorted by name. Bad entries are logged with the file and key and left out.

@@ -45,10 +45,28 @@ int CountOccurrences(const Board& board, const std::string& word) {
 }
 
 std::vector<std::string> BlockedWordsIn(const Board& board, const std::vector<std::string>& blocked) {
+    // The cells of each placed word, so that BASS may hold ASS and NIGHT may hold NIG, either way round.
+    std::vector<std::set<std::pair<int, int>>> placed;
+    for (const Board::WordPlacement& p : board.wordPlacements) {
+        auto& cells = placed.emplace_back();
+        const int length = int(WithoutBlanks(p.word).size());
+        for (int i = 0; i < length; ++i)
+            cells.emplace(p.startingPosition.row + i * p.verticalDirection,
+                          p.startingPosition.col + i * p.horizontalDirection);
+    }
     std::vector<std::string> found;
     for (const std::string& word : blocked) {
+        const std::string letters = WithoutBlanks(word);
         bool spelled = false;
-        ForEachRun(board, WithoutBlanks(word), [&](int, int, int) { spelled = true; });
+        ForEachRun(board, letters, [&](int r, int c, int d) {
+            const auto within = [&](const std::set<std::pair<int, int>>& cells) {
+                if (cells.size() <= letters.size()) return false;  // a word that is itself blocked is no excuse
+                for (size_t i = 0; i < letters.size(); ++i)
+                    if (!cells.contains({r + int(i) * kRowStep[d], c + int(i) * kColStep[d]})) return false;
+                return true;
+            };
+            if (std::none_of(placed.begin(), placed.end(), within)) spelled = true;
+        });
         if (spelled) found.push_back(word);
     }
     return found;
@@ -67,7 +85,7 @@ std::string CheckLevel(const Board& board, const std::vector<std::string>& block
         if (placed != 1) return word + " has " + std::to_string(placed) + " placements";
     }
     if (board.wordPlacements.size() != board.words.size()) return "a placement names no word of the list";
-    if (auto bad = BlockedWordsIn(board, blocked); !bad.empty()) return "the grid spells a blocked word";
+    if (auto bad = BlockedWordsIn(board, blocked); !bad.empty()) return "the grid spells " + bad.front();
     return {};
 }
 

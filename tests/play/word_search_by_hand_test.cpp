@@ -228,6 +228,32 @@ TEST(WordSearchByHand, TheThemesMenuDealsRandomBoardsWithWordsInAllEightDirectio
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+// The category menu holds the eighteen themes of the home's panels and nothing of the play modes, whose levels
+// belong to their own ways in: scrolling through it by drags meets every theme once.
+TEST(WordSearchByHand, TheThemesMenuListsTheThemesAlone) {
+    Player player;
+    Start(player);
+    player.Tap(std::string(kThemes) + "buttons/all themes/button");
+    player.Wait(0.8);
+    ASSERT_EQ(Screen(player), "categories");
+    std::set<std::string> names;
+    for (int drag = 0; drag < 12; ++drag) {
+        const nlohmann::json view = player.View();
+        for (const auto& node : view["nodes"]) {
+            const std::string path = node["path"];
+            if (path.starts_with("main/screens/categories/") && path.ends_with("/card/name/text"))
+                names.insert(node.value("text", ""));
+        }
+        player.Do("drag 270 800 270 500");
+        player.Wait(0.5);
+    }
+    EXPECT_EQ(names.size(), 18u);
+    for (const char* mode : {"Journey", "Challenge", "Daily", "Groups 1", "Idols 3"})
+        EXPECT_FALSE(names.contains(mode));
+    EXPECT_TRUE(names.contains("On Stage") && names.contains("Party Tracks") && names.contains("City Lights"));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(WordSearchByHand, BothHintsAreBoughtWithTheCoinsTheyShow) {
     Player player;
     Start(player);

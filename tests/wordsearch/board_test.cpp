@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
 #include "wordsearch/board_generator.h"
 
 namespace zirra::wordsearch {
@@ -63,6 +64,17 @@ TEST(Board, RefusesBoardsThatDisagreeWithThemselves) {
         EXPECT_FALSE(Board::FromJson(text, &error)) << text;
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A saved board that says it found words not on its list keeps only those on it, and is not complete.
+TEST(Board, CountsOnlyFoundWordsOfItsList) {
+    LogCapture log;
+    const auto board = Board::FromJson(R"({"rows":1,"cols":3,"words":["ab","bc"],"boardCharacters":[["a","b","c"]],
+        "foundWords":["AB","XY",7]})");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->foundWords, (std::set<std::string>{"AB"}));
+    EXPECT_FALSE(board->Complete());
+    EXPECT_EQ(log.Take(LogLevel::Warning).size(), 2u);
 }
 
 TEST(WordFile, DropsLineEndsRepeatsAndLongWords) {

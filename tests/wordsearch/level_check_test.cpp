@@ -30,9 +30,28 @@ TEST(LevelCheck, EachWordNeedsItsOnePlacement) {
     EXPECT_EQ(CheckLevel(board, {"CAT"}), "DOG has 0 placements");
     board.wordPlacements.push_back({"DOG", {0, 0}, 0, 1});
     EXPECT_EQ(CheckLevel(board, {"CAT"}), "");
-    EXPECT_EQ(CheckLevel(board, {"GOD"}), "the grid spells a blocked word");
+    EXPECT_EQ(CheckLevel(board, {"GOD"}), "the grid spells GOD");
     board.wordPlacements.push_back({"DOG", {0, 0}, 0, 1});
     EXPECT_EQ(CheckLevel(board, {}), "DOG has 2 placements");
+}
+
+TEST(LevelCheck, FindsABlockedWordInEachOfTheEightDirections) {
+    for (int d = 0; d < kDirections; ++d) {
+        Board board = Grid({".....", ".....", ".....", ".....", "....."}, {});
+        for (int i = 0; i < 3; ++i)
+            board.boardCharacters[size_t(2 + i * kRowStep[d])][size_t(2 + i * kColStep[d])] = "ZQX"[i];
+        EXPECT_EQ(BlockedWordsIn(board, {"QQQ", "ZQX"}), std::vector<std::string>{"ZQX"}) << "direction " << d;
+    }
+}
+
+// A blocked run wholly inside a longer word of the list is that word's own spelling, not filler; one that takes
+// a single filler letter, or a listed word that is itself blocked, is refused.
+TEST(LevelCheck, ExcusesOnlyRunsInsideALongerPlacedWord) {
+    Board board = Grid({"PLANET", "XXXXXO", "XXXXXP"}, {"PLANET"});
+    board.wordPlacements.push_back({"PLANET", {0, 0}, 0, 1});
+    EXPECT_TRUE(BlockedWordsIn(board, {"LAN", "TEN"}).empty());  // TEN reads backwards within the word
+    // TOP runs down from the word's last letter into the filler.
+    EXPECT_EQ(BlockedWordsIn(board, {"TEN", "TOP", "PLANET"}), (std::vector<std::string>{"TOP", "PLANET"}));
 }
 
 // Every level the game loads, read as the game reads it, holds each of its words once and spells nothing blocked.

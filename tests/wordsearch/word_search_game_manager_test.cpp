@@ -23,6 +23,7 @@
 #include "platform/log.h"
 #include "wordsearch/board_creator.h"
 #include "wordsearch/countdown_timer.h"
+#include "wordsearch/ui/category_selected_popup.h"
 #include "wordsearch/word_list.h"
 
 namespace zirra::wordsearch {
@@ -259,6 +260,30 @@ TEST_F(WordSearch, ADamagedLevelFileLeavesThePlayerWhereTheyWere) {
     EXPECT_FALSE(Errors().empty());
     EXPECT_EQ(game->ActiveBoard, before);
     EXPECT_EQ(game->ActiveLevelIndex, 0);
+}
+
+// A category without pre-made levels offers neither the next level (which would be level -1) nor the level list,
+// and asking for its next level starts nothing.
+TEST_F(WordSearch, ACategoryWithoutLevelsOffersOnlyRandomBoards) {
+    Node& canvas = *popup["level_completed"]->node().parent();
+    Node& node = canvas.AddChild("category_selected");
+    auto& chooser = node.Add<CategorySelectedPopup>();
+    chooser.progressPlayButton = node.AddChild("next").Add<CanvasGroup>();
+    chooser.progressLevelsButton = node.AddChild("all levels").Add<CanvasGroup>();
+    Cat(0).levelFiles.clear();
+    for (int i : {0, 1}) {
+        chooser.Show(PopupData{&std::as_const(Cat(i)), false, false}, {});
+        Run(0.5);
+        EXPECT_EQ(chooser.progressPlayButton->interactable, i == 1) << Cat(i).displayName;
+        EXPECT_EQ(chooser.progressLevelsButton->interactable, i == 1) << Cat(i).displayName;
+        chooser.Hide(true);
+        Run(0.5);
+    }
+    game->StartNextLevel(Cat(0));
+    Run(0.1);
+    EXPECT_EQ(screens->CurrentScreenId(), "main");
+    EXPECT_EQ(game->ActiveBoard, nullptr);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(WordSearch, FindingEveryWordCompletesTheLevelOnce) {

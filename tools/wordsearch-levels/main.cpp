@@ -2,11 +2,13 @@
 // generator, from a fixed seed, so that running it again gives the same files.
 //
 //     zirra-wordsearch-levels CONTENT_DIR            writes CONTENT_DIR/wordsearch/levels/SAVEID/NNN.json
+//     zirra-wordsearch-levels CONTENT_DIR --mend     makes anew only the files that are missing or fail the check
 //     zirra-wordsearch-levels CONTENT_DIR --check    checks the files that are there, and changes nothing
 //
 // Each themed category gets 20 levels that grow from 6 x 6 to 10 x 10; the journey gets 50 that grow from 5 x 5
 // to 10 x 10, square and oblong. Every word of a level lies in its grid exactly once and the filler spells no
-// blocked word.
+// word of wordsearch/blocked.txt in any of the eight directions. Mending keeps the sound levels as players know
+// them when the blocked list grows.
 
 #include <algorithm>
 #include <cmath>
@@ -113,12 +115,13 @@ fs::path LevelFile(const fs::path& levels, const std::string& saveId, int level)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3 || (argc == 3 && std::string(argv[2]) != "--check")) {
-        std::fputs("usage: zirra-wordsearch-levels CONTENT_DIR [--check]\n", stderr);
+    const std::string mode = argc == 3 ? argv[2] : "";
+    if (argc < 2 || argc > 3 || (argc == 3 && mode != "--check" && mode != "--mend")) {
+        std::fputs("usage: zirra-wordsearch-levels CONTENT_DIR [--check | --mend]\n", stderr);
         return 2;
     }
     const fs::path content = argv[1];
-    const bool check = argc == 3;
+    const bool check = mode == "--check", mend = mode == "--mend";
     const fs::path root = content / "wordsearch";
     const auto table = nlohmann::json::parse(ReadFile(root / "categories.json"), nullptr, false);
     if (table.is_discarded() || !table.contains("categories")) {
@@ -127,7 +130,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<std::string> blocked = Lines(root / "blocked.txt");
-    int made = 0, faults = 0;
+    int made = 0, kept = 0, faults = 0;
     for (const auto& category : table["categories"]) {
         const std::string panel = category.value("panel", "");
         const std::string saveId = category.value("saveId", "");
@@ -139,16 +142,19 @@ int main(int argc, char** argv) {
         const auto pool = Lines(root / "words" / category.value("wordFile", ""));
         for (int level = 0; level < count; ++level) {
             const fs::path file = LevelFile(root / "levels", saveId, level);
-            if (check) {
+            if (check || mend) {
                 std::string error;
                 auto board = Board::FromJson(ReadFile(file), &error);
                 const std::string fault = board ? CheckLevel(*board, blocked) : error;
-                if (fault.empty()) ++made;
-                if (!fault.empty()) {
-                    std::fprintf(stderr, "%s: %s\n", file.c_str(), fault.c_str());
-                    ++faults;
+                if (fault.empty()) {
+                    ++(check ? made : kept);
+                    continue;
                 }
-                continue;
+                std::fprintf(stderr, "%s: %s\n", file.c_str(), fault.c_str());
+                if (check) {
+                    ++faults;
+                    continue;
+                }
             }
             if (MakeLevel(saveId, level, shape(level), pool, blocked, file))
                 ++made;
@@ -156,6 +162,7 @@ int main(int argc, char** argv) {
                 ++faults;
         }
     }
+    if (mend) std::printf("%d levels kept, ", kept);
     std::printf("%d levels %s, %d faults\n", made, check ? "checked" : "made", faults);
     return faults == 0 ? 0 : 1;
 }

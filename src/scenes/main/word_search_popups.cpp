@@ -345,6 +345,7 @@ void BuildCategorySelected(MainScene& main) {
     auto all =
         Choice(mode, "all levels", "WordSearch_All_Levels_ID", kit::Tone::Blue, 640, action("progress_levels"), 360);
     all.node->parent()->SetAnchoredPosition({190, all.node->parent()->anchoredPosition().y});
+    popup.progressLevelsButton = all.node->Add<CanvasGroup>();
     popup.progressMessageText = Line(mode, "message", 800, 90, kit::sizes::Small, kit::colors::Ink);
 
     Node& difficulty = body->AddChild("difficulty");

@@ -1,5 +1,8 @@
 #include "wordsearch/ui/category_screen.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/ui/layout/layout_system.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
@@ -23,7 +26,10 @@ void MainScreen::UpdateUI() {
     LayoutSystem::Rebuild(world());
     WordSearchGameManager* manager = WordSearchGameManager::Instance();
     if (!manager || !categoryListContainer || !categoryListScrollRect) return;
-    auto items = std::make_shared<const std::vector<CategoryInfo>>(manager->categoryInfos);
+    // The play modes have their own ways in from the home screen; their levels are not played from here.
+    auto themed = std::make_shared<std::vector<CategoryInfo>>();
+    std::copy_if(manager->categoryInfos.begin(), manager->categoryInfos.end(), std::back_inserter(*themed), IsThemed);
+    std::shared_ptr<const std::vector<CategoryInfo>> items = std::move(themed);
     categoryListHandler_ = std::make_unique<RecyclableListHandler<CategoryInfo>>(
         items, categoryListItemPrefab, categoryListItemSize, *categoryListContainer, *categoryListScrollRect);
     Ref<MainScreen> self = this;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The word-search game's own category menu (screen id "categories"): every category as a row of a recycling
-// list. A row opens its unlock popup or, when open, the category-selected popup, whose choice starts a random
-// board, goes on with the saved one, plays the next pre-made level or shows the level list.
+// The word-search game's own category menu (screen id "categories"): every themed category as a row of a
+// recycling list. A row opens its unlock popup or, when open, the category-selected popup, whose choice starts a
+// random board, goes on with the saved one, plays the next pre-made level or shows the level list.
 
 #include <memory>
 

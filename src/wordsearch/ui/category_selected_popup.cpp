@@ -47,9 +47,15 @@ void CategorySelectedPopup::OnShowing(const PopupData& inData) {
     if (Text* t = casualPlayButtonText.get()) t->SetText(tr(saved ? "Button_PLAY_ID" : "Button_NEW_GAME_ID"));
     SetGroup(casualContinueButton.get(), saved ? 1.f : 0.3f, saved);
     if (CanvasGroup* group = casualContinueButton.get()) group->blocksRaycasts = true;
-    SetGroup(progressPlayButton.get(), allDone ? 0.3f : 1.f, !allDone);
+    // Without levels there is no next one to ask for (it would be level -1) and no list to show.
+    const bool levels = category && !category->levelFiles.empty();
+    const bool next = levels && !allDone;
+    SetGroup(progressPlayButton.get(), next ? 1.f : 0.3f, next);
     if (CanvasGroup* group = progressPlayButton.get()) group->blocksRaycasts = true;
-    if (Text* t = progressMessageText.get()) t->SetText(allDone ? tr("CategorySelected_All_levels_completed_ID") : "");
+    SetGroup(progressLevelsButton.get(), levels ? 1.f : 0.3f, levels);
+    if (CanvasGroup* group = progressLevelsButton.get()) group->blocksRaycasts = true;
+    if (Text* t = progressMessageText.get())
+        t->SetText(levels && allDone ? tr("CategorySelected_All_levels_completed_ID") : "");
 }
 
 void CategorySelectedPopup::OnCasualSelected() {

@@ -3,6 +3,7 @@
 // The popup ("category_selected") of the category screen: play a random board of the category (new, or the one
 // saved) or its pre-made levels (the next one, or the level list). Choosing a new random board turns the popup
 // to the difficulty buttons first. It closes with an action text and, for a new board, the difficulty index.
+// A category without pre-made levels offers its random boards alone.
 
 #include "framework/ui/popup.h"
 
@@ -21,6 +22,7 @@ public:
     Ref<CanvasGroup> selectModeContainer, selectDifficultyContainer;
     Ref<Text> casualPlayButtonText;
     Ref<CanvasGroup> casualContinueButton, progressPlayButton;
+    Ref<CanvasGroup> progressLevelsButton;  // the level list; dimmed, as the next level, for a category without levels
     Ref<Text> progressMessageText;
 
     void OnCasualSelected();
