@@ -3,6 +3,7 @@
 // unlocked so far.
 
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -75,8 +76,8 @@ public:
     Ref<IdleShop> shop;
     Ref<Node> canvas, nav, arrow, overlay, popups, next;
     Ref<Text> glyph;
-    // Each unlockable control, with the tutorial's flag that shows it.
-    std::vector<std::pair<Ref<Node>, bool idle::Tutorial::*>> gates;
+    // Each unlockable control, with what shows it.
+    std::vector<std::pair<Ref<Node>, std::function<bool(const IdleShop&)>>> gates;
 
 protected:
     void LateUpdate() override {
@@ -84,8 +85,8 @@ protected:
         Node* a = arrow.get();
         if (!s || !a || !canvas) return;
         const idle::Tutorial& tut = s->tutorial;
-        for (auto& [node, flag] : gates)
-            if (Node* n = node.get()) n->SetActive(tut.*flag);
+        for (auto& [node, shows] : gates)
+            if (Node* n = node.get()) n->SetActive(shows(*s));
         const int panel = tut.panel;
         Side side = Side::Auto;
         Node* target =
@@ -107,7 +108,11 @@ protected:
             const float left = std::min(corners[0].x, corners[1].x), right = std::max(corners[2].x, corners[3].x);
             const auto whole = canvas->WorldCorners();
             const float middle = (std::min(whole[0].y, whole[1].y) + std::max(whole[0].y, whole[1].y)) / 2;
-            high = (bottom + top) / 2 < middle;
+            // A button on the card itself leaves the card where the view puts it: following it would move the
+            // card, and the button with it, every frame.
+            bool onCard = false;
+            for (Node* n = target; n && !onCard; n = n->parent()) onCard = n == overlay.get();
+            if (!onCard) high = (bottom + top) / 2 < middle;
             const float bob = 12 * std::sin(bob_ * 6);
             if (side == Side::Right) {
                 // Beside the control, pointing at it from its right.
@@ -238,15 +243,21 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop) {
     pointer.popups = *idle.popups;
     pointer.glyph = glyph;
     pointer.next = *next.node;
-    using T = idle::Tutorial;
-    for (const auto& [path, flag] :
-         std::initializer_list<std::pair<const char*, bool T::*>>{{"shop/tabs/tabs/tab_1", &T::itemsButton},
-                                                                  {"team/pages/heroes/roster", &T::teamButtons},
-                                                                  {"team/tabs/tabs/tab_3", &T::artifactsButton},
-                                                                  {"team/tabs/tabs/tab_2", &T::talentsButton},
-                                                                  {"wallet/avatar", &T::profileButton},
-                                                                  {"village/side", &T::disableGroupShown}})
-        if (Node* node = idle.canvas->Find(path)) pointer.gates.emplace_back(*node, flag);
+    auto flag = [](bool idle::Tutorial::*unlocked) {
+        return [unlocked](const IdleShop& s) { return s.tutorial.*unlocked; };
+    };
+    const std::pair<const char*, std::function<bool(const IdleShop&)>> gates[] = {
+        {"shop/tabs/tabs/tab_1", flag(&idle::Tutorial::itemsButton)},
+        {"team/pages/heroes/roster", flag(&idle::Tutorial::teamButtons)},
+        {"team/tabs/tabs/tab_3", flag(&idle::Tutorial::artifactsButton)},
+        {"team/tabs/tabs/tab_2", flag(&idle::Tutorial::talentsButton)},
+        // The prestige is taken in the profile, and the talent level a later step waits for is bought with its
+        // points: the profile opens whenever a prestige is there to take.
+        {"wallet/avatar", [](const IdleShop& s) { return s.tutorial.profileButton || s.prestigeEnabled; }},
+        {"village/side", flag(&idle::Tutorial::disableGroupShown)},
+    };
+    for (const auto& [path, shows] : gates)
+        if (Node* node = idle.canvas->Find(path)) pointer.gates.emplace_back(*node, shows);
 
     OnChange(*idle.canvas, shop,
              [&shop, o = Ref<Node>(overlay), panels, skip, finish, nav = nav ? Ref<Node>(*nav) : Ref<Node>()] {
