@@ -375,6 +375,7 @@ namespace {
 TEST(IdleBattlePlay, TheFightGoesOnBehindTheTeamView) {
     Player player(IdleOptions());
     player.Wait(0.1);
+    player.Tap("idle/tutorial/card/skip/button");  // a player who knows the way: every tab is open
     IdleBattle& state = Battle(player);
     idle::GrantHeroCards(state.battle, 6, 1);  // as a summon grants it
     state.Changed();
@@ -413,6 +414,7 @@ TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
 TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
     Player player(IdleOptions());
     player.Wait(0.1);
+    player.Tap("idle/tutorial/card/skip/button");  // a player who knows the way: every tab is open
     IdleBattle& state = Battle(player);
     idle::Battle& b = state.battle;
     ShowView(player, "battle");

@@ -7,6 +7,7 @@
 
 #include <regex>
 
+#include "engine/data/preferences.h"
 #include "idle/economy/village.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
@@ -227,6 +228,81 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTh
         EXPECT_THAT(player.Problems(), ::testing::IsEmpty());
     }
     std::filesystem::remove_all(data);
+}
+
+// Whether the node at `path` is switched on, whether or not its view shows.
+bool On(Player& player, const std::string& path) {
+    Node* node = player.world->activeScene().Find(path);
+    return node && node->activeSelf();
+}
+
+// What the tutorial unlocks is out of reach until its step: the items tab, the roster, the artifact and talent
+// tabs, the profile and the side buttons; a skip hands all of it over for good.
+TEST(IdleTutorialPlay, TheUnlocksWaitForTheirStepsAndASkipOpensThemAll) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-unlocks-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    const char* unlocks[] = {"idle/shop/tabs/tabs/tab_1", "idle/team/pages/heroes/roster",
+                             "idle/team/tabs/tabs/tab_3", "idle/team/tabs/tabs/tab_2",
+                             "idle/wallet/avatar",        "idle/village/side"};
+    {
+        Player player({.scene = "idle"}, data);
+        player.Wait(0.3);
+        for (const char* path : unlocks) EXPECT_FALSE(On(player, path)) << path;
+        player.Tap(kCard + "skip/button");
+        for (const char* path : unlocks) EXPECT_TRUE(On(player, path)) << path;
+        player.driver->Quit();
+    }
+    {
+        Player player({.scene = "idle"}, data);
+        player.Wait(0.3);
+        for (const char* path : unlocks) EXPECT_TRUE(On(player, path)) << path;
+        EXPECT_EQ(Hint(player), -1);
+    }
+    std::filesystem::remove_all(data);
+}
+
+// Whether the node at `path` and all above it are switched on.
+bool Open(Player& player, const std::string& path) {
+    Node* node = player.world->activeScene().Find(path);
+    return node && node->activeInHierarchy();
+}
+
+// A restart opens what the step it resumes at needs, down to the tab, with what came before it unlocked; where that
+// is what the step waits for, the step is done at once.
+TEST(IdleTutorialPlay, AResumeOpensTheViewAndTheTabItsStepNeeds) {
+    struct Row {
+        int first;  // the first unfinished step
+        int hint;
+        std::vector<std::string> shown, hidden;
+    };
+    const Row rows[] = {
+        {1, 1, {"idle/popups/building_status"}, {"idle/shop"}},
+        {8, 8, {"idle/shop", "idle/shop/tabs/tabs/tab_1"}, {"idle/shop/pages/boosts", "idle/shop/pages/items"}},
+        {11, 12, {"idle/team/pages/main hero"}, {"idle/team/pages/heroes/roster", "idle/team/tabs/tabs/tab_2"}},
+        {15, 17, {"idle/team/pages/artifacts", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/heroes"}},
+        {17, 18, {"idle/team/pages/talents", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/artifacts"}},
+    };
+    for (const Row& row : rows) {
+        auto data = std::filesystem::temp_directory_path() /
+                    ("zirra-idle-resume-" + std::to_string(::getpid()) + "-" + std::to_string(row.first));
+        std::filesystem::remove_all(data);
+        {
+            Player player({.scene = "idle"}, data);
+            player.Wait(0.3);
+            Preferences& prefs = *player.world->services().Get<Preferences>();
+            for (int k = 0; k < row.first; ++k) prefs.SetInt("ActiveTutPanel" + std::to_string(k), 1);
+            prefs.Save();
+            player.driver->Quit();
+        }
+        {
+            Player player({.scene = "idle"}, data);
+            player.Wait(0.3);
+            EXPECT_EQ(Hint(player), row.hint) << row.first;
+            for (const auto& path : row.shown) EXPECT_TRUE(Open(player, path)) << row.first << " " << path;
+            for (const auto& path : row.hidden) EXPECT_FALSE(Open(player, path)) << row.first << " " << path;
+        }
+        std::filesystem::remove_all(data);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "idle/shop/tutorial.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/data/preferences.h"
@@ -20,11 +21,22 @@ void Gift(Wallet& wallet, float gems) {
     RefreshWallet(wallet);
 }
 
+void Unlock(Tutorial& t, int unlocks) {
+    t.itemsButton = unlocks >= 1;
+    t.teamButtons = unlocks >= 2;
+    t.artifactsButton = unlocks >= 3;
+    t.talentsButton = unlocks >= 4;
+    t.profileButton = unlocks >= 5;
+}
+
+// Finished or skipped: every control the steps unlock is there for good.
 void Finish(Tutorial& t) {
     t.disableGroupShown = true;
     t.nav = kNavAll;
     t.missionStarted = true;
     t.overlayShown = false;
+    t.skipShown = false;
+    Unlock(t, 5);
 }
 
 }  // namespace
@@ -76,7 +88,7 @@ TutorialView ResumeTutorial(Tutorial& t) {
         {5, kNavShop, TutorialView::ShopBoosts, true, 1},
         {6, kNavShop, TutorialView::ShopItems, true, 1},
         {6, kNavShop, TutorialView::ShopItems, true, 1},  // step 7 goes with step 6
-        {8, kNavShop, TutorialView::None, true, 1},
+        {8, kNavShop, TutorialView::Shop, true, 1},
         {10, kNavBattle | kNavShop, TutorialView::None, true, 1},
         {10, kGST, TutorialView::Battle, false, 1},
         {11, kGST, TutorialView::TeamEquipment, false, 1},
@@ -93,12 +105,9 @@ TutorialView ResumeTutorial(Tutorial& t) {
     t.panel = row.panel;
     t.nav = row.nav;
     t.skipShown = row.skip;
-    t.itemsButton = row.unlocks >= 1;
-    t.teamButtons = row.unlocks >= 2;
-    t.artifactsButton = row.unlocks >= 3;
-    t.talentsButton = row.unlocks >= 4;
-    t.profileButton = row.unlocks >= 5;
+    Unlock(t, row.unlocks);
     t.gameplayNext = FirstUnfinished(t) == 10;
+    t.talentsNext = false;
     return row.view;
 }
 
@@ -109,7 +118,7 @@ bool TutorialWatch(Tutorial& t, const TutorialSeen& s, Wallet& wallet) {
     auto step = [&](int k, bool condition, int panel, int nav) {
         if (done[size_t(k)] || !condition) return false;
         done[size_t(k)] = true;
-        t.panel = panel;
+        t.panel = std::max(t.panel, panel);
         t.nav = nav;
         any = true;
         return true;

@@ -31,10 +31,11 @@ struct TutorialSeen {
 // Navigation buttons shown besides the village's; the games button shows only with all five.
 enum TutorialNav : int { kNavNone = 0, kNavBattle = 1, kNavTeam = 2, kNavShop = 4, kNavAll = 8 };
 
-// What a resume opens for the step it resumes at.
+// What a resume opens for the step it resumes at. `Shop` is the shop with neither of its tabs' pages showing.
 enum class TutorialView {
     None,
     FirstBuilding,
+    Shop,
     ShopBoosts,
     ShopItems,
     Battle,
@@ -49,10 +50,11 @@ struct Tutorial {
     std::array<bool, kTutorialSteps> activeTutPanelSave{};
     bool missionStarted = false;
     bool gaveGemsReward1 = false, gaveGemsReward2 = false;
-    // The overlay's state.
+    // The overlay's state. The hint panel only moves on: a step whose condition comes late keeps the later hint.
     int panel = 0;
     int nav = kNavNone;
     bool overlayShown = true, skipShown = true, disableGroupShown = false;
+    // The controls unlocked on the way; all of them once the tutorial is finished or skipped.
     bool itemsButton = false, teamButtons = false, artifactsButton = false, talentsButton = false,
          profileButton = false, gameplayNext = false, talentsNext = false;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/audio/synthesize_notes.h"
 #include "engine/data/folders.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "platform/files.h"
@@ -182,7 +184,27 @@ void BuildIdleShop(IdleScene& idle) {
     auto showTab = shop.showShopTab;
     shop.open = [canvas, show, showTab](idle::TutorialView view) {
         using V = idle::TutorialView;
+        Node* c = canvas.get();
+        if (!c) return;
+        // As the player's own tap on the control would.
+        auto press = [c](const std::string& path) {
+            if (Node* node = c->Find(path))
+                if (Button* button = node->Get<Button>()) button->Press();
+        };
+        auto team = [&](int tab) {
+            if (show) show(IdleView::Team);
+            press("team/tabs/tabs/tab_" + std::to_string(tab));
+        };
         switch (view) {
+            case V::FirstBuilding:
+                press("village/shop/list/rows/Market/icon/hit");
+                break;
+            case V::Shop:
+                // The shop with neither page: the hint leads back to the village.
+                if (showTab) showTab(false);
+                for (const char* page : {"shop/pages/boosts", "shop/pages/items"})
+                    if (Node* p = c->Find(page)) p->SetActive(false);
+                break;
             case V::ShopBoosts:
                 if (showTab) showTab(false);
                 break;
@@ -192,14 +214,20 @@ void BuildIdleShop(IdleScene& idle) {
             case V::Battle:
                 if (show) show(IdleView::Battle);
                 break;
-            case V::TeamEquipment:
             case V::Team:
-            case V::TeamArtifacts:
+                team(0);
+                break;
+            case V::TeamEquipment:
+                team(1);
+                break;
             case V::TeamTalents:
-                if (show) show(IdleView::Team);
+                team(2);
+                break;
+            case V::TeamArtifacts:
+                team(3);
                 break;
             case V::Profile:
-                if (Node* p = canvas ? canvas->Find("popups/profile") : nullptr) p->SetActive(true);
+                if (Node* p = c->Find("popups/profile")) p->SetActive(true);
                 break;
             default:
                 break;
