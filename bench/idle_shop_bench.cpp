@@ -1,11 +1,11 @@
 // The idle scene's shop at its busiest for the files: a legendary hero owned (its one-shot achievement is watched
 // every frame) and all 29 buildings paying by themselves (the earned-gold achievement moves with every payment).
-// One iteration is one frame. The counters tell how often the achievement file and the preference store were
-// written in a frame, and how many of those writes left the bytes as they were (none should).
+// One iteration is one frame. The achievement file and the preference store are each written at most once a
+// frame, and never with the bytes they already hold.
 
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 
 #include "engine/data/preferences.h"
 #include "engine/world.h"
+#include "figures.h"
 #include "idle/economy/village_prices.h"
 #include "platform/draw_list.h"
 #include "scenes/idle/idle_battle.h"
@@ -33,26 +34,38 @@ std::string Bytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A durable write renames a new file over the old one, so each write gives the file a new inode.
+// A durable write renames a new file over the old one; the folder's watch sees each rename, so two writes
+// within one frame count as two.
 struct WatchedFile {
     fs::path path;
-    ino_t inode = 0;
+    int watch = -1;
     std::string bytes;
-    long writes = 0, unchanged = 0;
+    long writes = 0, unchanged = 0, mostInAFrame = 0;
 
-    void Start() {
-        inode = Inode();
+    ~WatchedFile() {
+        if (watch >= 0) ::close(watch);
+    }
+    bool Start() {
+        watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch < 0 || ::inotify_add_watch(watch, path.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0)
+            return false;
         bytes = Bytes(path);
+        return true;
     }
-    ino_t Inode() const {
-        struct stat st {};
-        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
-    }
+    // After each frame: the writes it made, and whether the last of them changed the bytes.
     void Check() {
-        const ino_t now = Inode();
-        if (now == inode) return;
-        inode = now;
-        ++writes;
+        long now = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len && path.filename() == event->name) ++now;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        if (now == 0) return;
+        writes += now;
+        mostInAFrame = std::max(mostInAFrame, now);
         std::string latest = Bytes(path);
         if (latest == bytes) ++unchanged;
         bytes = std::move(latest);
@@ -101,8 +114,7 @@ void IdleShopFilesWithALegendaryHeroAndAllBuildingsPaying(benchmark::State& stat
         WatchedFile achievements{FindAchievementFile(data)};
         WatchedFile preferences{world.services().Get<Preferences>()->file()};
         if (achievements.path.empty()) return state.SkipWithError("no achievement file");
-        achievements.Start();
-        preferences.Start();
+        if (!achievements.Start() || !preferences.Start()) return state.SkipWithError("cannot watch the files");
         DrawList list;
         long frames = 0;
         for (auto _ : state) {
@@ -117,6 +129,12 @@ void IdleShopFilesWithALegendaryHeroAndAllBuildingsPaying(benchmark::State& stat
         state.counters["achievement_writes_per_frame"] = double(achievements.writes) / n;
         state.counters["preference_writes_per_frame"] = double(preferences.writes) / n;
         state.counters["unchanged_writes"] = double(achievements.unchanged + preferences.unchanged);
+        bench::Report("idle shop: achievement file writes in one frame, most", double(achievements.mostInAFrame), 1,
+                      "writes");
+        bench::Report("idle shop: preference store writes in one frame, most", double(preferences.mostInAFrame), 1,
+                      "writes");
+        bench::Report("idle shop: file writes that changed nothing",
+                      double(achievements.unchanged + preferences.unchanged), 0, "writes");
     }
     fs::remove_all(data);
 }

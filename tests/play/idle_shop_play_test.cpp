@@ -2,6 +2,8 @@
 // moved on a day at a time, a daily bundle with a legendary chest handed over item by item, and the data reset
 // behind its question.
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -28,6 +30,7 @@ using ::testing::IsEmpty;
 const std::string kSkip = "idle/tutorial/card/skip/button";
 const std::string kShopTab = "idle/nav/tab_4";
 const std::string kBundleBuy = "idle/shop/pages/boosts/list/content/bundle/card/buy/button";
+const std::string kSummonSingleBuy = "idle/shop/pages/items/list/content/summon_single/card/buy/button";
 const std::string kBundleCollect = "idle/popups/bundle/card/body/collect/button";
 
 drive::DriveOptions IdleAt(std::string now) {
@@ -85,6 +88,13 @@ TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBac
         EXPECT_EQ(State(player).wallet.GemWalletValue, expectedGems) << day;
         EXPECT_EQ(shop.fight()->enemies.TempPointsCount - pointsBefore, reward.points) << day;
         EXPECT_TRUE(shop.calendar.collected[size_t(day - 1)]);
+        // Only some buying days open the shop, on the tab of what they buy; the others stay on the calendar.
+        constexpr std::array kBoostTabDays{2, 3, 6, 17};
+        constexpr std::array kItemsTabDays{7, 8, 15, 16, 23, 24, 29, 30};
+        const bool boostTab = std::ranges::count(kBoostTabDays, day) > 0;
+        const bool itemsTab = std::ranges::count(kItemsTabDays, day) > 0;
+        EXPECT_EQ(player.Shows(kBundleBuy), boostTab) << day;
+        EXPECT_EQ(player.Shows(kSummonSingleBuy), itemsTab) << day;
         EXPECT_FALSE(player.Shows("idle/village/side/calendar/dot/disc"));
         player.Wait(0.2);
         EXPECT_THAT(player.Problems(), IsEmpty()) << day;
@@ -119,7 +129,13 @@ TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTh
         player.Tap(kBundleBuy);
         EXPECT_EQ(State(player).wallet.GemWalletValue, 0);
         ASSERT_EQ(shop.bundle.grants.size(), 13u);
-        int presses = 0;
+        // The rare hero stands on its circle; the artifact that follows has none and is owned already.
+        const std::string disc = "idle/popups/bundle/card/body/circle/disc";
+        EXPECT_TRUE(player.Shows(disc));
+        player.Tap(kBundleCollect);
+        EXPECT_FALSE(player.Shows(disc));
+        EXPECT_TRUE(shop.fight()->artifacts.ArtifactActiveCollection[size_t(shop.bundle.index[1])]);
+        int presses = 1;
         while (player.Shows(kBundleCollect) && presses < 20) {
             player.Tap(kBundleCollect);
             ++presses;
@@ -391,6 +407,26 @@ std::string AchievementFile(const std::filesystem::path& data) {
         if (text.find("_JSONAchievementCompleteCollection") != std::string::npos) return text;
     }
     return {};
+}
+
+TEST(IdleShopPlay, AchievementRowsWriteEveryDigitOfTheirProgressAndReward) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    IdleShop& shop = Shop(player);
+    auto& record = shop.achievements.record;
+    const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
+    record.CurrentAchievementPointsValueCollection[heroes] = 1500;
+    record.MaxAchievementPointsValueCollection[heroes] = 2000;
+    record.AchievementGemPointsCollection[heroes] = 1250;
+    shop.Changed();
+    player.Tap("idle/village/side/achievements/button");
+    player.Do("drag 270 700 270 350");
+    player.Wait(0.5);
+    const std::string row =
+        "idle/popups/achievements/card/body/progress/list/content/slot_" + std::to_string(heroes) + "/";
+    EXPECT_EQ(player.Find(row + "progress/text").value()["text"], "1500 / 2000");
+    EXPECT_EQ(player.Find(row + "reward/text").value()["text"], "💎 1250");
 }
 
 TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {

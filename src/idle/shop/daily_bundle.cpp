@@ -84,6 +84,18 @@ BundleCollectionType DailyBundle::kind(int slot) const {
     return definitions[size_t(std::clamp(BundleID, 0, int(definitions.size()) - 1))][size_t(slot)];
 }
 
+std::optional<Color> BundleCircleColor(const DailyBundle::Grant& grant) {
+    if (grant.kind == K::Artifact_Chest || grant.kind == K::Boost_Chest) return std::nullopt;
+    switch (grant.rarity) {
+        case SubHeroType::Common:
+            return Color{0, 1, 0, 1};
+        case SubHeroType::Rare:
+            return Color{0, 0, 1, 1};
+        default:
+            return Color{28 / 255.f, 0, 128 / 255.f, 1};
+    }
+}
+
 void BundleStart(DailyBundle& bundle, Preferences& prefs, LocalTime now) {
     if (prefs.HasKey(kLockKey)) {
         const auto until = ParseDateQuit(prefs.GetString(kLockKey));

@@ -5,9 +5,11 @@
 // nothing is lost when the player leaves; the pop-up then hands the items over one by one.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "idle/economy/date_quit.h"
 #include "idle/shop/summon_shop.h"
 
@@ -34,8 +36,9 @@ enum class BundleCollectionType {
 
 struct DailyBundle {
     int BundleID = 0;
+    // The artifact slot is the only source of the artifacts that the shop does not sell (3, 4 and 6).
     std::vector<std::array<BundleCollectionType, 3>> definitions{
-        {BundleCollectionType::Rare_Hero, BundleCollectionType::Boost_Chest, BundleCollectionType::Legendary_Chest}};
+        {BundleCollectionType::Rare_Hero, BundleCollectionType::Artifact_Chest, BundleCollectionType::Legendary_Chest}};
     std::vector<int> BundleCollectionPurchaseCost{3000};
     std::array<int, 3> index{};  // per slot: a place in the rarity's list, an artifact or a boost
     std::array<bool, 3> fixed{};
@@ -58,6 +61,10 @@ struct DailyBundle {
     int price() const;
     BundleCollectionType kind(int slot) const;  // slot 0..2
 };
+
+// The circle behind a granted hero, coloured by its rarity: common green, rare blue, epic and legendary violet.
+// An artifact or a boost shows no circle.
+std::optional<Color> BundleCircleColor(const DailyBundle::Grant& grant);
 
 // The scene's start: a lock that has passed, or that cannot be read, is cleared with the fixes; the fixes are read.
 void BundleStart(DailyBundle& bundle, Preferences& prefs, LocalTime now);

@@ -9,22 +9,23 @@ namespace zirra::idle {
 namespace {
 
 using P = DayPurchase;
+using T = DayTab;
 const std::array<DayReward, kCalendarDays> kDays{{
-    {P::None, 0, false, 100, 0},        {P::DoubleGold, 1, false, 100, 0},
-    {P::TimeTravel, 1, false, 500, 0},  {P::None, 0, false, 0, 2},
-    {P::None, 0, false, 200, 0},        {P::DoubleVillage, 1, false, 100, 0},
-    {P::Artifact0, 1, true, 2500, 0},   {P::Single, 1, true, 150, 0},
-    {P::None, 0, false, 500, 0},        {P::DoubleGold, 2, false, 200, 0},
-    {P::None, 0, false, 0, 5},          {P::TimeTravel, 2, false, 1000, 0},
-    {P::None, 0, false, 1000, 0},       {P::DoubleVillage, 2, false, 200, 0},
-    {P::Artifact1, 2, true, 5000, 0},   {P::TenDraw, 1, true, 1350, 0},
-    {P::DoubleGold, 4, false, 400, 0},  {P::None, 0, false, 2000, 0},
-    {P::TimeTravel, 4, false, 2000, 0}, {P::None, 0, false, 0, 8},
-    {P::None, 0, false, 4000, 0},       {P::DoubleVillage, 4, false, 400, 0},
-    {P::Artifact0, 5, true, 12500, 0},  {P::TenDraw, 1, true, 1350, 0},
-    {P::None, 0, false, 8000, 0},       {P::DoubleGold, 8, false, 800, 0},
-    {P::TimeTravel, 8, false, 4000, 0}, {P::None, 0, false, 0, 10},
-    {P::TenDraw, 1, true, 1350, 0},     {P::Artifact1, 10, true, 25000, 0},
+    {P::None, 0, T::None, 100, 0},         {P::DoubleGold, 1, T::Boosts, 100, 0},
+    {P::TimeTravel, 1, T::Boosts, 500, 0}, {P::None, 0, T::None, 0, 2},
+    {P::None, 0, T::None, 200, 0},         {P::DoubleVillage, 1, T::Boosts, 100, 0},
+    {P::Artifact0, 1, T::Items, 2500, 0},  {P::Single, 1, T::Items, 150, 0},
+    {P::None, 0, T::None, 500, 0},         {P::DoubleGold, 2, T::None, 200, 0},
+    {P::None, 0, T::None, 0, 5},           {P::TimeTravel, 2, T::None, 1000, 0},
+    {P::None, 0, T::None, 1000, 0},        {P::DoubleVillage, 2, T::None, 200, 0},
+    {P::Artifact1, 2, T::Items, 5000, 0},  {P::TenDraw, 1, T::Items, 1350, 0},
+    {P::DoubleGold, 4, T::Boosts, 400, 0}, {P::None, 0, T::None, 2000, 0},
+    {P::TimeTravel, 4, T::None, 2000, 0},  {P::None, 0, T::None, 0, 8},
+    {P::None, 0, T::None, 4000, 0},        {P::DoubleVillage, 4, T::None, 400, 0},
+    {P::Artifact0, 5, T::Items, 12500, 0}, {P::TenDraw, 1, T::Items, 1350, 0},
+    {P::None, 0, T::None, 8000, 0},        {P::DoubleGold, 8, T::None, 800, 0},
+    {P::TimeTravel, 8, T::None, 4000, 0},  {P::None, 0, T::None, 0, 10},
+    {P::TenDraw, 1, T::Items, 1350, 0},    {P::Artifact1, 10, T::Items, 25000, 0},
 }};
 
 std::string CollectedKey(int day) {
@@ -45,6 +46,14 @@ void ClearFlags(LoginCalendar& calendar, Preferences& prefs) {
 const DayReward& RewardOfDay(int day) {
     static const DayReward none{};
     return day >= 1 && day <= kCalendarDays ? kDays[size_t(day - 1)] : none;
+}
+
+bool CalendarGrantsArtifact(int i) {
+    const DayPurchase wanted = i == 0 ? P::Artifact0 : i == 1 ? P::Artifact1 : P::None;
+    if (wanted == P::None) return false;
+    for (const DayReward& r : kDays)
+        if (r.purchase == wanted) return true;
+    return false;
 }
 
 void CheckAndSetCurrentDay(LoginCalendar& calendar, Preferences& prefs, LocalTime now) {

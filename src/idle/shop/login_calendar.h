@@ -26,14 +26,18 @@ void CheckAndSetCurrentDay(LoginCalendar& calendar, Preferences& prefs, LocalTim
 
 // What a day grants. The purchases go through the shops at their prices; `gems` pays them back, and more.
 enum class DayPurchase { None, DoubleGold, DoubleVillage, TimeTravel, Artifact0, Artifact1, Single, TenDraw };
+// The shop tab a day's purchases open on; some days buy without leaving the calendar.
+enum class DayTab { None, Boosts, Items };
 struct DayReward {
     DayPurchase purchase = DayPurchase::None;
     int times = 0;
-    bool itemsTab = false;  // the purchase is shown on the shop's items tab, not its boost tab
+    DayTab tab = DayTab::None;
     float gems = 0;
     float points = 0;  // prestige points toward the next prestige
 };
 const DayReward& RewardOfDay(int day);
+// Whether some day of the calendar grants artifact `i`.
+bool CalendarGrantsArtifact(int i);
 
 // True when day `day` was today's and not yet collected: it is marked and the store saved.
 bool CollectDay(LoginCalendar& calendar, Preferences& prefs, int day);

@@ -344,7 +344,7 @@ void IdleShop::GiveDayReward(int rewardType) {
     state->wallet.GemWalletValue += reward.gems;
     idle::RefreshWallet(state->wallet);
     b->enemies.TempPointsCount += reward.points;
-    if (reward.purchase != idle::DayPurchase::None && showShopTab) showShopTab(reward.itemsTab);
+    if (reward.tab != idle::DayTab::None && showShopTab) showShopTab(reward.tab == idle::DayTab::Items);
     for (int i = 0; i < reward.times; ++i) {
         switch (reward.purchase) {
             case idle::DayPurchase::DoubleGold:

@@ -24,10 +24,6 @@ namespace {
 using battle_ui::Box;
 using battle_ui::Place;
 
-std::string Number(float v) {
-    return idle::FormatLargeValue(v).value_or(fmt::format("{}", v));
-}
-
 std::string SlotName(const Component& from, int slot) {
     return Tk(from, "Idle_Ach_" + std::to_string(slot) + "_ID");
 }
@@ -90,11 +86,12 @@ void BuildAchievements(IdleScene& idle, IdleShop& shop) {
             const auto& r = shop.achievements.record;
             const size_t i = size_t(slot);
             row.progress->node().SetActive(!shop.achievements.AchievementSingleTask[i]);
-            row.progress->SetText(Number(r.CurrentAchievementPointsValueCollection[i]) + " / " +
-                                  Number(r.MaxAchievementPointsValueCollection[i]));
+            // The general form, every digit shown: "1500 / 2000".
+            row.progress->SetText(idle::GeneralNumber(r.CurrentAchievementPointsValueCollection[i]) + " / " +
+                                  idle::GeneralNumber(r.MaxAchievementPointsValueCollection[i]));
             const bool complete = idle::Complete(shop.achievements, slot);
             row.reward->SetText(complete ? kit::Tr(shop, "Idle_Completed_ID")
-                                         : "💎 " + Number(r.AchievementGemPointsCollection[i]));
+                                         : "💎 " + idle::GeneralNumber(r.AchievementGemPointsCollection[i]));
             row.collect.button->SetInteractable(idle::Collectable(shop.achievements, slot));
         });
     }

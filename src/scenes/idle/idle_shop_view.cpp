@@ -189,9 +189,11 @@ void BuildItemsTab(Node& page, IdleShop& shop) {
                                if (s) s->BuyArtifact(int(i));
                            });
         if (!idle::ArtifactSold(int(i))) {
-            // Not sold here: it says where it is won instead of a price.
+            // Not sold here: it says where it is won instead of a price. Every artifact can come out of the
+            // bundle's artifact slot; some also come with the calendar.
             row.buy.node->SetActive(false);
-            row.line->SetText(Tk(shop, "Idle_Artifact_Won_ID"));
+            row.line->SetText(Tk(shop, idle::CalendarGrantsArtifact(int(i)) ? "Idle_Artifact_Won_Calendar_ID"
+                                                                            : "Idle_Artifact_Won_Bundle_ID"));
             continue;
         }
         OnChange(*row.card, shop, [&shop, row, i]() mutable {
@@ -320,7 +322,7 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
     auto& bundleRedraw = idle.popups->Add<ShopRedraw>();
     bundleRedraw.shop = shop;
     bundleRedraw.redraw = [&shop, bOpen = std::make_shared<bool>(false), node = Ref<Node>(*bundle.node), &bdisc,
-                           &bglyph, &bname, &counter, rarityColor] {
+                           &bglyph, &bname, &counter] {
         if (!node) return;
         // The back key closed it: what it showed was granted already.
         if (*bOpen && !node->activeSelf()) shop.bundle.shown = shop.bundle.grants.size();
@@ -330,7 +332,9 @@ void BuildShopPopups(IdleScene& idle, IdleShop& shop) {
         if (!shop.bundle.popupShown() || !shop.battle) return;
         const auto& g = shop.bundle.grants[shop.bundle.shown];
         const auto& content = shop.battle->content;
-        bdisc.SetColor(rarityColor(g.rarity));
+        const auto circle = idle::BundleCircleColor(g);
+        bdisc.node().SetActive(circle.has_value());
+        if (circle) bdisc.SetColor(*circle);
         if (size_t(g.hero) < content.heroes.size()) {
             bglyph.SetText(content.heroes[size_t(g.hero)].emoji);
             bname.SetText(content.heroes[size_t(g.hero)].name);

@@ -25,15 +25,16 @@ TEST_F(BundleTest, APurchaseHandsOverTheShownOffersAndLocksUntilTheEndOfTheDay) 
     ASSERT_TRUE(bundle.interactable);
     DailyBundlePurchase(bundle, prefs, March(17, 18), battle, shop, boosts, summons, nullptr);
     EXPECT_EQ(wallet.GemWalletValue, 0);
-    // Rare hero, boost chest, legendary chest: 1 + 1 + 11 items, all granted already.
+    // Rare hero, artifact, legendary chest: 1 + 1 + 11 items, all granted already.
     ASSERT_EQ(bundle.grants.size(), 13u);
     EXPECT_EQ(bundle.grants[0].hero, summons.SubHeroRareID[size_t(shown[0])]);
-    EXPECT_EQ(bundle.grants[1].boost, shown[1]);
+    EXPECT_EQ(bundle.grants[1].artifact, shown[1]);
+    EXPECT_TRUE(battle.artifacts.ArtifactActiveCollection[size_t(shown[1])]);
     EXPECT_EQ(bundle.grants.back().slot, 3);
     float cards = 0;
     for (float c : battle.heroes.SubHeroItemCount) cards += c;
     EXPECT_EQ(cards, 12);
-    // The rare hero shows with counter 1, the next press the boost with 2, the next opens the chest showing its
+    // The rare hero shows with counter 1, the next press the artifact with 2, the next opens the chest showing its
     // second pull; nine more presses, the last making the eleventh pull unseen and closing.
     EXPECT_EQ(bundle.grants[bundle.shown].slot, 1);
     ASSERT_TRUE(HeroCollectAcquiredBundle(bundle));
@@ -77,6 +78,41 @@ TEST_F(BundleTest, GemsBelowThePriceLockTheButton) {
     StartAt(March(17));
     BundleButtonCheck(bundle, prefs, March(17), float(bundle.price() - 1));
     EXPECT_FALSE(bundle.interactable);
+}
+
+TEST_F(BundleTest, TheArtifactSlotWinsEveryArtifactAndEvolvesOneAlreadyOwned) {
+    // Artifact 3 is not sold in the shop: the bundle's artifact slot is where it is won.
+    for (const char* key : {"FirstBundleFix", "SecondBundleFix", "ThirdBundleFix"}) prefs.SetInt(key, 1);
+    prefs.SetInt("SavedSecondBundle", 3);
+    StartAt(March(17));
+    ASSERT_EQ(bundle.kind(1), BundleCollectionType::Artifact_Chest);
+    ASSERT_EQ(bundle.index[1], 3);
+    battle.artifacts.ArtifactActiveCollection[3] = true;
+    const float copies = battle.artifacts.ArtifactEvolveCountCollection[3];
+    DailyBundlePurchase(bundle, prefs, March(17), battle, shop, boosts, summons, nullptr);
+    EXPECT_EQ(battle.artifacts.ArtifactEvolveCountCollection[3], copies + 1);
+}
+
+TEST(BundleCircle, ColouredByTheHerosRarityAndHiddenForArtifactsAndBoosts) {
+    using K = BundleCollectionType;
+    const Color violet{28 / 255.f, 0, 128 / 255.f, 1};
+    struct Case {
+        K kind;
+        SubHeroType rarity;
+        std::optional<Color> circle;
+    } cases[] = {
+        {K::Normal_Chest, SubHeroType::Common, Color{0, 1, 0, 1}},
+        {K::Rare_Hero, SubHeroType::Rare, Color{0, 0, 1, 1}},
+        {K::Epic_Hero, SubHeroType::Epic, violet},
+        {K::Legendary_Chest, SubHeroType::Legendary, violet},
+        {K::Artifact_Chest, SubHeroType::Common, std::nullopt},
+        {K::Boost_Chest, SubHeroType::Common, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DailyBundle::Grant g{1, c.kind};
+        g.rarity = c.rarity;
+        EXPECT_EQ(BundleCircleColor(g), c.circle) << int(c.kind) << " " << int(c.rarity);
+    }
 }
 
 }  // namespace
