@@ -17,6 +17,7 @@ namespace {
 
 std::atomic<WriteStep> failingStep{WriteStep::None};
 std::atomic<bool> failingReads{false};
+std::atomic<bool> failingSetAside{false};
 
 // True when the step should fail as asked by a test; sets errno as a full disk does.
 bool Injected(WriteStep step) {
@@ -58,6 +59,10 @@ void SetWriteFailureForTesting(WriteStep step) {
 
 void SetReadFailureForTesting(bool failing) {
     failingReads.store(failing);
+}
+
+void SetSetAsideFailureForTesting(bool failing) {
+    failingSetAside.store(failing);
 }
 
 bool WriteDurable(const fs::path& path, std::string_view bytes) {
@@ -131,6 +136,10 @@ DurableRead ReadDurable(const fs::path& path, const std::function<bool(std::stri
     // A hard link fails when the name is taken, so an earlier set-aside file is never replaced.
     for (int n = 1; n < 100000; ++n) {
         fs::path aside = path.string() + ".unreadable-" + std::to_string(n);
+        if (failingSetAside.load()) {
+            errno = EACCES;
+            break;
+        }
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
             SyncFolder(path.parent_path());

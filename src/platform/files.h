@@ -51,5 +51,7 @@ bool PathExists(const std::filesystem::path& path);
 void SetWriteFailureForTesting(WriteStep step);
 // Makes every read of a file that exists fail, as a failing disk would, until set back to false.
 void SetReadFailureForTesting(bool failing);
+// Makes every setting aside fail, as a folder that takes no new name would, until set back to false.
+void SetSetAsideFailureForTesting(bool failing);
 
 }  // namespace zirra

@@ -523,5 +523,39 @@ TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+TEST(IdleShopPlay, ASpentOfflineBudgetIsSwitchedOffFromItsRowOrByTheNextCheck) {
+    Player player(IdleAt(Day(17)));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap(kShopTab);
+    IdleState& state = State(player);
+    const std::string row = "idle/shop/pages/boosts/list/content/boost_2/card/";
+    auto spend = [&] {
+        state.boosts.ActivateOfflineEarningsCondition = true;
+        state.village.TotalOfflineEarningHoursValue = -5;  // every owned building still earned on the last check
+        Shop(player).Changed();
+        player.Wait(0.1);
+    };
+    EXPECT_FALSE(player.Shows(row + "off/button"));
+    EXPECT_TRUE(player.Shows(row + "line/text"));
+
+    spend();
+    player.Tap(row + "off/button");
+    player.Wait(0.1);
+    EXPECT_FALSE(state.boosts.ActivateOfflineEarningsCondition);
+    EXPECT_EQ(state.village.TotalOfflineEarningHoursValue, 0);
+    EXPECT_FALSE(player.Shows(row + "off/button"));
+
+    // The offline check that ends the boost redraws the boost shop itself.
+    spend();
+    ASSERT_TRUE(player.Shows(row + "off/button"));
+    state.CheckOfflineEarnings();
+    player.Wait(0.1);
+    EXPECT_FALSE(state.boosts.ActivateOfflineEarningsCondition);
+    EXPECT_FALSE(player.Shows(row + "off/button"));
+    EXPECT_TRUE(player.Shows(row + "line/text"));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zirra

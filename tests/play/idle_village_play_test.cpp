@@ -9,6 +9,7 @@
 
 #include "engine/data/preferences.h"
 #include "idle/economy/village_away.h"
+#include "platform/files.h"
 #include "player.h"
 #include "scenes/idle/idle_state.h"
 
@@ -246,6 +247,46 @@ TEST(IdleVillage, AnUnreadableFileIsSetAsideAndNeverWrittenOver) {
     EXPECT_EQ(files, 2);
     EXPECT_EQ(kept, "{\"_JSONMarketPurchaseCount");
     std::filesystem::remove_all(data);
+}
+
+TEST(IdleVillage, AFileThatCanBeNeitherReadNorSetAsideIsKeptByteForByteWhilePlayGoesOn) {
+    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-held-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const std::string kept = "{\"_JSONGoldWalletValue\":123456.0,";  // what a failing disk may still give back
+    std::ofstream(data / "filesWallet_Stats.text") << kept;
+    {
+        Player player(Idle(), data);
+        SetReadFailureForTesting(true);
+        SetSetAsideFailureForTesting(true);
+        player.Wait(0.3);
+        SetReadFailureForTesting(false);
+        SetSetAsideFailureForTesting(false);
+        // Play goes on from the scene's values; neither a purchase, the autosave nor quitting writes the wallet.
+        player.Tap("idle/tutorial/card/skip/button");
+        player.Tap(kMarket + "buy");
+        player.Wait(idle::kAutosaveSeconds + 1);
+        EXPECT_THAT(player.Problems(), ::testing::Contains(::testing::HasSubstr("is kept as it is")));
+        player.driver->Quit();
+    }
+    std::ifstream in(data / "filesWallet_Stats.text");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kept);
+    std::filesystem::remove_all(data);
+}
+
+TEST(IdleVillage, EveryWalletRefreshRunsThePurchaseChecks) {
+    Player player(Idle());
+    player.Wait(0.3);
+    IdleState& state = State(player);
+    int checks = 0;
+    state.purchaseChecks.push_back([&checks] { ++checks; });
+    // Also when nothing changed: a frame with the wallet as it was still re-checks.
+    player.Wait(0.1);
+    EXPECT_GT(checks, 0);
+    const int before = checks;
+    player.Tap(kMarket + "buy");
+    EXPECT_GT(checks, before);
+    state.purchaseChecks.pop_back();
 }
 
 }  // namespace

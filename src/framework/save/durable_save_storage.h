@@ -1,7 +1,10 @@
 #pragma once
 
 // The save storage of the real game: files under the persistent data folder, every write durable (a temporary
-// file, flushed to disk, renamed over the old one) and every unreadable file set aside, never overwritten.
+// file, flushed to disk, renamed over the old one) and every unreadable file set aside, never overwritten. A file
+// that can be neither read nor set aside is held: no write replaces it while this storage lives.
+
+#include <set>
 
 #include "framework/save/save_storage.h"
 
@@ -20,7 +23,11 @@ public:
     bool RemoveFolder(const std::string& path) override;
 
 private:
+    // Notes a read that could neither use the file nor move it away.
+    void Hold(const std::string& path, bool failed);
+
     std::string path_;
+    std::set<std::string> held_;
 };
 
 }  // namespace zirra

@@ -60,7 +60,8 @@ bool SaveManager::SaveFile(std::span<const SaveSlot> live) {
         if (store_->Write(path, text)) {
             LogInfo("[{}] File Save", tag);
         } else {
-            LogError("[{}] Could not save {}", tag, path);
+            // Once in a run of failures, not at every autosave while the disk stays full or the file held.
+            if (!behind_) LogError("[{}] Could not save {}", tag, path);
             written = false;
         }
     }

@@ -132,7 +132,12 @@ void IdleBattle::SaveThrough(IdleState& state) {
     add(idle::SaveArea::MainHero, idle::MainHeroSaveFields, battle.mainHero);
     add(idle::SaveArea::Equipment, idle::InventorySaveFields, battle.inventory);
     state.afterLoad.push_back([this] { AfterLoad(); });
-    state.purchaseChecks.push_back([this] { Changed(); });
+    // The slots' and the main hero's level buttons follow the gold; a check with the gold where it was redraws nothing.
+    state.purchaseChecks.push_back([this, checked = -1.f]() mutable {
+        if (gold() == checked) return;
+        checked = gold();
+        Changed();
+    });
 }
 
 void IdleBattle::Awake() {

@@ -22,7 +22,8 @@ Node& View(Node& canvas, const char* name) {
     return view;
 }
 
-// Keeps the wallet bar's three amounts true: it reads the wallet after every frame's changes, whoever made them.
+// Keeps the wallet bar's three amounts true: it reads the wallet after every frame's changes, whoever made them,
+// and re-checks the buy buttons that depend on the amounts, as every wallet refresh does.
 class WalletBar final : public Component {
 public:
     Ref<IdleState> state;
@@ -35,6 +36,7 @@ protected:
         if (gold && !labels.gold.empty()) gold->SetText(labels.gold);
         if (gems && !labels.gems.empty()) gems->SetText(labels.gems);
         if (dps && !labels.dps.empty()) dps->SetText(labels.dps);
+        state->CheckSubHeroLevelPurchase();
     }
 };
 

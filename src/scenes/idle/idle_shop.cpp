@@ -86,6 +86,16 @@ void IdleShop::Start() {
             if (IdleShop* shop = self.get(); shop && shop->recordLoaded_) shop->TakeAchievementRecord();
         });
         idle::ProfileFirstCheck(state->profile.PlayerNameStringValue, state->profile.GUIDValue, world().random());
+        // The gem shops' buttons are re-checked with every wallet refresh, after the battle's.
+        state->purchaseChecks.push_back([self = Ref<IdleShop>(*this)] {
+            if (IdleShop* shop = self.get()) shop->CheckPurchases();
+        });
+        state->refreshBoostButtons = [self = Ref<IdleShop>(*this)] {
+            if (IdleShop* shop = self.get(); shop && shop->state) {
+                idle::BoostFirstCheck(shop->boostShop, shop->state->wallet.GemWalletValue);
+                shop->Changed();
+            }
+        };
     }
     const idle::TutorialView view = idle::ResumeTutorial(tutorial);
     if (open) open(view);
@@ -137,13 +147,9 @@ void IdleShop::Update() {
         if (!(bundle.fixed[0] && bundle.fixed[1] && bundle.fixed[2])) idle::BundleFix(bundle, *p);
     }
     if (idle::BoostCountdown(state->boosts, dt)) Changed();
+    // Also here, ahead of the views' redraws, so that they draw this frame's amounts with this frame's buttons.
+    CheckPurchases();
 
-    idle::BoostFirstCheck(boostShop, wallet.GemWalletValue);
-    idle::SummonButtonCheck(summons, wallet.GemWalletValue);
-    idle::ArtifactShopFirstCheck(artifacts, wallet.GemWalletValue);
-    const bool couldBuy = bundle.interactable;
-    idle::BundleButtonCheck(bundle, *p, Now(), wallet.GemWalletValue);
-    if (bundle.interactable != couldBuy) Changed();  // the lock ends at midnight
     const bool couldPrestige = prestigeEnabled;
     idle::PrestigeCheckAcceptButton(b->enemies.TempPointsCount, prestigeEnabled);
     if (prestigeEnabled != couldPrestige) Changed();
@@ -163,6 +169,18 @@ void IdleShop::Update() {
             if (music.volume[size_t(i)] > 0 && !track->isPlaying() && !mute.isMuted) track->Play();
             if (music.volume[size_t(i)] <= 0 && track->isPlaying()) track->Stop();
         }
+}
+
+void IdleShop::CheckPurchases() {
+    Preferences* p = prefs();
+    if (!state || !p) return;
+    const float gems = state->wallet.GemWalletValue;
+    const bool couldBuy = bundle.interactable;
+    idle::BundleButtonCheck(bundle, *p, Now(), gems);
+    if (bundle.interactable != couldBuy) Changed();  // the lock ends at midnight
+    idle::ArtifactShopFirstCheck(artifacts, gems);
+    idle::BoostFirstCheck(boostShop, gems);
+    idle::SummonButtonCheck(summons, gems);
 }
 
 // What the rest of the game reports to the achievements, read from its state once a frame.

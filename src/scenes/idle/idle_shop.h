@@ -101,6 +101,9 @@ public:
     void SetName(const std::string& name);
     void SetAvatar(int avatar);
 
+    // Re-checks the buy buttons that depend on the gems: the daily bundle, the artifacts, the boosts, the summons.
+    void CheckPurchases();
+
     Preferences* prefs() const;
     float gems() const;
     idle::Battle* fight() const;

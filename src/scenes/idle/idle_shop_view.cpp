@@ -77,6 +77,21 @@ void SetButton(kit::ButtonParts& b, bool enabled, const std::string& text) {
     b.label->SetText(text);
 }
 
+// The offline row's switch-off, in place of its line while the boost is on with its budget spent: the offline
+// check leaves it on so long as every owned building still earned.
+void OfflineSwitch(const RowParts& row, IdleShop& shop) {
+    Node& at = Place(*row.card, "off", {0, 0.5f}, {1, 0.5f}, {200, -90}, {-330, -10});
+    Chunky(at, "button", Tk(shop, "Idle_Boost_Offline_OFF_ID"), kit::Tone::Orange, [s = Ref<IdleShop>(shop)] {
+        if (s && s->state) s->state->DisableOfflineEarnings();
+    });
+    OnChange(*row.card, shop, [&shop, at = Ref<Node>(at), line = Ref<Node>(row.line->node())] {
+        const bool spent = shop.state && shop.state->boosts.ActivateOfflineEarningsCondition &&
+                           shop.state->village.TotalOfflineEarningHoursValue <= 0;
+        if (at) at->SetActive(spent);
+        if (line) line->SetActive(!spent);
+    });
+}
+
 void BuildBoostTab(Node& page, IdleShop& shop) {
     Node& content = battle_ui::ScrollList(page, "list");
     float top = 20;
@@ -152,6 +167,7 @@ void BuildBoostTab(Node& page, IdleShop& shop) {
         } else {
             row.line->SetText(Tk(shop, i == 2 ? "Idle_Boost_Offline_LINE_ID" : "Idle_Boost_Time_LINE_ID"));
         }
+        if (i == int(idle::Boost::OfflineEarnings)) OfflineSwitch(row, shop);
     }
 
     auto video = ItemRow(content, "video", top, "🎬", Tk(shop, "Idle_Video_ID"), [s = Ref<IdleShop>(shop)] {

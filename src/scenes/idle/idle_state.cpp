@@ -25,7 +25,8 @@ public:
     std::optional<std::string> Read(const std::string& path) override {
         if (!storage_.Exists(path)) return std::nullopt;
         // A file that is there but cannot be read is no first run: it reads as text no record has, and is set
-        // aside before anything is written over it.
+        // aside before anything is written over it; one that cannot even be set aside the storage keeps, refusing
+        // every save to it.
         return storage_.Read(path).value_or(std::string());
     }
     void SetAside(const std::string& path) override { storage_.SetAside(path); }
@@ -159,6 +160,13 @@ void IdleState::DeleteFiles() {
 
 void IdleState::CheckOfflineEarnings() {
     idle::OfflineEarningFirstCheck(village, boosts.ActivateOfflineEarningsCondition);
+    // The boost may have switched off with its budget spent.
+    if (refreshBoostButtons) refreshBoostButtons();
+}
+
+void IdleState::DisableOfflineEarnings() {
+    idle::DisableOfflineEarnings(village, boosts.ActivateOfflineEarningsCondition);
+    if (refreshBoostButtons) refreshBoostButtons();
 }
 
 float IdleState::TimeTravel() {

@@ -54,6 +54,8 @@ public:
     std::vector<std::function<void()>> afterLoad;
     // The buy buttons that depend on gold or gems, re-checked in the order they were added.
     std::vector<std::function<void()>> purchaseChecks;
+    // The boost shop's buttons, refreshed after every offline check; set by the shop.
+    std::function<void()> refreshBoostButtons;
 
     // The building table and the village it starts, before the views are built on them.
     void LoadContent(World& world);
@@ -83,6 +85,8 @@ public:
     // Computes the time away's earnings; called once the boost file is loaded, and again by whoever turns the
     // boost on.
     void CheckOfflineEarnings();
+    // Switches the offline boost off once its budget is spent; the boost shop's offline row offers it.
+    void DisableOfflineEarnings();
     float secondsSinceSave() const { return sinceSave_; }
 
 protected:
