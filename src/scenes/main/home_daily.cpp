@@ -156,6 +156,7 @@ void BuildDailyPanel(HomeScene& scene, Node& panel) {
         enabled = counts.upToToday;
         completed = counts.won;
     };
+    link.shownMonth = [contentRef] { return contentRef ? ToDate(contentRef->Counts().month) : home::kEmptyDate; };
     content.OnSelectionChanged.Subscribe(home, [homeRef] {
         if (homeRef) homeRef->OnSelectionChanged();
     });

@@ -526,7 +526,8 @@ DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> pl
     Node& host = parent;
     auto current = [&world = host.world(), levelCount] {
         const auto* store = world.services().Get<Preferences>();
-        return std::clamp(ReadStanding(store, levelCount).levelForYou + 1, 1, levelCount);
+        // One past the last level: all are won and none is current.
+        return std::clamp(ReadStanding(store, levelCount).levelForYou + 1, 1, levelCount + 1);
     };
     PoolTemplate row = [playLevel, current](Node& cell) {
         auto& item = cell.Add<BaseRowColItem_Home>();
