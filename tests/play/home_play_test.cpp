@@ -108,6 +108,14 @@ void TakeDailyReward(Player& player) {
     }
 }
 
+// Whether the tutorial's tap hint, the pressing hand, shows over the board.
+bool ShowsTapHint(Player& player) {
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (node["path"].get<std::string>().ends_with("/tap hint/hand/glyph")) return true;
+    return false;
+}
+
 void Start(Player& player) {
     if (player.Shows("loading/consent/card/accept/button")) player.Tap("loading/consent/card/accept/button");
     player.Wait(0.5);
@@ -126,6 +134,15 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     // Themes: the first play is the tutorial, whose first word the board shows.
     player.Wait(2);  // the play button shows once the home has settled
     player.Tap(Page(0, "buttons/play/button"));
+    player.Wait(0.6);
+    AwaitBoard(player);
+    // The tap hint points at the first word until it is found.
+    ASSERT_TRUE(ShowsTapHint(player));
+    const ScreenBoard tutorial = ReadBoard(player);
+    ASSERT_FALSE(tutorial.words.empty());
+    ASSERT_TRUE(DragWord(player, tutorial, tutorial.words.front()));
+    player.Wait(0.3);
+    EXPECT_FALSE(ShowsTapHint(player));
     WinBoard(player);
     EXPECT_EQ(Store(player).GetInt("complete_the_tutorial"), 1);
     GoHome(player);
