@@ -457,7 +457,7 @@ void BuildHomeScreens(MainScene& main) {
     for (int i = 0; i < kPanels; ++i) scene->panel.push_back(&PagerPage(pager, i));
     BuildTopBar(*scene);
 
-    const std::vector<kit::NavItem> items = {{"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"📅", ""}, {"🏆", ""}};
+    const std::vector<kit::NavItem> items = {{"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"🗓️", ""}, {"🏆", ""}};
     Ref<home::SwipeSnapPager> pagerRef = pager;
     kit::TabsParts* nav = kit::NavBar(root, "nav", items, [pagerRef](int i) {
         if (pagerRef) pagerRef->SelectPage(i);
