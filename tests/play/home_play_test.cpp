@@ -425,6 +425,20 @@ TEST(HomePlay, AMonthWithEveryDayWonShowsTheCountdownOrCompletedInsteadOfADeadPl
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+// Pet experience has no source on this device: the pet shop, opened from the home's pet, says so instead of
+// leaving the level and the empty bar unexplained.
+TEST(HomePlay, TheHomePetOpensAShopThatSaysPetsEarnNoExperienceHere) {
+    Player player;
+    Start(player);
+    player.Wait(1);
+    player.Tap(Page(0, "pet/pet/companion/button"));
+    player.Wait(0.8);
+    EXPECT_EQ(player.View()["popups"], nlohmann::json::array({"pet_shop"}));
+    EXPECT_EQ(TextOf(player, "main/popups/pet shop/card/body/note/text"),
+              "No pet experience is earned on this device yet, so pets stay at their first level.");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 // A player who has won all fifty journey levels and opened every gift box but the last: the last box, after level
 // 50, pays once, and stays opened after a restart.
 TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
