@@ -171,6 +171,9 @@ void BuildDailyPanel(HomeScene& scene, Node& panel) {
     });
     play.node->Stretch();
     play.label->SetFontSize(kit::sizes::Small);
+    // The caption keeps clear of the marks on the button's left, and a long countdown shrinks to fit.
+    play.label->node().Stretch({140, 0}, {140, 0});
+    play.label->SetAutoSize(kit::sizes::Tiny, kit::sizes::Small);
     home.textPlayDailyChallenge = *play.label;
     struct Mark {
         const char* name;
