@@ -200,7 +200,8 @@ private:
             hand->SetAnchoredPosition({cell * 0.05f, -cell * 0.15f});
         }
         if (Node* hint = hint_.get()) {
-            hint->SetAsLastSibling();
+            if (hint->parent() && hint->SiblingIndex() + 1 != int(hint->parent()->childCount()))
+                hint->SetAsLastSibling();
             hint->SetWorldPosition(letter.node().WorldRect().center());
         }
     }
