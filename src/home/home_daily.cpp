@@ -87,22 +87,20 @@ void HomeManager::DailyIcon(bool full) {
     }
 }
 
-// The month-completed mode: on once every open day of the displayed month is won. The counts come from the
-// calendar, so the mode never hides a day that is still to play.
-void HomeManager::MonthCompletedCheck(int form) {
+// The month-completed mode: on once no day of the displayed month is left to play, that is every day up to today
+// is won. Its counters and its reference month both come from the calendar, so the mode never hides a day still to
+// play, and a month done on its last day shows as done instead of offering the first day of the next one.
+void HomeManager::MonthCompletedCheck(int) {
     if (DatePicker.monthCounts)
         DatePicker.monthCounts(numberOfDays_Month, numberOfDaysEnabled_Month, numberOfDaysCompleted_Month);
-    const Date today = Today();
-    std::vector<Date> selected = DatePicker ? DatePicker.selection() : std::vector<Date>{};
+    const Date shown = DatePicker.shownMonth ? DatePicker.shownMonth() : kEmptyDate;
     const bool done = numberOfDaysEnabled_Month > 0 && numberOfDaysCompleted_Month >= numberOfDaysEnabled_Month;
-    bool on = false;
-    if (form == kFullForm || form == kCaptionForm || form == kDisplayForm)
-        on = done && !selected.empty() && SameMonth(selected.front(), today);
-    else if (GameManager* hub = GameManager::Instance())
-        on = done && SameMonth(hub->date_DailyChallenge, today);
-    if (!on) return;
+    if (!done || !shown.ok() || shown == kEmptyDate) return;
     switch_Timer_Daily_Challenge = true;
-    date_switch_Timer_Daily_Challenge = today;
+    date_switch_Timer_Daily_Challenge = shown;
+    // The caption a play operation has just written is replaced on the next frame, not a second later.
+    switch_Timer_Daily_Challenge_Completed = false;
+    timer_Daily_Challenge = 1.f;
     Show(imageAdsPlayDailyChallenge, false);
 }
 

@@ -41,6 +41,8 @@ struct DatePickerLink {
     std::function<void()> nextMonth, prevMonth, prevMonthHome;
     // The displayed month's counts, for the month-completed mode: its days, the days open to play, the days won.
     std::function<void(int& days, int& enabled, int& completed)> monthCounts;
+    // The first day of the month those counts are of.
+    std::function<Date()> shownMonth;
     explicit operator bool() const { return bool(selection); }
 };
 

@@ -108,6 +108,14 @@ void TakeDailyReward(Player& player) {
     }
 }
 
+// Whether the tutorial's tap hint, the pressing hand, shows over the board.
+bool ShowsTapHint(Player& player) {
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"])
+        if (node["path"].get<std::string>().ends_with("/tap hint/hand/glyph")) return true;
+    return false;
+}
+
 void Start(Player& player) {
     if (player.Shows("loading/consent/card/accept/button")) player.Tap("loading/consent/card/accept/button");
     player.Wait(0.5);
@@ -126,6 +134,15 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     // Themes: the first play is the tutorial, whose first word the board shows.
     player.Wait(2);  // the play button shows once the home has settled
     player.Tap(Page(0, "buttons/play/button"));
+    player.Wait(0.6);
+    AwaitBoard(player);
+    // The tap hint points at the first word until it is found.
+    ASSERT_TRUE(ShowsTapHint(player));
+    const ScreenBoard tutorial = ReadBoard(player);
+    ASSERT_FALSE(tutorial.words.empty());
+    ASSERT_TRUE(DragWord(player, tutorial, tutorial.words.front()));
+    player.Wait(0.3);
+    EXPECT_FALSE(ShowsTapHint(player));
     WinBoard(player);
     EXPECT_EQ(Store(player).GetInt("complete_the_tutorial"), 1);
     GoHome(player);
@@ -373,6 +390,55 @@ TEST(HomePlay, DaysPassTodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWi
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+constexpr const char* kPrevMonth =
+    "main/screens/main/home/panels/pager/content/page_3/calendar/daily_calendar/month/card/calendar/title/prev";
+
+// On the last day of a month with every day won, and in an earlier month also all won, the play button is the
+// month-completed mode's: no PLAY of a day that cannot start, but the time to the next board or "Completed".
+TEST(HomePlay, AMonthWithEveryDayWonShowsTheCountdownOrCompletedInsteadOfADeadPlayButton) {
+    drive::DriveOptions options;
+    options.now = "2027-03-31T10:00:00";
+    Player player(options);
+    Preferences& store = Store(player);
+    for (int day = 1; day <= 31; ++day) store.SetInt(fmt::format("DailyChallenge_202703{:02}", day), 2);
+    for (int day = 1; day <= 28; ++day) store.SetInt(fmt::format("DailyChallenge_202702{:02}", day), 2);
+    store.Save();
+    Start(player);
+    player.Wait(1);
+    player.Tap(std::string(kNav) + "3");
+    player.Wait(1.5);
+    const std::string label = Page(3, "play/button/face/label");
+    EXPECT_EQ(TextOf(player, label).rfind("Next board in: 13:", 0), 0u) << TextOf(player, label);
+    EXPECT_TRUE(player.Shows(Page(3, "play/button/face/timer/glyph")));
+    EXPECT_FALSE(player.Shows(Page(3, "play/button/face/check/glyph")));
+    player.Tap(Page(3, "play/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "main");
+
+    // February, behind us and all won, is done: its name and a check, no countdown.
+    player.Tap(kPrevMonth);
+    player.Wait(1.5);
+    EXPECT_EQ(TextOf(player, label), "Completed\nFebruary, 2027");
+    EXPECT_TRUE(player.Shows(Page(3, "play/button/face/check/glyph")));
+    EXPECT_FALSE(player.Shows(Page(3, "play/button/face/timer/glyph")));
+
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// Pet experience has no source on this device: the pet shop, opened from the home's pet, says so instead of
+// leaving the level and the empty bar unexplained.
+TEST(HomePlay, TheHomePetOpensAShopThatSaysPetsEarnNoExperienceHere) {
+    Player player;
+    Start(player);
+    player.Wait(1);
+    player.Tap(Page(0, "pet/pet/companion/button"));
+    player.Wait(0.8);
+    EXPECT_EQ(player.View()["popups"], nlohmann::json::array({"pet_shop"}));
+    EXPECT_EQ(TextOf(player, "main/popups/pet shop/card/body/note/text"),
+              "No pet experience is earned on this device yet, so pets stay at their first level.");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 // A player who has won all fifty journey levels and opened every gift box but the last: the last box, after level
 // 50, pays once, and stays opened after a restart.
 TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
@@ -390,6 +456,29 @@ TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     const std::string last = Page(2, "gifts/gift 5/button");
     EXPECT_EQ(TextOf(player, Page(2, "gifts/gift 1/button/face/label")), "✅ 30");
     ASSERT_EQ(TextOf(player, last + "/face/label"), "💝 50");
+    // Every level is won: the map's level 50 shows won, neither locked nor the current level. The map's rows
+    // share their names, so the marks of level 50 are found by where they lie.
+    player.Wait(1.5);
+    const nlohmann::json map = player.View();
+    std::optional<nlohmann::json> fifty;
+    for (const auto& node : map["nodes"])
+        if (node["path"].get<std::string>().ends_with("/level/button/face/glyph") && node.value("text", "") == "50")
+            fifty = node["rect"];
+    ASSERT_TRUE(fifty);
+    auto marked = [&](const std::string& mark) {
+        const int x = (*fifty)[0], y = (*fifty)[1], w = (*fifty)[2], h = (*fifty)[3];
+        for (const auto& node : map["nodes"]) {
+            const std::string path = node["path"];
+            if (path.find("page_2/map/") == std::string::npos || !path.ends_with(mark)) continue;
+            const auto& r = node["rect"];
+            const int cx = r[0].get<int>() + r[2].get<int>() / 2, cy = r[1].get<int>() + r[3].get<int>() / 2;
+            if (cx > x && cx < x + w && cy > y - 20 && cy < y + h + 20) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(marked("/completed/glyph"));
+    EXPECT_FALSE(marked("/lock/icon/glyph"));
+    EXPECT_FALSE(marked("/current/face"));
 
     const int coins = Coins();
     player.Tap(last);

@@ -63,7 +63,8 @@ void BaseRowColItem_Home::SetItemData(const ItemData& itemData, int itemIndex, i
         if (auto* glyph = dynamic_cast<Text*>(mIcon.get())) glyph->SetText(sprites->ByName(itemData.icon));
     SetStarCount(itemData.starCount);
     if (levelText) levelText->SetText(std::to_string(itemIndex + 1));
-    const int current = std::clamp(currentLevel ? currentLevel() : 1, 1, std::max(1, stage_Level_Max));
+    // One past the last level means every level is won.
+    const int current = std::clamp(currentLevel ? currentLevel() : 1, 1, std::max(1, stage_Level_Max) + 1);
     ShowProgress(itemIndex + 1, current);
 }
 

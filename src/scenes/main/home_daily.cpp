@@ -156,6 +156,7 @@ void BuildDailyPanel(HomeScene& scene, Node& panel) {
         enabled = counts.upToToday;
         completed = counts.won;
     };
+    link.shownMonth = [contentRef] { return contentRef ? ToDate(contentRef->Counts().month) : home::kEmptyDate; };
     content.OnSelectionChanged.Subscribe(home, [homeRef] {
         if (homeRef) homeRef->OnSelectionChanged();
     });
@@ -170,6 +171,9 @@ void BuildDailyPanel(HomeScene& scene, Node& panel) {
     });
     play.node->Stretch();
     play.label->SetFontSize(kit::sizes::Small);
+    // The caption keeps clear of the marks on the button's left, and a long countdown shrinks to fit.
+    play.label->node().Stretch({140, 0}, {140, 0});
+    play.label->SetAutoSize(kit::sizes::Tiny, kit::sizes::Small);
     home.textPlayDailyChallenge = *play.label;
     struct Mark {
         const char* name;

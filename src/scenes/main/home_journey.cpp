@@ -124,7 +124,8 @@ void BuildJourneyPanel(HomeScene& scene, Node& panel) {
             if (homeRef) homeRef->OnLevelListItemClicked_Journey_Level(number - 1);
         },
         kJourneyLevels);
-    grid.currentLevel = [world] { return std::min(Reached(*world), LevelMax() - 1) + 1; };
+    // Once every level is won there is no current level: the one past the last leaves them all won.
+    grid.currentLevel = [world] { return std::min(Reached(*world), LevelMax()) + 1; };
     Ref<home::GridViewComplexDemoScript_Home> gridRef = grid;
     home->lists.levelMapToCurrent = [gridRef] {
         if (gridRef) gridRef->Set_ScrollToLevelCurrent();

@@ -339,7 +339,15 @@ ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, std::f
         if (self) self->Hide(true);
     }).node->Stretch();
     Node& shelf = parts.body->AddChild("shelf");
-    shelf.Stretch({0, 30}, {0, 130});
+    shelf.Stretch({0, 120}, {0, 130});
+    // Nothing on this device earns a pet experience, so the pets' levels and bars stay at their start: said
+    // plainly, as the records say it of stars and rank.
+    Node& note = parts.body->AddChild("note");
+    note.SetAnchors({0, 0}, {1, 0});
+    note.SetOffsets({60, 20}, {-60, 110});
+    Text& noteText = kit::Label(note, "text", "", kit::sizes::Tiny, kit::colors::Grey);
+    noteText.SetWrap(true);
+    kit::Localize(noteText, "Home_Pet_Empty_ID");
     ScrollView& view = ScrollArea(shelf, "pets", true);
     auto& list = view.node().Add<HorizontalListView>();
     list.itemSize = {360, 860};
@@ -526,7 +534,8 @@ DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> pl
     Node& host = parent;
     auto current = [&world = host.world(), levelCount] {
         const auto* store = world.services().Get<Preferences>();
-        return std::clamp(ReadStanding(store, levelCount).levelForYou + 1, 1, levelCount);
+        // One past the last level: all are won and none is current.
+        return std::clamp(ReadStanding(store, levelCount).levelForYou + 1, 1, levelCount + 1);
     };
     PoolTemplate row = [playLevel, current](Node& cell) {
         auto& item = cell.Add<BaseRowColItem_Home>();

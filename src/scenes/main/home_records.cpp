@@ -152,7 +152,12 @@ void BuildRecordsPanel(HomeScene& scene, Node& panel) {
     });
     tabs->node->Stretch();
     const char* keys[3] = {"Home_Record_ID", "Home_Collection_ID", "Home_Leaderboard_ID"};
-    for (size_t i = 0; i < 3; ++i) kit::Localize(*tabs->labels[i], keys[i]);
+    for (size_t i = 0; i < 3; ++i) {
+        kit::Localize(*tabs->labels[i], keys[i]);
+        // A long name ("Clasificación" on a narrow window) shrinks to keep clear of the track's round ends.
+        tabs->labels[i]->node().Stretch({18, 0}, {18, 0});
+        tabs->labels[i]->SetAutoSize(kit::sizes::Small * 0.75f, kit::sizes::Body);
+    }
     collection.SetActive(false);
     board.SetActive(false);
 

@@ -20,6 +20,7 @@
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen.h"
 #include "framework/ui/screen_manager.h"
+#include "home/effects/hand_touch.h"
 #include "home/home_manager.h"
 #include "home/lists/swipe_snap_pager.h"
 #include "home/reward_granted_popup.h"
@@ -117,8 +118,9 @@ private:
     int shown_ = -1;
 };
 
-// The first press of the themes' play button is the tutorial: an easy board whose first word shows as a hint.
-// Winning it ends the tutorial.
+// The first press of the themes' play button is the tutorial: an easy board with the tap hint, a pressing hand
+// and its growing ring, over the first letter of its first word until that word is found. Winning it ends the
+// tutorial.
 class TutorialWatch final : public Component {
 public:
     Ref<wordsearch::WordSearchGameManager> game;
@@ -127,15 +129,18 @@ protected:
     void Update() override {
         const GameManager* hub = GameManager::Instance();
         wordsearch::WordSearchGameManager* g = game.get();
-        if (!hub || !g || hub->game_mode != int(HubGameMode::Tutorial) || !g->ActiveBoard) return;
-        if (g->ActiveBoard.get() != board_) {
-            board_ = g->ActiveBoard.get();
-            hinted_ = false;
+        const bool tutorial = hub && g && hub->game_mode == int(HubGameMode::Tutorial) && g->ActiveBoard;
+        if (!tutorial) {
+            ShowHint(false);
+            board_ = nullptr;
+            return;
         }
-        if (!hinted_ && g->BoardActive() && !board_->words.empty()) {
-            hinted_ = true;
-            if (wordsearch::CharacterGrid* grid = g->characterGrid.get()) grid->ShowWordHint(board_->words.front());
-        }
+        if (g->ActiveBoard.get() != board_) board_ = g->ActiveBoard.get();
+        const bool hinting =
+            g->BoardActive() && !board_->words.empty() && !board_->foundWords.contains(board_->words.front());
+        const wordsearch::CharacterGridItem* letter = hinting ? FirstLetter(*g) : nullptr;
+        ShowHint(letter != nullptr);
+        if (letter) PlaceHint(*g->characterGrid, *letter);
         if (board_->Complete())
             if (Preferences* store = world().services().Get<Preferences>();
                 store && store->GetInt("complete_the_tutorial") != 1) {
@@ -145,8 +150,68 @@ protected:
     }
 
 private:
+    // The cell of the first word's first letter, wherever the word runs from.
+    const wordsearch::CharacterGridItem* FirstLetter(const wordsearch::WordSearchGameManager& g) const {
+        const wordsearch::CharacterGrid* grid = g.characterGrid.get();
+        if (!grid) return nullptr;
+        const std::string& word = board_->words.front();
+        for (const auto& placed : board_->wordPlacements) {
+            if (placed.word.size() != word.size()) continue;
+            wordsearch::Cell cell = placed.startingPosition;
+            if (placed.word != word) {
+                if (std::string(placed.word.rbegin(), placed.word.rend()) != word) continue;
+                const int last = int(word.size()) - 1;
+                cell = {cell.row + last * placed.verticalDirection, cell.col + last * placed.horizontalDirection};
+            }
+            const auto& items = grid->characterItems();
+            if (cell.row < 0 || cell.row >= int(items.size()) || cell.col < 0 ||
+                cell.col >= int(items[size_t(cell.row)].size()))
+                return nullptr;
+            return items[size_t(cell.row)][size_t(cell.col)].get();
+        }
+        return nullptr;
+    }
+
+    // The hint lies over the grid, above its letters, and takes no press: the drag goes to the grid.
+    void PlaceHint(wordsearch::CharacterGrid& grid, const wordsearch::CharacterGridItem& letter) {
+        if (!hint_) {
+            Node& hint = grid.node().AddChild("tap hint");
+            hint.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            Node& pointer = hint.AddChild("pointer");
+            pointer.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            kit::Panel(pointer, "ring", kit::colors::Violet.WithAlpha(0.35f), 1000).SetRaycastTarget(false);
+            pointer.child(0).Stretch();
+            Node& hand = hint.AddChild("hand");
+            hand.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            hand.SetPivot({0.35f, 0.9f});  // the fingertip
+            kit::Glyph(hand, "glyph", "👆", 150).SetRaycastTarget(false);
+            hand.child(0).Stretch();
+            auto& touch = hint.Add<home::HandTouch>();
+            touch.HandImage = hand;
+            touch.PointerImage = pointer;
+            hint_ = hint;
+            pointer_ = pointer;
+            hand_ = hand;
+        }
+        const float cell = std::max(grid.currentCellSize(), 40.f);
+        if (Node* pointer = pointer_.get()) pointer->SetSize({cell * 0.4f, cell * 0.4f});
+        if (Node* hand = hand_.get()) {
+            hand->SetSize({cell * 1.1f, cell * 1.1f});
+            hand->SetAnchoredPosition({cell * 0.05f, -cell * 0.15f});
+        }
+        if (Node* hint = hint_.get()) {
+            if (hint->parent() && hint->SiblingIndex() + 1 != int(hint->parent()->childCount()))
+                hint->SetAsLastSibling();
+            hint->SetWorldPosition(letter.node().WorldRect().center());
+        }
+    }
+
+    void ShowHint(bool on) {
+        if (Node* hint = hint_.get(); hint && hint->activeSelf() != on) hint->SetActive(on);
+    }
+
     const wordsearch::Board* board_ = nullptr;
-    bool hinted_ = false;
+    Ref<Node> hint_, pointer_, hand_;
 };
 
 // Keeps the builders' shared record for as long as the home lives.
@@ -393,7 +458,7 @@ void BuildHomeScreens(MainScene& main) {
     for (int i = 0; i < kPanels; ++i) scene->panel.push_back(&PagerPage(pager, i));
     BuildTopBar(*scene);
 
-    const std::vector<kit::NavItem> items = {{"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"📅", ""}, {"🏆", ""}};
+    const std::vector<kit::NavItem> items = {{"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"🗓️", ""}, {"🏆", ""}};
     Ref<home::SwipeSnapPager> pagerRef = pager;
     kit::TabsParts* nav = kit::NavBar(root, "nav", items, [pagerRef](int i) {
         if (pagerRef) pagerRef->SelectPage(i);
