@@ -124,10 +124,13 @@ TEST_F(DailyMonth, TheFillSelectsTheDayToPlay) {
     EXPECT_EQ(Selected(), std::vector<Day>{D(2027, 1, 17)});
     EXPECT_TRUE(video->enabled() && video2->enabled());
 
-    // A past month won whole: its last day, never a day after today.
+    // A past month won whole has no day left to play: tomorrow, which cannot start, and no cell of the month
+    // shows as selected, so no won board is offered again.
     WinDays(2027, 2, 1, 28);
     content->SetMonthAndYear(2027, 2);
-    EXPECT_EQ(Selected(), std::vector<Day>{D(2027, 2, 28)});
+    EXPECT_EQ(Selected(), std::vector<Day>{D(2027, 3, 18)});
+    EXPECT_FALSE(content->CanStartDay(Selected().front()));
+    EXPECT_FALSE(CellOf(D(2027, 2, 28)).selected);
     EXPECT_FALSE(video->enabled() || video2->enabled());
     EXPECT_TRUE(completed->activeSelf());
 }

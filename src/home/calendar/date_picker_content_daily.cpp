@@ -134,11 +134,10 @@ void DatePickerContent::InitialSelection(Day today, const MonthCounts& counts) {
             SelectOne(counts.won < counts.upToToday ? latest : tomorrow);
             videoMarks = false;
         }
-    } else if (!SameMonth(mMonthFirst, today)) {
-        // A month already behind us and fully won offers its last day; a day after today is never offered.
-        SelectOne(mMonthFirst + days{counts.days - 1});
-        videoMarks = false;
     } else {
+        // No day of the month is left to play: tomorrow, which cannot start yet, so a won board is never offered
+        // again and the month-completed mode takes the play button. In a month behind us, tomorrow lies outside
+        // the month shown and no cell shows as selected.
         SelectOne(tomorrow);
         videoMarks = false;
     }
