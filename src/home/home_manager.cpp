@@ -310,7 +310,13 @@ void HomeManager::Test_Button_Test_Level_Set() {
 }
 
 void HomeManager::CheckLevelMap_Jonuery() {
-    if (lists.levelMapToCurrent) lists.levelMapToCurrent();
+    if (lists.journeyInitialShow) lists.journeyInitialShow();
+}
+
+void HomeManager::ShowJourney_Initial() {
+    if (!switchJourneyShow_Initial) return;
+    switchJourneyShow_Initial = false;
+    CheckLevelMap_Jonuery();
 }
 
 Routine HomeManager::Async_DrawerCommandPanel_Journey_BottomMenu(float delayTime) {

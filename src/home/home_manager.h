@@ -53,6 +53,7 @@ struct HomeListLinks {
     std::function<void()> levelMapToCurrent;                    // the journey map scrolls to the player's level
     std::function<void()> levelMapPrepare;                      // the map remembers to scroll there on the way back
     std::function<void()> journeyJump, journeySmooth;           // the journey drawer, at once and smoothly
+    std::function<void()> journeyInitialShow;                   // the journey drawer, on the map's first showing
     std::function<void(int)> collectionJump, collectionSmooth;  // the collection drawer, by year index
     std::function<void()> leaderboardSmooth;                    // the leaderboard drawer, to the player's rank
 };
@@ -179,6 +180,8 @@ public:
     void Test_Button_Test_Level_Minus();
     void Test_Button_Test_Level_Set();
     void CheckLevelMap_Jonuery();
+    // The journey map's first showing in the controller's life: it opens on the player's level, once.
+    void ShowJourney_Initial();
     Routine Async_DrawerCommandPanel_Journey_BottomMenu(float delayTime);
     Routine Async_Show_Screen_NoWiFi();
     Routine Async_Set_ScrollToLevelCurrent(float delayTime);

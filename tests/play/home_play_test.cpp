@@ -421,7 +421,63 @@ TEST(HomePlay, AMonthWithEveryDayWonShowsTheCountdownOrCompletedInsteadOfADeadPl
     EXPECT_EQ(TextOf(player, label), "Completed\nFebruary, 2027");
     EXPECT_TRUE(player.Shows(Page(3, "play/button/face/check/glyph")));
     EXPECT_FALSE(player.Shows(Page(3, "play/button/face/timer/glyph")));
+    // Nothing of February is left to play: the button replays none of its won boards.
+    player.Tap(Page(3, "play/button"));
+    player.Wait(0.6);
+    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(TextOf(player, label), "Completed\nFebruary, 2027");
 
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// Whether the journey map shows level `number` inside its frame.
+bool LevelOnMap(Player& player, int number) {
+    const auto map = player.Find(Page(2, "map/paper"));
+    if (!map) return false;
+    const auto& m = (*map)["rect"];
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"]) {
+        const std::string path = node["path"];
+        if (path.find("page_2/map/") == std::string::npos || !path.ends_with("/level/button/face/glyph") ||
+            node.value("text", "") != std::to_string(number))
+            continue;
+        const auto& r = node["rect"];
+        const int cy = r[1].get<int>() + r[3].get<int>() / 2;
+        if (cy > m[1].get<int>() && cy < m[1].get<int>() + m[3].get<int>()) return true;
+    }
+    return false;
+}
+
+// The journey map opens on the player's level both ways: when the home opens on the journey, and by the journey
+// tab, which brings it back there after the player scrolled the map away to its first level.
+TEST(HomePlay, TheJourneyMapOpensOnThePlayersLevelOnItsFirstShowingAndByItsTab) {
+    Player player;
+    Preferences& store = Store(player);
+    store.SetInt("LevelMap_levelForYou", 30);
+    store.SetInt("ReachedLevel", 30);
+    store.SetInt("complete_the_tutorial", 1);
+    store.SetInt("home_panel", 2);
+    store.Save();
+    Start(player);
+    player.Wait(1.5);
+    EXPECT_TRUE(LevelOnMap(player, 31));
+    EXPECT_FALSE(LevelOnMap(player, 1));
+
+    const auto map = player.Find(Page(2, "map/paper"));
+    ASSERT_TRUE(map);
+    const int x = (*map)["rect"][0].get<int>() + (*map)["rect"][2].get<int>() / 2;
+    const int top = (*map)["rect"][1].get<int>(), height = (*map)["rect"][3].get<int>();
+    for (int i = 0; i < 8 && !LevelOnMap(player, 1); ++i) {
+        player.Do(fmt::format("drag {} {} {} {}", x, top + height / 8, x, top + height * 7 / 8));
+        player.Wait(0.5);
+    }
+    ASSERT_TRUE(LevelOnMap(player, 1));
+    ASSERT_FALSE(LevelOnMap(player, 31));
+    player.Tap(std::string(kNav) + "0");
+    player.Wait(0.8);
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(1.5);
+    EXPECT_TRUE(LevelOnMap(player, 31));
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 

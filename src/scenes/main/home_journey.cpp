@@ -8,11 +8,14 @@
 #include "app/game_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "home/home_manager.h"
+#include "home/lists/drawer_command_panel.h"
 #include "home/lists/level_grid.h"
+#include "home/lists/recycling_grid_view.h"
 #include "scenes/kit/localized.h"
 #include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
@@ -55,6 +58,38 @@ bool GiftDue(Preferences& store, int level, int reached) {
     }
     return store.HasKey(key) && store.GetInt(key) == 0;
 }
+
+// The journey's scroll requests count entries from the last level down, as a climbing map lists them; the grid
+// lists level 1 first, so entry e is level m - e, the grid's item m - e - 1. The entry comes to the middle of
+// the view, as the grid's own scroll to the current level brings it.
+home::ListScroller ClimbingEntries(home::RecyclingGridView& grid, int levels) {
+    Ref<home::RecyclingGridView> ref(grid);
+    auto middle = [](const home::RecyclingGridView& g) {
+        const auto* view = g.node().Get<ScrollView>();
+        const Node& viewport = view && view->viewport ? *view->viewport : g.node();
+        return (viewport.size().y - g.cellSize.y) / 2;
+    };
+    return {
+        [ref, levels] { return ref ? std::min(levels, ref->ItemCount()) : 0; },
+        [ref, levels, middle](int entry) {
+            if (ref) ref->MovePanelToItemIndex(levels - 1 - entry, middle(*ref));
+        },
+        [ref, levels, middle](int entry) {
+            if (ref) ref->GlidePanelToItemIndex(levels - 1 - entry, middle(*ref));
+        },
+    };
+}
+
+// The map's first showing, once its grid has its size: on the player's level when the home opens on the journey.
+struct JourneyFirstShow final : Component {
+    Ref<home::HomeManager> home;
+    std::function<bool()> shows;
+    void Start() override { StartRoutine(Look()); }
+    Routine Look() {
+        co_await Seconds(0.01f);
+        if (home && shows && shows()) home->ShowJourney_Initial();
+    }
+};
 
 }  // namespace
 
@@ -133,8 +168,24 @@ void BuildJourneyPanel(HomeScene& scene, Node& panel) {
     home->lists.levelMapPrepare = [gridRef] {
         if (gridRef) gridRef->Set_ScrollToLevelCurrent_Prepare();
     };
-    home->lists.journeyJump = home->lists.levelMapToCurrent;
-    home->lists.journeySmooth = home->lists.levelMapToCurrent;
+    // The journey drawer's requests move the same grid: on the map's first showing, and on the journey tab.
+    auto& drawer = mapInside.Add<home::DrawerCommandPanel>();
+    if (grid.mLoopGridView) drawer.lists.push_back(ClimbingEntries(*grid.mLoopGridView, kJourneyLevels));
+    Ref<home::DrawerCommandPanel> drawerRef = drawer;
+    home->lists.journeyInitialShow = [drawerRef] {
+        if (drawerRef) drawerRef->RequestScrollToSpecified_Level_Map_InitialShow();
+    };
+    home->lists.journeyJump = [drawerRef] {
+        if (drawerRef) drawerRef->RequestScrollToSpecified_Level_Map_Home_BottomMenu();
+    };
+    home->lists.journeySmooth = [drawerRef] {
+        if (drawerRef) drawerRef->RequestSmoothScrollToSpecified_Level_Map_Home_BottomMenu();
+    };
+    auto& firstShow = mapInside.Add<JourneyFirstShow>();
+    firstShow.home = homeRef;
+    firstShow.shows = [homeRef] {
+        return homeRef && homeRef->lists.centredPanel && homeRef->lists.centredPanel() == 2;
+    };
     scene.refreshers.push_back([gridRef] {
         if (gridRef) gridRef->Set_Update_onScrollToLevelCurrent();
     });

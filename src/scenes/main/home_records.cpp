@@ -134,8 +134,11 @@ void BuildRecordsPanel(HomeScene& scene, Node& panel) {
     Node& boardList = Area(board, "list", {0, 0}, {1, 1}, {0, 0}, {0, -420});
     home::DrawerCommandPanel& standings = BuildLeaderboardDrawer(boardList);
     Ref<home::DrawerCommandPanel> standingsRef = standings;
+    // Asked once, on the list's first showing: at once near the player's rank, then gliding onto it.
     home.lists.leaderboardSmooth = [standingsRef] {
-        if (standingsRef) standingsRef->RequestSmoothScrollToSpecified_Rank_Home_BottomMenu();
+        if (!standingsRef) return;
+        standingsRef->RequestScrollToSpecified_Rank_InitialShow();
+        standingsRef->RequestSmoothScrollToSpecified_Rank_Home_BottomMenu();
     };
     home.Panel_Leaderboard = board;
 

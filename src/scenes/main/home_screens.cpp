@@ -460,23 +460,26 @@ void BuildHomeScreens(MainScene& main) {
 
     const std::vector<kit::NavItem> items = {{"🎵", ""}, {"⚡", ""}, {"🗺️", ""}, {"🗓️", ""}, {"🏆", ""}};
     Ref<home::SwipeSnapPager> pagerRef = pager;
-    kit::TabsParts* nav = kit::NavBar(root, "nav", items, [pagerRef](int i) {
+    Ref<home::HomeManager> homeRef = home;
+    kit::TabsParts* nav = kit::NavBar(root, "nav", items, [pagerRef, homeRef](int i) {
         if (pagerRef) pagerRef->SelectPage(i);
+        // The journey tab brings the map to the player's level: at once near it, then gliding onto it.
+        if (i == 2 && homeRef) homeRef->Detach(homeRef->Async_DrawerCommandPanel_Journey_BottomMenu(0.25f));
     });
     const char* tabKeys[kPanels] = {"Home_Tab_Themes_ID", "Home_Tab_Challenge_ID", "Home_Tab_Journey_ID",
                                     "Home_Tab_Daily_ID", "Home_Tab_Records_ID"};
     for (int i = 0; i < kPanels; ++i) kit::Localize(*nav->labels[size_t(i)], tabKeys[i]);
 
-    Ref<home::HomeManager> homeRef = home;
     Ref<Node> navNode = *nav->node;
     pager.onPageChanged = [homeRef, nav, navNode](int i) {
         if (navNode) nav->Select(i, false);  // the bar's parts live as long as its node
         if (!homeRef) return;
         homeRef->SetBottomPanelCentered();
-        if (Preferences* store = homeRef->world().services().Get<Preferences>()) {
-            store->SetInt(kPanelKey, i);
-            store->Save();
-        }
+        // While the scene is built the map has no size yet; its own first showing takes over then.
+        if (i == 2 && homeRef->node().activeInHierarchy()) homeRef->ShowJourney_Initial();
+        // Kept with the store's next save (the host saves on pause and on quit): writing the file here would
+        // cost a swipe's frame more than the frame itself.
+        if (Preferences* store = homeRef->world().services().Get<Preferences>()) store->SetInt(kPanelKey, i);
     };
     home.lists.centredPanel = [pagerRef] { return pagerRef ? pagerRef->currentPage() : 0; };
     home.lists.pageToPanel = [pagerRef](int i) {
