@@ -177,6 +177,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
 
 void Node::TransformChanged() {
     worldDirty_ = true;
+    rectDirty_ = true;
     transformVersion_ = ++transformCounter;
     for (auto& child : children_) child->TransformChanged();
 }
@@ -247,9 +248,12 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
 }
 
 Rect Node::rect() const {
+    if (!rectDirty_) return rect_;
     const Vec2 parentSize = parent_ ? parent_->size() : Vec2{0, 0};
     const Vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectDirty_ = false;
+    return rect_;
 }
 
 Vec2 Node::localPosition() const {

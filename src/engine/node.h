@@ -147,6 +147,10 @@ private:
     float rotation_ = 0;
     mutable Affine world_matrix_{1.f};
     mutable bool worldDirty_ = true;
+    // The layout rectangle, kept until TransformChanged: a node's rectangle follows from its parent's, so without
+    // it every call walked up to the root.
+    mutable Rect rect_{};
+    mutable bool rectDirty_ = true;
     uint64_t transformVersion_ = 0;
 };
 

@@ -176,5 +176,31 @@ TEST_F(WorldFixture, ANodeKeptAcrossScenesWhileItsSceneIsBuiltWakesAndStays) {
     EXPECT_EQ(log.size(), 3u);  // not destroyed with its first scene
 }
 
+// A stretched grandchild's rectangle, read before and after every kind of change above it: it is worked out once
+// and kept, so a change that did not reach it would leave it stale.
+TEST_F(WorldFixture, ARectangleFollowsEveryChangeAboveIt) {
+    Node* root = nullptr;
+    world.RegisterScene("s", [&](Scene& scene) { root = &scene.AddRoot("root"); });
+    world.Boot("s");
+    root->SetSizeDelta({400, 200});
+    Node& other = root->AddChild("other");
+    other.SetSizeDelta({40, 20});
+    Node& middle = root->AddChild("middle");
+    middle.Stretch({10, 10}, {10, 10});
+    Node& leaf = middle.AddChild("leaf");
+    leaf.Stretch({5, 5}, {5, 5});
+    auto width = [&] { return leaf.rect().width; };
+    ASSERT_EQ(width(), 400 - 20 - 10);
+    root->SetSizeDelta({600, 200});
+    EXPECT_EQ(width(), 600 - 20 - 10);
+    middle.SetAnchors({0, 0}, {0.5f, 1});
+    EXPECT_EQ(width(), 300 - 20 - 10);
+    middle.SetParent(&other, false);
+    EXPECT_EQ(width(), 40 / 2 - 20 - 10);
+    leaf.SetSizeDelta({0, 0});
+    EXPECT_EQ(width(), 0);
+    EXPECT_EQ(leaf.size().x, 0);
+}
+
 }  // namespace
 }  // namespace zirra
