@@ -27,7 +27,8 @@ namespace zirra::homescene {
 
 namespace {
 
-// The popup's frame with its close button in the card's corner.
+// The popup's frame with its close button at the right end of the ribbon, clear of the title and of the card's
+// content: the title keeps the same room on both sides, so it stays centred, and a long one shrinks.
 template <class P>
 P& Frame(HomeScene& scene, const std::string& name, const std::string& titleKey, kit::Tone tone, Vec2 size,
          kit::PopupParts& parts) {
@@ -36,8 +37,11 @@ P& Frame(HomeScene& scene, const std::string& name, const std::string& titleKey,
     P& popup = parts.node->Add<P>();
     popup.animType = Popup::AnimType::Zoom;
     popup.animContainer = *parts.card;
-    Node& close = Place(*parts.card, "close", {1, 1}, {-20, -20}, {110, 110});
-    close.SetPivot({1, 1});
+    constexpr float kClose = 90, kRibbonOut = 40, kInset = 14;  // canvas units; the ribbon juts out kRibbonOut
+    Node& close =
+        Place(*parts.card, "close", {1, 1}, {kRibbonOut - kInset - kClose / 2, kit::sizes::Lip / 2}, {kClose, kClose});
+    parts.title->node().parent()->Stretch({kClose + kInset * 2, 0}, {kClose + kInset * 2, 0});
+    parts.title->SetAutoSize(kit::sizes::Body, kit::sizes::Heading);
     Ref<P> self = popup;
     kit::RoundButton(close, "button", kit::icons::Close, kit::Tone::Grey, [self] {
         if (P* p = self.get()) p->Hide(true);
