@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "home/lists/scroll_glide.h"
 
@@ -51,6 +52,8 @@ void SwipeSnapPager::LayoutPages() {
         page.SetPivot({0, 0.5f});
         page.SetSizeDelta({width, 0});
         page.SetAnchoredPosition({width * i, 0});
+        // A page clips to itself, so a pointer over one page is never looked for in the others.
+        if (!page.Get<RectMask>()) page.Add<RectMask>();
     }
     content.SetAnchoredPosition({-width * page_, 0});
 }

@@ -5,7 +5,7 @@
 // the scroll view's content; the pager lays them out and keeps them one viewport wide as the window changes.
 //
 // A swipe that moved the pages by `swipeShare` of a page goes on to the neighbour on that side; a shorter one
-// falls back to the page it started on.
+// falls back to the page it started on. Each page clips what it shows, and the pointer, to its own rectangle.
 
 #include <functional>
 
