@@ -37,8 +37,9 @@ void CheckAndResetAdsCount(VideoGift& gift, Preferences& prefs, const std::strin
     }
 }
 
-std::string WatchLabel(const VideoGift& gift) {
-    return gift.WatchAdsCount > 0 ? "WATCH ADS\n" + std::to_string(gift.WatchAdsCount) + " Left" : "COLLECTED TODAY";
+std::string WatchLabel(const VideoGift& gift, const WatchTexts& texts) {
+    return gift.WatchAdsCount > 0 ? texts.watch + "\n" + std::to_string(gift.WatchAdsCount) + " " + texts.left
+                                  : texts.done;
 }
 
 void SpendWatch(VideoGift& gift, Preferences& prefs) {

@@ -20,11 +20,17 @@ struct VideoGift {
     int WatchAdsCount = 5;  // watches left today
     int WatchAdsDefaultValue = 5;
     float gemsPerVideo = 5;
+    bool ActivateAds = true;      // the scene's switch: use the ad service at all
+    float recheckSeconds = 0.8f;  // after a watch, the service is asked again so it can ready the next video
 };
 // The scene's start: a new local date ("yyyy-MM-dd") refills the watches.
 void CheckAndResetAdsCount(VideoGift& gift, Preferences& prefs, const std::string& today);
+// The watch button's words, in the player's language.
+struct WatchTexts {
+    std::string watch = "WATCH ADS", left = "Left", done = "COLLECTED TODAY";
+};
 // "WATCH ADS\n5 Left", or "COLLECTED TODAY" once none is left.
-std::string WatchLabel(const VideoGift& gift);
+std::string WatchLabel(const VideoGift& gift, const WatchTexts& texts = {});
 // A video is being shown: one watch is spent and stored.
 void SpendWatch(VideoGift& gift, Preferences& prefs);
 

@@ -97,6 +97,10 @@ void IdleShop::Start() {
             }
         };
     }
+    if (Ads* ads = world().services().Get<Ads>(); ads && gift.ActivateAds)
+        ads->Initialize([self = Ref<IdleShop>(*this)] {
+            if (IdleShop* shop = self.get()) shop->OnAdsInitialized();
+        });
     const idle::TutorialView view = idle::ResumeTutorial(tutorial);
     if (open) open(view);
     // The sound switch holds from the start, as the player left it.
@@ -285,16 +289,27 @@ void IdleShop::CollectBundle() {
     Changed();
 }
 
+void IdleShop::OnAdsInitialized() {
+    if (const Ads* ads = world().services().Get<Ads>())
+        LogInfo("Rewarded video {}", ads->IsRewardedVideoAvailable() ? "ready" : "not ready yet");
+}
+
+Routine IdleShop::AskForVideoLater() {
+    co_await RealSeconds(gift.recheckSeconds);
+    OnAdsInitialized();
+}
+
 void IdleShop::WatchVideo() {
     Preferences* p = prefs();
     Ads* ads = world().services().Get<Ads>();
-    if (!p || gift.WatchAdsCount <= 0) return;
+    if (!p || gift.WatchAdsCount <= 0 || !gift.ActivateAds) return;
     // A watch is spent only when a video really shows.
     if (!ads || !ads->IsRewardedVideoAvailable()) {
         LogInfo("Rewarded ad is not available");
         return;
     }
     idle::SpendWatch(gift, *p);
+    StartRoutine(AskForVideoLater());
     Changed();
     ads->ShowRewardedVideo([self = Ref<IdleShop>(*this)](bool completed) {
         IdleShop* shop = self.get();
@@ -304,8 +319,11 @@ void IdleShop::WatchVideo() {
             return;
         }
         if (!shop || !shop->state) return;
+        LogInfo("Rewarded ad has completed. The user should be rewarded now.");
+        // Paid and written at once: the watch it spent is stored already.
         shop->state->wallet.GemWalletValue += shop->gift.gemsPerVideo;
         idle::RefreshWallet(shop->state->wallet);
+        shop->state->WalletDataSave();
         shop->PlaySound(IdleSound::Gems);
         shop->Changed();
     });
@@ -439,8 +457,10 @@ void IdleShop::SetLanguage(const std::string& code) {
 void IdleShop::OpenStore() {
     const AppSettings* settings = world().services().Get<AppSettings>();
     if (!settings) return;
-    if (settings->storeAppUrl.empty() || !OpenLink(settings->storeAppUrl))
-        if (!settings->storeWebUrl.empty()) OpenLink(settings->storeWebUrl);
+    const idle::StoreLinks links =
+        idle::StoreLinksFor(settings->storePackageId, settings->storeAppLink, settings->storeWebAddress);
+    if (links.app.empty() || !OpenLink(links.app))
+        if (!links.web.empty()) OpenLink(links.web);
 }
 
 void IdleShop::OpenCommunity() {

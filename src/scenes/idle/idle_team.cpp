@@ -12,6 +12,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_team.h"
+#include "scenes/idle/tab_control.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -374,10 +375,7 @@ void BuildTeamView(IdleScene& idle, IdleBattle& state) {
     kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs",
                                      {kit::Tr(state, "Idle_Tab_Heroes_ID"), kit::Tr(state, "Idle_Tab_Main_ID"),
                                       kit::Tr(state, "Idle_Tab_Talents_ID"), kit::Tr(state, "Idle_Tab_Artifacts_ID")},
-                                     [refs](int index) {
-                                         for (size_t i = 0; i < refs.size(); ++i)
-                                             if (Node* page = refs[i].get()) page->SetActive(int(i) == index);
-                                     });
+                                     SwitchPages(view, refs));
     tabs->node->Stretch();
     for (size_t i = 1; i < pages.size(); ++i) pages[i]->SetActive(false);
 }
