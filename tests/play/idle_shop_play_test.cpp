@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "idle/battle/battle.h"
 #include "idle/economy/large_value.h"
 #include "player.h"
@@ -285,9 +287,23 @@ TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenIn
         ASSERT_TRUE(sound);
         EXPECT_TRUE(sound->mute());
     }
-    // The switch turns them on again, and that holds too.
+    // Both switches show red from the start while muted, and white once playing.
+    auto face = [&](const char* which) {
+        const std::string path = fmt::format("idle/popups/settings/card/body/{}/button/face", which);
+        for (Image* image : player.world->FindObjectsOfType<Image>())
+            if (image->node().Path() == path) return image->color();
+        ADD_FAILURE() << path;
+        return Color{};
+    };
     player.Tap("idle/village/side/settings/button");
+    for (const char* which : {"music", "sounds"}) {
+        const Color c = face(which);
+        EXPECT_TRUE(c.r == 1 && c.g == 0 && c.b == 0) << which;
+    }
+    // The switch turns them on again, and that holds too.
     player.Tap("idle/popups/settings/card/body/sounds/button");
+    const Color white = face("sounds");
+    EXPECT_TRUE(white.r == 1 && white.g == 1 && white.b == 1);
     for (auto& sound : shop.sounds) EXPECT_FALSE(sound->mute());
     EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("IsMutedSounds"), 0);
     std::filesystem::remove_all(data);
@@ -344,7 +360,7 @@ TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
     EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("WatchAdsCount"), 5);
     EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
     EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
-              "Videos left today: 5");
+              "WATCH ADS\n5 Left");
 }
 
 TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
@@ -388,8 +404,59 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
     player.Wait(40);  // the video plays to its end
     EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5);
     EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
-              "Videos left today: 4");
+              "WATCH ADS\n4 Left");
     EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// A copy of the data folder taken between two frames is what a process killed there would leave behind.
+std::filesystem::path KilledCopy(const std::filesystem::path& data, const char* name) {
+    const auto copy = FreshData(name);
+    std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+// Every mark of something collected is stored together with what it granted: a kill right after the collect and
+// a start from what it left hold the gems, and the mark keeps the collect from paying again.
+TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> taps;
+        std::function<bool(IdleShop&)> marked;
+    };
+    const Case cases[] = {
+        {"calendar",
+         {"idle/village/side/calendar/button", "idle/popups/calendar/card/body/days/day_1/button"},
+         [](IdleShop& shop) { return !idle::TodayOpen(shop.calendar); }},
+        {"inbox",
+         {"idle/village/side/inbox/button", "idle/popups/inbox/card/body/reward_0/collect/button"},
+         [](IdleShop& shop) { return shop.inbox.collected[0]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = FreshData("zirra-idle-kill-");
+        std::filesystem::path killed;
+        float gems = 0;
+        {
+            Player player(IdleAt("2027-03-17T10:00:00"), data);
+            player.Wait(0.3);
+            player.Tap(kSkip);
+            player.Wait(11);  // past the autosave, so that what comes next is all that is new
+            const float before = State(player).wallet.GemWalletValue;
+            for (const std::string& tap : c.taps) player.Tap(tap);
+            gems = State(player).wallet.GemWalletValue;
+            ASSERT_GT(gems, before);
+            killed = KilledCopy(data, "zirra-idle-killed-");
+        }
+        {
+            Player player(IdleAt("2027-03-17T10:05:00"), killed);
+            player.Wait(0.5);
+            EXPECT_TRUE(c.marked(Shop(player)));
+            EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+            EXPECT_THAT(player.Problems(), IsEmpty());
+        }
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(killed);
+    }
 }
 
 }  // namespace

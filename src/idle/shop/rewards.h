@@ -4,6 +4,7 @@
 // (a gem gift and three boosts, each boost paid by its own gift).
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace zirra {
@@ -41,9 +42,12 @@ struct Inbox {
 };
 void LoadInbox(Inbox& inbox, const Preferences& prefs);
 // Grants reward `type` (its gems, then its boost at the shop's price) and marks it collected; nothing for a
-// reward already collected or an unknown type.
-bool GiveReward(Inbox& inbox, Preferences& prefs, int type, Battle& battle, BoostShop& shop, Boosts& boosts);
-void CollectAllRewards(Inbox& inbox, Preferences& prefs, Battle& battle, BoostShop& shop, Boosts& boosts);
+// reward already collected or an unknown type. `saveGrant` runs between the grant and the stored mark, so that
+// what was granted is kept before the mark says so.
+bool GiveReward(Inbox& inbox, Preferences& prefs, int type, Battle& battle, BoostShop& shop, Boosts& boosts,
+                const std::function<void()>& saveGrant = {});
+void CollectAllRewards(Inbox& inbox, Preferences& prefs, Battle& battle, BoostShop& shop, Boosts& boosts,
+                       const std::function<void()>& saveGrant = {});
 bool InboxAnyOpen(const Inbox& inbox);
 
 }  // namespace zirra::idle

@@ -160,6 +160,7 @@ void IdleShop::Update() {
     Watch();
 
     if (seen && idle::TutorialWatch(tutorial, seen(), wallet)) {
+        SaveGrants();  // a step's gift is kept before the step is
         idle::SaveTutorial(tutorial, *p);
         Changed();
     }
@@ -219,16 +220,22 @@ void IdleShop::LateUpdate() {
 // Every report and collect writes the achievement file, and every one-shot change the preference store; both
 // at most once a frame, and only when something changed.
 void IdleShop::SaveChanges() {
-    if (achievements.oneShotDirty) {
-        if (Preferences* p = prefs()) idle::SaveOneShot(achievements, *p);
-        Changed();
-    }
     if (achievements.dirty && state && recordLoaded_) {
         achievements.dirty = false;
         state->achievements = achievements.record;
         state->SaveArea(idle::SaveArea::Achievements);
         Changed();
     }
+    if (achievements.oneShotDirty) {
+        // A one-shot collect's gems are in the wallet's file before its mark is stored.
+        SaveGrants();
+        if (Preferences* p = prefs()) idle::SaveOneShot(achievements, *p);
+        Changed();
+    }
+}
+
+void IdleShop::SaveGrants() {
+    if (state) state->SaveAll();
 }
 
 void IdleShop::BuyBoost(idle::Boost boost) {
@@ -272,7 +279,8 @@ void IdleShop::CloseArtifact() {
 void IdleShop::BuyBundle() {
     Preferences* p = prefs();
     if (!state || !fight() || !p || !bundle.interactable || !bundleRolled_) return;
-    idle::DailyBundlePurchase(bundle, *p, Now(), *fight(), boostShop, state->boosts, summons, &achievements);
+    idle::DailyBundlePurchase(bundle, *p, Now(), *fight(), boostShop, state->boosts, summons, &achievements,
+                              [this] { SaveGrants(); });
     PlayPurchaseSound();
     battle->Changed();
     Changed();
@@ -332,14 +340,15 @@ void IdleShop::WatchVideo() {
 void IdleShop::GiveInboxReward(int type) {
     Preferences* p = prefs();
     if (!state || !fight() || !p) return;
-    if (idle::GiveReward(inbox, *p, type, *fight(), boostShop, state->boosts)) PlaySound(IdleSound::Collect);
+    if (idle::GiveReward(inbox, *p, type, *fight(), boostShop, state->boosts, [this] { SaveGrants(); }))
+        PlaySound(IdleSound::Collect);
     Changed();
 }
 
 void IdleShop::CollectAllInbox() {
     Preferences* p = prefs();
     if (!state || !fight() || !p) return;
-    idle::CollectAllRewards(inbox, *p, *fight(), boostShop, state->boosts);
+    idle::CollectAllRewards(inbox, *p, *fight(), boostShop, state->boosts, [this] { SaveGrants(); });
     PlaySound(IdleSound::Collect);
     Changed();
 }
@@ -363,8 +372,11 @@ void IdleShop::CollectOneShot(int slot) {
 
 void IdleShop::CollectCalendarDay(int day) {
     Preferences* p = prefs();
-    if (!p || !fight() || !state || !idle::CollectDay(calendar, *p, day)) return;
+    if (!p || !fight() || !state || !idle::DayOpen(calendar, day)) return;
+    // The day's gems, points and purchases are in their files before its mark is stored.
     GiveDayReward(day - 1);
+    SaveGrants();
+    idle::CollectDay(calendar, *p, day);
 }
 
 void IdleShop::GiveDayReward(int rewardType) {
@@ -472,6 +484,7 @@ void IdleShop::OpenCommunity() {
 void IdleShop::CompleteTutorial() {
     if (!state) return;
     idle::CompletedTutorial(tutorial, state->wallet);
+    SaveGrants();
     if (Preferences* p = prefs()) idle::SaveTutorial(tutorial, *p);
     Changed();
 }

@@ -191,17 +191,16 @@ void BuildInbox(IdleScene& idle, IdleShop& shop) {
 constexpr int kTips = 4;
 
 // A mute switch takes its face from `muted` in every state but disabled; it sinks when pressed as every chunky
-// button does, and its lip and words stay readable on white and on red.
-void MuteColors(kit::ButtonParts parts, std::function<bool()> muted) {
+// button does, and its lip and words stay readable on white and on red. What it returns recolours it now.
+std::function<void()> MuteColors(kit::ButtonParts parts, std::function<bool()> muted) {
     Ref<Node> face = *parts.face;
     Ref<Image> faceImage = *parts.face->Get<Image>();
     Ref<Image> lip = *parts.node->Find("lip")->Get<Image>();
     Ref<Text> label = *parts.label;
-    parts.button->SetStateCallback([=](SelectionState state) {
+    auto paint = [=](SelectionState state) {
         if (!face || !faceImage || !lip || !label) return;
         const bool pressed = state == SelectionState::Pressed;
         face->SetOffsets({0, pressed ? 0.f : kit::sizes::Lip}, {0, pressed ? -kit::sizes::Lip : 0.f});
-        const bool off = muted();
         if (state == SelectionState::Disabled) {
             const kit::ToneColors grey = kit::Colors(kit::Tone::Grey);
             faceImage->SetColor(grey.face);
@@ -209,10 +208,15 @@ void MuteColors(kit::ButtonParts parts, std::function<bool()> muted) {
             label->SetColor(grey.text);
             return;
         }
+        const bool off = muted();
         faceImage->SetColor(idle::MuteButtonColor(off));
         lip->SetColor(off ? Color::Hex(0xB00000) : Color::Hex(0xCFC8E3));
         label->SetColor(off ? kit::colors::White : kit::colors::Ink);
-    });
+    };
+    parts.button->SetStateCallback(paint);
+    return [paint, button = Ref<Button>(*parts.button)] {
+        if (button) paint(button->state());
+    };
 }
 
 void BuildSettings(IdleScene& idle, IdleShop& shop) {
@@ -270,14 +274,14 @@ void BuildSettings(IdleScene& idle, IdleShop& shop) {
                          if (pager) pager->ActivateNextText();
                      });
 
-    MuteColors(music, [&shop] { return shop.mute.isMuted; });
-    MuteColors(sounds, [&shop] { return shop.mute.isMutedSounds; });
-    OnChange(body, shop, [&shop, music, sounds]() mutable {
+    auto musicColors = MuteColors(music, [&shop] { return shop.mute.isMuted; });
+    auto soundsColors = MuteColors(sounds, [&shop] { return shop.mute.isMutedSounds; });
+    OnChange(body, shop, [&shop, music, sounds, musicColors, soundsColors]() mutable {
         // White while playing, red while muted; the words say it too.
         music.label->SetText(kit::Tr(shop, shop.mute.isMuted ? "Idle_Music_Off_ID" : "Idle_Music_On_ID"));
         sounds.label->SetText(kit::Tr(shop, shop.mute.isMutedSounds ? "Idle_Sounds_Off_ID" : "Idle_Sounds_On_ID"));
-        music.button->RefreshState();
-        sounds.button->RefreshState();
+        musicColors();
+        soundsColors();
     });
 }
 
