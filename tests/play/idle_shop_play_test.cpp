@@ -624,5 +624,27 @@ TEST(IdleShopPlay, ASpentOfflineBudgetIsSwitchedOffFromItsRowOrByTheNextCheck) {
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+// The talents' and artifacts' descriptions and the team's tabs speak Spanish once it is chosen.
+TEST(IdleShopPlay, TalentAndArtifactDescriptionsFollowTheLanguage) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/village/side/settings/button");
+    player.Tap("idle/popups/settings/card/body/languages/es/button");
+    player.Do("back");
+    Shop(player).fight()->artifacts.ArtifactActiveCollection[3] = true;
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_2");
+    EXPECT_EQ(player.Find("idle/team/tabs/tabs/tab_2/label").value()["text"], "Talentos");
+    EXPECT_EQ(player.Find("idle/team/pages/talents/tree card/page/text/text").value()["text"],
+              "Devuelve todos los puntos de talento gastados y empieza el árbol de nuevo. Puntos que tienes: 4");
+    player.Tap("idle/team/tabs/tabs/tab_3");
+    player.Tap("idle/team/pages/artifacts/grid/artifact 4");
+    const std::string seeds = player.Find("idle/team/pages/artifacts/detail/text/text").value()["text"];
+    EXPECT_THAT(seeds, ::testing::StartsWith("Cada pago de la aldea gana todo el ingreso"));
+    EXPECT_THAT(seeds, ::testing::HasSubstr("BOTÍN DEL JEFE:"));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace zirra

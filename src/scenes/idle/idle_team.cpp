@@ -372,10 +372,10 @@ void BuildTeamView(IdleScene& idle, IdleBattle& state) {
     BuildArtifactsTab(idle, *pages[3], state);
     std::vector<Ref<Node>> refs;
     for (Node* page : pages) refs.push_back(*page);
-    kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs",
-                                     {kit::Tr(state, "Idle_Tab_Heroes_ID"), kit::Tr(state, "Idle_Tab_Main_ID"),
-                                      kit::Tr(state, "Idle_Tab_Talents_ID"), kit::Tr(state, "Idle_Tab_Artifacts_ID")},
-                                     SwitchPages(view, refs));
+    const char* titles[] = {"Idle_Tab_Heroes_ID", "Idle_Tab_Main_ID", "Idle_Tab_Talents_ID", "Idle_Tab_Artifacts_ID"};
+    kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs", {"", "", "", ""}, SwitchPages(view, refs));
+    // The titles follow the player's language.
+    for (size_t i = 0; i < tabs->labels.size(); ++i) kit::Localize(*tabs->labels[i], titles[i]);
     tabs->node->Stretch();
     for (size_t i = 1; i < pages.size(); ++i) pages[i]->SetActive(false);
 }
