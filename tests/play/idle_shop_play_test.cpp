@@ -363,6 +363,20 @@ TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
               "WATCH ADS\n5 Left");
 }
 
+TEST(IdleShopPlay, WithTheAdServiceSwitchedOffTheWatchButtonShowsNoVideoAndSpendsNothing) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    Shop(player).gift.ActivateAds = false;
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 200");
+    player.Wait(0.5);
+    player.Tap("idle/shop/pages/boosts/list/content/video/card/buy/button");
+    EXPECT_FALSE(player.world->services().Get<Ads>()->playing());
+    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 5);
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
     Player player(IdleAt("2027-03-17T10:00:00"));
     player.Wait(0.3);
@@ -399,8 +413,23 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
     player.Wait(0.5);
     const std::string watch = "idle/shop/pages/boosts/list/content/video/card/buy/button";
     const float gems = State(player).wallet.GemWalletValue;
+    // The scene started the ad service and asked it for a video once it answered.
+    auto asked = [&] {
+        int count = 0;
+        for (const LogEntry& e : player.log.Take(LogLevel::Info)) {
+            EXPECT_EQ(e.level, LogLevel::Info) << e.text;
+            count += e.text.starts_with("Rewarded video") ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(asked(), 1);
     player.Tap(watch);
     EXPECT_EQ(Shop(player).gift.WatchAdsCount, 4);
+    // It asks again 0.8 s after the watch, so that the next video is readied.
+    player.Wait(0.7);
+    EXPECT_EQ(asked(), 0);
+    player.Wait(0.2);
+    EXPECT_EQ(asked(), 1);
     player.Wait(40);  // the video plays to its end
     EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5);
     EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
@@ -422,6 +451,7 @@ TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
         const char* name;
         std::vector<std::string> taps;
         std::function<bool(IdleShop&)> marked;
+        float gemsFirst = 0;  // what the wallet holds before the taps
     };
     const Case cases[] = {
         {"calendar",
@@ -430,6 +460,14 @@ TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
         {"inbox",
          {"idle/village/side/inbox/button", "idle/popups/inbox/card/body/reward_0/collect/button"},
          [](IdleShop& shop) { return shop.inbox.collected[0]; }},
+        // The bundle's lock is its mark; what it handed over must be kept with it, and the gems it took.
+        {"bundle",
+         {kShopTab, kBundleBuy},
+         [](IdleShop& shop) {
+             const idle::Battle& b = *shop.fight();
+             return !shop.bundle.interactable && std::ranges::count(b.heroes.SubHeroActive, true) >= 2;
+         },
+         5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -441,10 +479,15 @@ TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
             player.Wait(0.3);
             player.Tap(kSkip);
             player.Wait(11);  // past the autosave, so that what comes next is all that is new
+            if (c.gemsFirst > 0) {
+                State(player).wallet.GemWalletValue = c.gemsFirst;
+                State(player).SaveAll();
+                player.Wait(0.1);
+            }
             const float before = State(player).wallet.GemWalletValue;
             for (const std::string& tap : c.taps) player.Tap(tap);
             gems = State(player).wallet.GemWalletValue;
-            ASSERT_GT(gems, before);
+            ASSERT_NE(gems, before);
             killed = KilledCopy(data, "zirra-idle-killed-");
         }
         {
