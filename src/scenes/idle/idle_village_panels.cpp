@@ -193,6 +193,8 @@ void BuildVillagePanels(VillageParts& parts) {
     more.node->SetAnchors({0, 1}, {0, 1});
     more.node->SetAnchoredPosition({20, -20});
     more.node->SetSize({110, 110});
+    // The title keeps clear of the buttons at both ends of the ribbon.
+    status.title->node().parent()->Stretch({120, 0}, {120, 0});
     parts.showStatus = [statusRef](int b) {
         if (statusRef) statusRef->Show(b);
     };
