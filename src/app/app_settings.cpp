@@ -18,11 +18,10 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
         LogError("{}: not a settings object {}", file.string(), error);
         return settings;
     }
-    const std::pair<const char*, std::string*> addresses[] = {{"privacy_policy_url", &settings.privacyPolicyUrl},
-                                                              {"terms_of_service_url", &settings.termsOfServiceUrl},
-                                                              {"store_app_url", &settings.storeAppUrl},
-                                                              {"store_web_url", &settings.storeWebUrl},
-                                                              {"community_url", &settings.communityUrl}};
+    const std::pair<const char*, std::string*> addresses[] = {
+        {"privacy_policy_url", &settings.privacyPolicyUrl}, {"terms_of_service_url", &settings.termsOfServiceUrl},
+        {"store_package_id", &settings.storePackageId},     {"store_app_link", &settings.storeAppLink},
+        {"store_web_address", &settings.storeWebAddress},   {"community_url", &settings.communityUrl}};
     for (const auto& [key, field] : addresses) {
         const JsonValue value = (*json)[key];
         if (value.exists() && !value.IsString())

@@ -11,8 +11,9 @@ namespace zirra {
 struct AppSettings {
     std::string privacyPolicyUrl;
     std::string termsOfServiceUrl;
-    // The idle game's rate button: the store app's page, tried first, then the store's web page.
-    std::string storeAppUrl, storeWebUrl;
+    // The idle game's rate button: the game's package id in the store, the store app's own link form (tried
+    // first) and the store's web address; the links are built from these with the id in their query.
+    std::string storePackageId, storeAppLink, storeWebAddress;
     // The idle game's community button.
     std::string communityUrl;
     // The save files: scrambled or plain text, and the scrambler's key (below 0x400 the text stays valid UTF-8).

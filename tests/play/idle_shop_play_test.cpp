@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "idle/battle/battle.h"
 #include "idle/economy/large_value.h"
 #include "player.h"
@@ -285,9 +287,23 @@ TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenIn
         ASSERT_TRUE(sound);
         EXPECT_TRUE(sound->mute());
     }
-    // The switch turns them on again, and that holds too.
+    // Both switches show red from the start while muted, and white once playing.
+    auto face = [&](const char* which) {
+        const std::string path = fmt::format("idle/popups/settings/card/body/{}/button/face", which);
+        for (Image* image : player.world->FindObjectsOfType<Image>())
+            if (image->node().Path() == path) return image->color();
+        ADD_FAILURE() << path;
+        return Color{};
+    };
     player.Tap("idle/village/side/settings/button");
+    for (const char* which : {"music", "sounds"}) {
+        const Color c = face(which);
+        EXPECT_TRUE(c.r == 1 && c.g == 0 && c.b == 0) << which;
+    }
+    // The switch turns them on again, and that holds too.
     player.Tap("idle/popups/settings/card/body/sounds/button");
+    const Color white = face("sounds");
+    EXPECT_TRUE(white.r == 1 && white.g == 1 && white.b == 1);
     for (auto& sound : shop.sounds) EXPECT_FALSE(sound->mute());
     EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("IsMutedSounds"), 0);
     std::filesystem::remove_all(data);
@@ -344,7 +360,21 @@ TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
     EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("WatchAdsCount"), 5);
     EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
     EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
-              "Videos left today: 5");
+              "WATCH ADS\n5 Left");
+}
+
+TEST(IdleShopPlay, WithTheAdServiceSwitchedOffTheWatchButtonShowsNoVideoAndSpendsNothing) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    Shop(player).gift.ActivateAds = false;
+    player.Tap(kShopTab);
+    player.Do("drag 270 800 270 200");
+    player.Wait(0.5);
+    player.Tap("idle/shop/pages/boosts/list/content/video/card/buy/button");
+    EXPECT_FALSE(player.world->services().Get<Ads>()->playing());
+    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 5);
+    EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
@@ -383,13 +413,93 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
     player.Wait(0.5);
     const std::string watch = "idle/shop/pages/boosts/list/content/video/card/buy/button";
     const float gems = State(player).wallet.GemWalletValue;
+    // The scene started the ad service and asked it for a video once it answered.
+    auto asked = [&] {
+        int count = 0;
+        for (const LogEntry& e : player.log.Take(LogLevel::Info)) {
+            EXPECT_EQ(e.level, LogLevel::Info) << e.text;
+            count += e.text.starts_with("Rewarded video") ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(asked(), 1);
     player.Tap(watch);
     EXPECT_EQ(Shop(player).gift.WatchAdsCount, 4);
+    // It asks again 0.8 s after the watch, so that the next video is readied.
+    player.Wait(0.7);
+    EXPECT_EQ(asked(), 0);
+    player.Wait(0.2);
+    EXPECT_EQ(asked(), 1);
     player.Wait(40);  // the video plays to its end
     EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5);
     EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
-              "Videos left today: 4");
+              "WATCH ADS\n4 Left");
     EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// A copy of the data folder taken between two frames is what a process killed there would leave behind.
+std::filesystem::path KilledCopy(const std::filesystem::path& data, const char* name) {
+    const auto copy = FreshData(name);
+    std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+// Every mark of something collected is stored together with what it granted: a kill right after the collect and
+// a start from what it left hold the gems, and the mark keeps the collect from paying again.
+TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> taps;
+        std::function<bool(IdleShop&)> marked;
+        float gemsFirst = 0;  // what the wallet holds before the taps
+    };
+    const Case cases[] = {
+        {"calendar",
+         {"idle/village/side/calendar/button", "idle/popups/calendar/card/body/days/day_1/button"},
+         [](IdleShop& shop) { return !idle::TodayOpen(shop.calendar); }},
+        {"inbox",
+         {"idle/village/side/inbox/button", "idle/popups/inbox/card/body/reward_0/collect/button"},
+         [](IdleShop& shop) { return shop.inbox.collected[0]; }},
+        // The bundle's lock is its mark; what it handed over must be kept with it, and the gems it took.
+        {"bundle",
+         {kShopTab, kBundleBuy},
+         [](IdleShop& shop) {
+             const idle::Battle& b = *shop.fight();
+             return !shop.bundle.interactable && std::ranges::count(b.heroes.SubHeroActive, true) >= 2;
+         },
+         5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = FreshData("zirra-idle-kill-");
+        std::filesystem::path killed;
+        float gems = 0;
+        {
+            Player player(IdleAt("2027-03-17T10:00:00"), data);
+            player.Wait(0.3);
+            player.Tap(kSkip);
+            player.Wait(11);  // past the autosave, so that what comes next is all that is new
+            if (c.gemsFirst > 0) {
+                State(player).wallet.GemWalletValue = c.gemsFirst;
+                State(player).SaveAll();
+                player.Wait(0.1);
+            }
+            const float before = State(player).wallet.GemWalletValue;
+            for (const std::string& tap : c.taps) player.Tap(tap);
+            gems = State(player).wallet.GemWalletValue;
+            ASSERT_NE(gems, before);
+            killed = KilledCopy(data, "zirra-idle-killed-");
+        }
+        {
+            Player player(IdleAt("2027-03-17T10:05:00"), killed);
+            player.Wait(0.5);
+            EXPECT_TRUE(c.marked(Shop(player)));
+            EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+            EXPECT_THAT(player.Problems(), IsEmpty());
+        }
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(killed);
+    }
 }
 
 }  // namespace
@@ -554,6 +664,28 @@ TEST(IdleShopPlay, ASpentOfflineBudgetIsSwitchedOffFromItsRowOrByTheNextCheck) {
     EXPECT_FALSE(state.boosts.ActivateOfflineEarningsCondition);
     EXPECT_FALSE(player.Shows(row + "off/button"));
     EXPECT_TRUE(player.Shows(row + "line/text"));
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// The talents' and artifacts' descriptions and the team's tabs speak Spanish once it is chosen.
+TEST(IdleShopPlay, TalentAndArtifactDescriptionsFollowTheLanguage) {
+    Player player(IdleAt("2027-03-17T10:00:00"));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    player.Tap("idle/village/side/settings/button");
+    player.Tap("idle/popups/settings/card/body/languages/es/button");
+    player.Do("back");
+    Shop(player).fight()->artifacts.ArtifactActiveCollection[3] = true;
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_2");
+    EXPECT_EQ(player.Find("idle/team/tabs/tabs/tab_2/label").value()["text"], "Talentos");
+    EXPECT_EQ(player.Find("idle/team/pages/talents/tree card/page/text/text").value()["text"],
+              "Devuelve todos los puntos de talento gastados y empieza el árbol de nuevo. Puntos que tienes: 4");
+    player.Tap("idle/team/tabs/tabs/tab_3");
+    player.Tap("idle/team/pages/artifacts/grid/artifact 4");
+    const std::string seeds = player.Find("idle/team/pages/artifacts/detail/text/text").value()["text"];
+    EXPECT_THAT(seeds, ::testing::StartsWith("Cada pago de la aldea gana todo el ingreso"));
+    EXPECT_THAT(seeds, ::testing::HasSubstr("BOTÍN DEL JEFE:"));
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 

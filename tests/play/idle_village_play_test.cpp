@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "engine/data/preferences.h"
 #include "idle/economy/village_away.h"
@@ -287,6 +288,33 @@ TEST(IdleVillage, EveryWalletRefreshRunsThePurchaseChecks) {
     player.Tap(kMarket + "buy");
     EXPECT_GT(checks, before);
     state.purchaseChecks.pop_back();
+}
+
+// A building's own page opens from its status panel, in the player's language, for the building tapped.
+TEST(IdleVillage, ABuildingsInfoPageOpensFromItsStatusInEitherLanguage) {
+    Player player(Idle());
+    player.Wait(0.3);
+    player.Tap("idle/tutorial/card/skip/button");
+    for (const auto& [language, title, line] :
+         {std::tuple{"en", "Market", "Bread, cheese and gossip: the first coins of the village."},
+          std::tuple{"es", "Mercado", "Pan, queso y chismes: las primeras monedas del pueblo."}}) {
+        SCOPED_TRACE(language);
+        player.Tap("idle/village/side/settings/button");
+        player.Tap(fmt::format("idle/popups/settings/card/body/languages/{}/button", language));
+        player.Do("back");
+        player.Tap(kMarket + "icon/hit");
+        player.Tap("idle/popups/building_status/card/about");
+        EXPECT_EQ(TextOf(player, "idle/popups/building_info/card/ribbon/face/title/label"), title);
+        EXPECT_EQ(TextOf(player, "idle/popups/building_info/card/body/description/label"), line);
+        bool picture = false;
+        const nlohmann::json view = player.View();
+        for (const auto& node : view["nodes"])
+            picture |= node["path"].get<std::string>().starts_with("idle/popups/building_info/card/body/picture/art/");
+        EXPECT_TRUE(picture);
+        player.Tap("idle/popups/building_info/card/close");
+        player.Tap("idle/popups/building_status/card/close");
+    }
+    EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ void GrantArtifact(Battle& battle, int i) {
     DeriveArtifactTotals(battle);
 }
 
-std::string ArtifactDescription(const Artifacts& a, const ArtifactInfo& info, int i) {
+std::string ArtifactDescription(const Artifacts& a, const ArtifactInfo& info, int i, const std::string& bossDrop) {
     std::string skill = GeneralNumber(a.ArtifactSkillValueCollection[i]);
     if (i == int(ArtifactIndex::GoldenSeeds))
-        return info.description + skill + "% BOSS DROP:" + GeneralNumber(a.GoldenSeedsBossDropValue) + "%";
+        return info.description + skill + "%" + bossDrop + GeneralNumber(a.GoldenSeedsBossDropValue) + "%";
     return info.description + skill + "%";
 }
 

@@ -21,8 +21,10 @@ bool EvolveArtifact(Battle& battle, int i);
 // A copy from the shop or a chest: the first makes the artifact owned, later ones add to its count.
 void GrantArtifact(Battle& battle, int i);
 
-// The panel's description of artifact `i`, followed by its skill value.
-std::string ArtifactDescription(const Artifacts& artifacts, const ArtifactInfo& info, int i);
+// The panel's description of artifact `i`, followed by its skill value; `bossDrop` names the golden seeds' second
+// figure in the player's language.
+std::string ArtifactDescription(const Artifacts& artifacts, const ArtifactInfo& info, int i,
+                                const std::string& bossDrop = " BOSS DROP:");
 // "EVOLVE 2/3".
 std::string ArtifactCountText(const Artifacts& artifacts, int i);
 

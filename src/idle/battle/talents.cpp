@@ -84,21 +84,22 @@ void Reset(Battle& battle) {
 
 }  // namespace
 
-std::string TalentPageText(const Battle& battle, const TalentPageInfo& page, int p) {
+std::string TalentPageText(const Battle& battle, const TalentPageInfo& page, int p, const TalentWords& words) {
     const Talents& t = battle.talents;
     if (p == kResetPage) return page.description + " " + GeneralNumber(t.TalentPointValue);
     std::string r = GeneralNumber(TwoDecimals(t.TalentSkillsCollectionValue[p]));
     switch (p) {
         case kLightningPage:
-            return page.description + " " + r + "% OF BOSS HEALTH";
+            return page.description + " " + r + "%" + words.ofBossHealth;
         case kMeteorPage:
-            return page.description + " " + r + "% OF BOSS HEALTH OVER " + GeneralNumber(t.MeteorShowerTimerValue) +
-                   " SECONDS  DURATION";
+            return page.description + " " + r + "%" + words.ofBossHealthOver + GeneralNumber(t.MeteorShowerTimerValue) +
+                   words.secondsDuration;
         case kIcePage:
-            return page.description + " " + r + "% FOR " + GeneralNumber(t.IceSpikeTimerValue) + " SECONDS";
+            return page.description + " " + r + "%" + words.forWord + GeneralNumber(t.IceSpikeTimerValue) +
+                   words.seconds;
         case kScreamPage:
-            return page.description + r + "% MORE DAMAGE BY ALL HEROES FOR " + GeneralNumber(t.ScaryScreamTimerValue) +
-                   " SECONDS";
+            return page.description + r + "%" + words.moreDamageFor + GeneralNumber(t.ScaryScreamTimerValue) +
+                   words.seconds;
         default:
             return page.description + " " + r + "%";
     }

@@ -13,8 +13,14 @@ inline constexpr int kResetPage = 0;
 // Pages of the four active skills.
 inline constexpr int kLightningPage = 10, kMeteorPage = 11, kIcePage = 12, kScreamPage = 13;
 
+// The words after the value on the skill pages, in the player's language.
+struct TalentWords {
+    std::string ofBossHealth = " OF BOSS HEALTH", ofBossHealthOver = " OF BOSS HEALTH OVER ",
+                secondsDuration = " SECONDS  DURATION", forWord = " FOR ", seconds = " SECONDS",
+                moreDamageFor = " MORE DAMAGE BY ALL HEROES FOR ";
+};
 // The shown page's text: its description and the value it grants now.
-std::string TalentPageText(const Battle& battle, const TalentPageInfo& page, int p);
+std::string TalentPageText(const Battle& battle, const TalentPageInfo& page, int p, const TalentWords& words = {});
 
 struct TalentButton {
     std::string text;

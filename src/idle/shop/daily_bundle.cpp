@@ -145,7 +145,8 @@ void BundleButtonCheck(DailyBundle& bundle, const Preferences& prefs, LocalTime 
 }
 
 void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now, Battle& battle, BoostShop& shop,
-                         Boosts& boosts, const SummonShop& summons, Achievements* achievements) {
+                         Boosts& boosts, const SummonShop& summons, Achievements* achievements,
+                         const std::function<void()>& saveGrant) {
     if (achievements) {
         ReportOnce(*achievements, AchievementSlot::FirstHero);
         OneShotCheck(*achievements, AchievementSlot::FirstHero);
@@ -200,6 +201,7 @@ void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now,
     }
     SkipUnseen(bundle);
     bundle.interactable = false;
+    if (saveGrant) saveGrant();
     const LocalTime endOfDay = std::chrono::floor<std::chrono::days>(now) + std::chrono::seconds(86399);
     prefs.SetString(kLockKey, DateQuitText(endOfDay));
     prefs.Save();

@@ -5,6 +5,7 @@
 // nothing is lost when the player leaves; the pop-up then hands the items over one by one.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,9 +75,11 @@ void BundleRollOrRestore(DailyBundle& bundle, Preferences& prefs, const SummonSh
 void BundleFix(DailyBundle& bundle, Preferences& prefs);
 bool BundleLocked(const Preferences& prefs, LocalTime now);
 void BundleButtonCheck(DailyBundle& bundle, const Preferences& prefs, LocalTime now, float gems);
-// Pays, locks until 23:59:59 today, and grants the three offers that were shown.
+// Pays, grants the three offers that were shown, and locks until 23:59:59 today; `saveGrant` runs before the lock
+// is stored, so that what was paid for is kept first.
 void DailyBundlePurchase(DailyBundle& bundle, Preferences& prefs, LocalTime now, Battle& battle, BoostShop& shop,
-                         Boosts& boosts, const SummonShop& summons, Achievements* achievements);
+                         Boosts& boosts, const SummonShop& summons, Achievements* achievements,
+                         const std::function<void()>& saveGrant = {});
 // The pop-up's control: the next item, or it closes. True while it stays. A legendary chest opens with two
 // pulls and its eleventh comes with the next slot, so those two heroes are granted without a showing of their own:
 // the chest's eleven heroes take ten presses.

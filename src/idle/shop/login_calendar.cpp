@@ -85,8 +85,12 @@ void CheckAndSetCurrentDay(LoginCalendar& calendar, Preferences& prefs, LocalTim
     prefs.Save();
 }
 
+bool DayOpen(const LoginCalendar& calendar, int day) {
+    return day == calendar.currentDay && !calendar.collected[size_t(day - 1)];
+}
+
 bool CollectDay(LoginCalendar& calendar, Preferences& prefs, int day) {
-    if (day != calendar.currentDay || calendar.collected[size_t(day - 1)]) return false;
+    if (!DayOpen(calendar, day)) return false;
     calendar.collected[size_t(day - 1)] = true;
     prefs.SetInt(CollectedKey(day), 1);
     prefs.Save();

@@ -39,6 +39,8 @@ const DayReward& RewardOfDay(int day);
 // Whether some day of the calendar grants artifact `i`.
 bool CalendarGrantsArtifact(int i);
 
+// Whether day `day` is today's and not yet collected.
+bool DayOpen(const LoginCalendar& calendar, int day);
 // True when day `day` was today's and not yet collected: it is marked and the store saved.
 bool CollectDay(LoginCalendar& calendar, Preferences& prefs, int day);
 bool TodayOpen(const LoginCalendar& calendar);

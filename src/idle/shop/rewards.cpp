@@ -37,8 +37,9 @@ void CheckAndResetAdsCount(VideoGift& gift, Preferences& prefs, const std::strin
     }
 }
 
-std::string WatchLabel(const VideoGift& gift) {
-    return gift.WatchAdsCount > 0 ? "WATCH ADS\n" + std::to_string(gift.WatchAdsCount) + " Left" : "COLLECTED TODAY";
+std::string WatchLabel(const VideoGift& gift, const WatchTexts& texts) {
+    return gift.WatchAdsCount > 0 ? texts.watch + "\n" + std::to_string(gift.WatchAdsCount) + " " + texts.left
+                                  : texts.done;
 }
 
 void SpendWatch(VideoGift& gift, Preferences& prefs) {
@@ -51,7 +52,8 @@ void LoadInbox(Inbox& inbox, const Preferences& prefs) {
     for (int i = 0; i < kInboxRewards; ++i) inbox.collected[size_t(i)] = prefs.GetInt(RewardKey(i)) == 1;
 }
 
-bool GiveReward(Inbox& inbox, Preferences& prefs, int type, Battle& battle, BoostShop& shop, Boosts& boosts) {
+bool GiveReward(Inbox& inbox, Preferences& prefs, int type, Battle& battle, BoostShop& shop, Boosts& boosts,
+                const std::function<void()>& saveGrant) {
     if (type < 0 || type >= kInboxRewards) {
         LogWarning("Invalid reward type");
         return false;
@@ -60,18 +62,20 @@ bool GiveReward(Inbox& inbox, Preferences& prefs, int type, Battle& battle, Boos
     const InboxReward& reward = kRewards[size_t(type)];
     inbox.collected[size_t(type)] = true;
     inbox.collectedReward = true;
-    prefs.SetInt(RewardKey(type), 1);
-    prefs.Save();
     if (battle.wallet) {
         battle.wallet->GemWalletValue += reward.gems;
         RefreshWallet(*battle.wallet);
     }
     if (reward.boost) PurchaseBoost(shop, boosts, battle, reward.which);
+    if (saveGrant) saveGrant();
+    prefs.SetInt(RewardKey(type), 1);
+    prefs.Save();
     return true;
 }
 
-void CollectAllRewards(Inbox& inbox, Preferences& prefs, Battle& battle, BoostShop& shop, Boosts& boosts) {
-    for (int i = 0; i < kInboxRewards; ++i) GiveReward(inbox, prefs, i, battle, shop, boosts);
+void CollectAllRewards(Inbox& inbox, Preferences& prefs, Battle& battle, BoostShop& shop, Boosts& boosts,
+                       const std::function<void()>& saveGrant) {
+    for (int i = 0; i < kInboxRewards; ++i) GiveReward(inbox, prefs, i, battle, shop, boosts, saveGrant);
 }
 
 bool InboxAnyOpen(const Inbox& inbox) {

@@ -1,6 +1,7 @@
 #include "idle/shop/settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/data/preferences.h"
@@ -15,6 +16,44 @@ void SaveMuteState(const MuteState& mute, Preferences& prefs) {
     prefs.SetInt("IsMutedSounds", mute.isMutedSounds ? 1 : 0);
     prefs.SetInt("IsMuted", mute.isMuted ? 1 : 0);
     prefs.Save();
+}
+
+Color MuteButtonColor(bool muted) {
+    return muted ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1};
+}
+
+namespace {
+// Every byte but the unreserved ones as %XX.
+std::string QueryEncoded(const std::string& text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string WithQuery(const std::string& address, const std::string& packageId) {
+    return address + (address.find('?') == std::string::npos ? "?" : "&") + "id=" + QueryEncoded(packageId);
+}
+}  // namespace
+
+StoreLinks StoreLinksFor(const std::string& packageId, const std::string& appLink, const std::string& webAddress) {
+    StoreLinks links;
+    if (packageId.empty()) return links;
+    if (!appLink.empty()) links.app = WithQuery(appLink, packageId);
+    if (!webAddress.empty()) {
+        std::string base = webAddress;
+        while (!base.empty() && base.back() == '/') base.pop_back();
+        links.web = WithQuery(base + "/store/apps/details", packageId);
+    }
+    return links;
 }
 
 void StepMusic(MusicFade& f, bool battleTab, float seconds) {

@@ -4,6 +4,9 @@
 // letterbox of a fixed aspect, paged texts, a pulsing outline and the talent zoom.
 
 #include <array>
+#include <string>
+
+#include "engine/geometry.h"
 
 namespace zirra {
 class Preferences;
@@ -17,6 +20,16 @@ struct MuteState {
 };
 MuteState LoadMuteState(const Preferences& prefs);
 void SaveMuteState(const MuteState& mute, Preferences& prefs);
+// A mute switch's face in every state but disabled: white while it plays, red while it is muted.
+Color MuteButtonColor(bool muted);
+
+// The rate button's two pages for a package id: the store app's own link form and, should that not open, the
+// store's web product page under `webAddress`. The id is percent-encoded into the query, so nothing in it can
+// change where the link leads; an empty id or address gives no link.
+struct StoreLinks {
+    std::string app, web;
+};
+StoreLinks StoreLinksFor(const std::string& packageId, const std::string& appLink, const std::string& webAddress);
 
 // A cross-fade between the village's track and the battle's, by the visible tab.
 struct MusicFade {

@@ -97,6 +97,10 @@ void IdleShop::Start() {
             }
         };
     }
+    if (Ads* ads = world().services().Get<Ads>(); ads && gift.ActivateAds)
+        ads->Initialize([self = Ref<IdleShop>(*this)] {
+            if (IdleShop* shop = self.get()) shop->OnAdsInitialized();
+        });
     const idle::TutorialView view = idle::ResumeTutorial(tutorial);
     if (open) open(view);
     // The sound switch holds from the start, as the player left it.
@@ -156,6 +160,7 @@ void IdleShop::Update() {
     Watch();
 
     if (seen && idle::TutorialWatch(tutorial, seen(), wallet)) {
+        SaveGrants();  // a step's gift is kept before the step is
         idle::SaveTutorial(tutorial, *p);
         Changed();
     }
@@ -215,16 +220,22 @@ void IdleShop::LateUpdate() {
 // Every report and collect writes the achievement file, and every one-shot change the preference store; both
 // at most once a frame, and only when something changed.
 void IdleShop::SaveChanges() {
-    if (achievements.oneShotDirty) {
-        if (Preferences* p = prefs()) idle::SaveOneShot(achievements, *p);
-        Changed();
-    }
     if (achievements.dirty && state && recordLoaded_) {
         achievements.dirty = false;
         state->achievements = achievements.record;
         state->SaveArea(idle::SaveArea::Achievements);
         Changed();
     }
+    if (achievements.oneShotDirty) {
+        // A one-shot collect's gems are in the wallet's file before its mark is stored.
+        SaveGrants();
+        if (Preferences* p = prefs()) idle::SaveOneShot(achievements, *p);
+        Changed();
+    }
+}
+
+void IdleShop::SaveGrants() {
+    if (state) state->SaveAll();
 }
 
 void IdleShop::BuyBoost(idle::Boost boost) {
@@ -268,7 +279,8 @@ void IdleShop::CloseArtifact() {
 void IdleShop::BuyBundle() {
     Preferences* p = prefs();
     if (!state || !fight() || !p || !bundle.interactable || !bundleRolled_) return;
-    idle::DailyBundlePurchase(bundle, *p, Now(), *fight(), boostShop, state->boosts, summons, &achievements);
+    idle::DailyBundlePurchase(bundle, *p, Now(), *fight(), boostShop, state->boosts, summons, &achievements,
+                              [this] { SaveGrants(); });
     PlayPurchaseSound();
     battle->Changed();
     Changed();
@@ -285,16 +297,27 @@ void IdleShop::CollectBundle() {
     Changed();
 }
 
+void IdleShop::OnAdsInitialized() {
+    if (const Ads* ads = world().services().Get<Ads>())
+        LogInfo("Rewarded video {}", ads->IsRewardedVideoAvailable() ? "ready" : "not ready yet");
+}
+
+Routine IdleShop::AskForVideoLater() {
+    co_await RealSeconds(gift.recheckSeconds);
+    OnAdsInitialized();
+}
+
 void IdleShop::WatchVideo() {
     Preferences* p = prefs();
     Ads* ads = world().services().Get<Ads>();
-    if (!p || gift.WatchAdsCount <= 0) return;
+    if (!p || gift.WatchAdsCount <= 0 || !gift.ActivateAds) return;
     // A watch is spent only when a video really shows.
     if (!ads || !ads->IsRewardedVideoAvailable()) {
         LogInfo("Rewarded ad is not available");
         return;
     }
     idle::SpendWatch(gift, *p);
+    StartRoutine(AskForVideoLater());
     Changed();
     ads->ShowRewardedVideo([self = Ref<IdleShop>(*this)](bool completed) {
         IdleShop* shop = self.get();
@@ -304,8 +327,11 @@ void IdleShop::WatchVideo() {
             return;
         }
         if (!shop || !shop->state) return;
+        LogInfo("Rewarded ad has completed. The user should be rewarded now.");
+        // Paid and written at once: the watch it spent is stored already.
         shop->state->wallet.GemWalletValue += shop->gift.gemsPerVideo;
         idle::RefreshWallet(shop->state->wallet);
+        shop->state->WalletDataSave();
         shop->PlaySound(IdleSound::Gems);
         shop->Changed();
     });
@@ -314,14 +340,15 @@ void IdleShop::WatchVideo() {
 void IdleShop::GiveInboxReward(int type) {
     Preferences* p = prefs();
     if (!state || !fight() || !p) return;
-    if (idle::GiveReward(inbox, *p, type, *fight(), boostShop, state->boosts)) PlaySound(IdleSound::Collect);
+    if (idle::GiveReward(inbox, *p, type, *fight(), boostShop, state->boosts, [this] { SaveGrants(); }))
+        PlaySound(IdleSound::Collect);
     Changed();
 }
 
 void IdleShop::CollectAllInbox() {
     Preferences* p = prefs();
     if (!state || !fight() || !p) return;
-    idle::CollectAllRewards(inbox, *p, *fight(), boostShop, state->boosts);
+    idle::CollectAllRewards(inbox, *p, *fight(), boostShop, state->boosts, [this] { SaveGrants(); });
     PlaySound(IdleSound::Collect);
     Changed();
 }
@@ -345,8 +372,11 @@ void IdleShop::CollectOneShot(int slot) {
 
 void IdleShop::CollectCalendarDay(int day) {
     Preferences* p = prefs();
-    if (!p || !fight() || !state || !idle::CollectDay(calendar, *p, day)) return;
+    if (!p || !fight() || !state || !idle::DayOpen(calendar, day)) return;
+    // The day's gems, points and purchases are in their files before its mark is stored.
     GiveDayReward(day - 1);
+    SaveGrants();
+    idle::CollectDay(calendar, *p, day);
 }
 
 void IdleShop::GiveDayReward(int rewardType) {
@@ -439,8 +469,10 @@ void IdleShop::SetLanguage(const std::string& code) {
 void IdleShop::OpenStore() {
     const AppSettings* settings = world().services().Get<AppSettings>();
     if (!settings) return;
-    if (settings->storeAppUrl.empty() || !OpenLink(settings->storeAppUrl))
-        if (!settings->storeWebUrl.empty()) OpenLink(settings->storeWebUrl);
+    const idle::StoreLinks links =
+        idle::StoreLinksFor(settings->storePackageId, settings->storeAppLink, settings->storeWebAddress);
+    if (links.app.empty() || !OpenLink(links.app))
+        if (!links.web.empty()) OpenLink(links.web);
 }
 
 void IdleShop::OpenCommunity() {
@@ -452,6 +484,7 @@ void IdleShop::OpenCommunity() {
 void IdleShop::CompleteTutorial() {
     if (!state) return;
     idle::CompletedTutorial(tutorial, state->wallet);
+    SaveGrants();
     if (Preferences* p = prefs()) idle::SaveTutorial(tutorial, *p);
     Changed();
 }

@@ -120,6 +120,12 @@ private:
     // Takes the achievement file just read: its counters seed the wallet's and the waves'.
     void TakeAchievementRecord();
     void ApplySoundMute();
+    // The ad service's answer to the start: whether a video is ready is asked, so that it readies one.
+    void OnAdsInitialized();
+    Routine AskForVideoLater();
+    // Saves every idle file at once: whatever a mark in the preference store says was collected is in them
+    // before the mark itself is saved.
+    void SaveGrants();
     idle::LocalTime Now() const;
 
     float sinceStart_ = 0;

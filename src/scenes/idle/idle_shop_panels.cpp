@@ -5,6 +5,7 @@
 
 #include "app/app_settings.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/selectable.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -14,6 +15,7 @@
 #include "scenes/idle/idle_shop.h"
 #include "scenes/idle/idle_shop_shell.h"
 #include "scenes/idle/idle_state.h"
+#include "scenes/idle/tab_control.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -67,10 +69,7 @@ void BuildAchievements(IdleScene& idle, IdleShop& shop) {
     Node& progress = Place(*frame.body, "progress", {0, 0}, {1, 1}, {10, 10}, {-10, -140});
     Node& milestones = Place(*frame.body, "milestones", {0, 0}, {1, 1}, {10, 10}, {-10, -140});
     kit::Tabs(tabsAt, "tabs", {Tk(shop, "Idle_Ach_Progress_ID"), Tk(shop, "Idle_Ach_Once_ID")},
-              [p = Ref<Node>(progress), m = Ref<Node>(milestones)](int i) {
-                  if (p) p->SetActive(i == 0);
-                  if (m) m->SetActive(i == 1);
-              })
+              SwitchPages(*frame.body, {progress, milestones}))
         ->node->Stretch();
     milestones.SetActive(false);
 
@@ -191,16 +190,45 @@ void BuildInbox(IdleScene& idle, IdleShop& shop) {
 
 constexpr int kTips = 4;
 
+// A mute switch takes its face from `muted` in every state but disabled; it sinks when pressed as every chunky
+// button does, and its lip and words stay readable on white and on red. What it returns recolours it now.
+std::function<void()> MuteColors(kit::ButtonParts parts, std::function<bool()> muted) {
+    Ref<Node> face = *parts.face;
+    Ref<Image> faceImage = *parts.face->Get<Image>();
+    Ref<Image> lip = *parts.node->Find("lip")->Get<Image>();
+    Ref<Text> label = *parts.label;
+    auto paint = [=](SelectionState state) {
+        if (!face || !faceImage || !lip || !label) return;
+        const bool pressed = state == SelectionState::Pressed;
+        face->SetOffsets({0, pressed ? 0.f : kit::sizes::Lip}, {0, pressed ? -kit::sizes::Lip : 0.f});
+        if (state == SelectionState::Disabled) {
+            const kit::ToneColors grey = kit::Colors(kit::Tone::Grey);
+            faceImage->SetColor(grey.face);
+            lip->SetColor(grey.lip);
+            label->SetColor(grey.text);
+            return;
+        }
+        const bool off = muted();
+        faceImage->SetColor(idle::MuteButtonColor(off));
+        lip->SetColor(off ? Color::Hex(0xB00000) : Color::Hex(0xCFC8E3));
+        label->SetColor(off ? kit::colors::White : kit::colors::Ink);
+    };
+    parts.button->SetStateCallback(paint);
+    return [paint, button = Ref<Button>(*parts.button)] {
+        if (button) paint(button->state());
+    };
+}
+
 void BuildSettings(IdleScene& idle, IdleShop& shop) {
     auto frame = Panel(idle, "settings", Tk(shop, "Idle_Settings_ID"), kit::Tone::Violet, {900, 1500});
     Node& body = *frame.body;
     auto line = [&](const char* name, int row) -> Node& {
         return Place(body, name, {0, 1}, {1, 1}, {40, -40 - (row + 1) * 190.f}, {-40, -40 - row * 190.f - 30});
     };
-    auto music = Chunky(line("music", 0), "button", "", kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+    auto music = Chunky(line("music", 0), "button", "", kit::Tone::White, [s = Ref<IdleShop>(shop)] {
         if (s) s->ToggleMusic();
     });
-    auto sounds = Chunky(line("sounds", 1), "button", "", kit::Tone::Green, [s = Ref<IdleShop>(shop)] {
+    auto sounds = Chunky(line("sounds", 1), "button", "", kit::Tone::White, [s = Ref<IdleShop>(shop)] {
         if (s) s->ToggleSounds();
     });
     Node& languages = line("languages", 2);
@@ -214,7 +242,10 @@ void BuildSettings(IdleScene& idle, IdleShop& shop) {
            });
     // A button whose address is not set is not shown.
     const AppSettings* links = shop.world().services().Get<AppSettings>();
-    if (links && !(links->storeAppUrl.empty() && links->storeWebUrl.empty()))
+    const idle::StoreLinks store =
+        links ? idle::StoreLinksFor(links->storePackageId, links->storeAppLink, links->storeWebAddress)
+              : idle::StoreLinks{};
+    if (!(store.app.empty() && store.web.empty()))
         Chunky(line("rate", 3), "button", Tk(shop, "Idle_Rate_ID"), kit::Tone::Gold, [s = Ref<IdleShop>(shop)] {
             if (s) s->OpenStore();
         });
@@ -243,14 +274,14 @@ void BuildSettings(IdleScene& idle, IdleShop& shop) {
                          if (pager) pager->ActivateNextText();
                      });
 
-    OnChange(body, shop, [&shop, music, sounds]() mutable {
-        // Red while muted; the words say it too.
+    auto musicColors = MuteColors(music, [&shop] { return shop.mute.isMuted; });
+    auto soundsColors = MuteColors(sounds, [&shop] { return shop.mute.isMutedSounds; });
+    OnChange(body, shop, [&shop, music, sounds, musicColors, soundsColors]() mutable {
+        // White while playing, red while muted; the words say it too.
         music.label->SetText(kit::Tr(shop, shop.mute.isMuted ? "Idle_Music_Off_ID" : "Idle_Music_On_ID"));
         sounds.label->SetText(kit::Tr(shop, shop.mute.isMutedSounds ? "Idle_Sounds_Off_ID" : "Idle_Sounds_On_ID"));
-        for (auto* b : {&music, &sounds}) {
-            const bool off = b == &music ? shop.mute.isMuted : shop.mute.isMutedSounds;
-            if (Image* face = b->face->Get<Image>()) face->SetColor(off ? Color{1, 0, 0, 1} : kit::colors::Green);
-        }
+        musicColors();
+        soundsColors();
     });
 }
 

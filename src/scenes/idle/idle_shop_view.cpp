@@ -15,6 +15,7 @@
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_shop.h"
 #include "scenes/idle/idle_state.h"
+#include "scenes/idle/tab_control.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -174,9 +175,9 @@ void BuildBoostTab(Node& page, IdleShop& shop) {
         if (s) s->WatchVideo();
     });
     OnChange(*video.card, shop, [&shop, video]() mutable {
-        video.line->SetText(shop.gift.WatchAdsCount > 0
-                                ? kit::Tr(shop, "Idle_Video_Left_ID") + " " + std::to_string(shop.gift.WatchAdsCount)
-                                : kit::Tr(shop, "Idle_Video_Done_ID"));
+        video.line->SetText(
+            idle::WatchLabel(shop.gift, {kit::Tr(shop, "Idle_Video_Watch_ID"), kit::Tr(shop, "Idle_Video_Left_ID"),
+                                         kit::Tr(shop, "Idle_Video_Done_ID")}));
         SetButton(video.buy, shop.gift.WatchAdsCount > 0, "💎 +" + std::to_string(int(shop.gift.gemsPerVideo)));
     });
     content.SetHeight(top + 40);
@@ -233,10 +234,7 @@ void BuildShopView(IdleScene& idle, IdleShop& shop) {
     BuildBoostTab(boosts, shop);
     BuildItemsTab(items, shop);
     kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs", {Tk(shop, "Idle_Shop_Boosts_ID"), Tk(shop, "Idle_Shop_Items_ID")},
-                                     [b = Ref<Node>(boosts), i = Ref<Node>(items)](int index) {
-                                         if (b) b->SetActive(index == 0);
-                                         if (i) i->SetActive(index == 1);
-                                     });
+                                     SwitchPages(view, {boosts, items}));
     tabs->node->Stretch();
     items.SetActive(false);
     shop.showShopTab = [show = idle.show, tabs](bool itemsTab) {

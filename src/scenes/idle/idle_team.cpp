@@ -12,6 +12,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_team.h"
+#include "scenes/idle/tab_control.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -371,13 +372,10 @@ void BuildTeamView(IdleScene& idle, IdleBattle& state) {
     BuildArtifactsTab(idle, *pages[3], state);
     std::vector<Ref<Node>> refs;
     for (Node* page : pages) refs.push_back(*page);
-    kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs",
-                                     {kit::Tr(state, "Idle_Tab_Heroes_ID"), kit::Tr(state, "Idle_Tab_Main_ID"),
-                                      kit::Tr(state, "Idle_Tab_Talents_ID"), kit::Tr(state, "Idle_Tab_Artifacts_ID")},
-                                     [refs](int index) {
-                                         for (size_t i = 0; i < refs.size(); ++i)
-                                             if (Node* page = refs[i].get()) page->SetActive(int(i) == index);
-                                     });
+    const char* titles[] = {"Idle_Tab_Heroes_ID", "Idle_Tab_Main_ID", "Idle_Tab_Talents_ID", "Idle_Tab_Artifacts_ID"};
+    kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs", {"", "", "", ""}, SwitchPages(view, refs));
+    // The titles follow the player's language.
+    for (size_t i = 0; i < tabs->labels.size(); ++i) kit::Localize(*tabs->labels[i], titles[i]);
     tabs->node->Stretch();
     for (size_t i = 1; i < pages.size(); ++i) pages[i]->SetActive(false);
 }

@@ -15,6 +15,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_team.h"
+#include "scenes/idle/idle_village.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -179,7 +180,17 @@ void BuildTalentsTab(IdleScene&, Node& tab, IdleBattle& state) {
         const int p = t.TalentPageCount;
         if (p < 0 || p >= int(pages.size())) return;
         nameRef->SetText(pages[size_t(p)].name);
-        textRef->SetText(idle::TalentPageText(b, pages[size_t(p)], p));
+        idle::TalentPageInfo page = pages[size_t(p)];
+        const Node& at = textRef->node();
+        page.description = TextOr(at, fmt::format("Idle_TALENT_{}_LINE_ID", p), page.description);
+        const idle::TalentWords english;
+        const idle::TalentWords words{TextOr(at, "Idle_Talent_Of_Boss_Health_ID", english.ofBossHealth),
+                                      TextOr(at, "Idle_Talent_Of_Boss_Health_Over_ID", english.ofBossHealthOver),
+                                      TextOr(at, "Idle_Talent_Seconds_Duration_ID", english.secondsDuration),
+                                      TextOr(at, "Idle_Talent_For_ID", english.forWord),
+                                      TextOr(at, "Idle_Talent_Seconds_ID", english.seconds),
+                                      TextOr(at, "Idle_Talent_More_Damage_For_ID", english.moreDamageFor)};
+        textRef->SetText(idle::TalentPageText(b, page, p, words));
         const idle::TalentButton state = idle::TalentButtonState(b, p);
         buy.label->SetText(state.text);
         buy.button->SetInteractable(state.interactable);
@@ -261,7 +272,10 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
             return;
         }
         nameRef->SetText(infos[size_t(i)].emoji + " " + infos[size_t(i)].name);
-        textRef->SetText(idle::ArtifactDescription(a, infos[size_t(i)], i));
+        idle::ArtifactInfo info = infos[size_t(i)];
+        info.description = TextOr(textRef->node(), fmt::format("Idle_ARTIFACT_{}_LINE_ID", i), info.description);
+        textRef->SetText(idle::ArtifactDescription(
+            a, info, i, TextOr(textRef->node(), "Idle_Artifact_Boss_Drop_ID", " BOSS DROP:")));
         evolve.node->SetActive(true);
         evolve.label->SetText(idle::ArtifactCountText(a, i));
         evolve.button->SetInteractable(idle::CanEvolveArtifact(a, i));

@@ -8,23 +8,19 @@
 
 namespace zirra {
 
-namespace {
-
-std::string Translated(const Node& from, const std::string& key, const std::string& fallback) {
+std::string TextOr(const Node& from, const std::string& key, const std::string& fallback) {
     const Localization* texts = from.world().services().Get<Localization>();
     if (!texts) return fallback;
     std::string text = texts->Text(key);
     return text.empty() || text == key ? fallback : text;
 }
 
-}  // namespace
-
 std::string BuildingName(const Node& from, const idle::BuildingInfo& info, int b) {
-    return Translated(from, "Idle_BUILDING_" + std::string(idle::kBuildingStems[b]) + "_ID", info.name);
+    return TextOr(from, "Idle_BUILDING_" + std::string(idle::kBuildingStems[b]) + "_ID", info.name);
 }
 
 std::string BuildingDescription(const Node& from, const idle::BuildingInfo& info, int b) {
-    return Translated(from, "Idle_BUILDING_" + std::string(idle::kBuildingStems[b]) + "_LINE_ID", info.description);
+    return TextOr(from, "Idle_BUILDING_" + std::string(idle::kBuildingStems[b]) + "_LINE_ID", info.description);
 }
 
 void BuildIdleVillage(IdleScene& idle) {

@@ -27,6 +27,9 @@ struct VillageParts {
     std::function<void()> showInfo;
 };
 
+// The text of `key` in the player's language, or `fallback` where it has none.
+std::string TextOr(const Node& from, const std::string& key, const std::string& fallback);
+
 // The building's name and description in the player's language; the content table's own without a translation.
 std::string BuildingName(const Node& from, const idle::BuildingInfo& info, int b);
 std::string BuildingDescription(const Node& from, const idle::BuildingInfo& info, int b);

@@ -8,6 +8,7 @@
 #include "idle/economy/large_value.h"
 #include "idle/economy/village_away.h"
 #include "idle/economy/village_texts.h"
+#include "platform/log.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_state.h"
 #include "scenes/idle/idle_village.h"
@@ -48,8 +49,11 @@ public:
     Ref<Text> name, line, milestone, cycle, cost, income;
     Ref<Node> picture;
 
+    int shown = 0;  // the building it shows
+
     void Show(int b) {
         if (!state || b < 0 || b >= idle::kBuildingCount) return;
+        shown = b;
         const idle::BuildingInfo* info = b < int(state->buildings.size()) ? &state->buildings[b] : nullptr;
         std::string shownName = info ? BuildingName(node(), *info, b) : std::string(idle::kBuildingStems[b]);
         idle::MarketStatus status = idle::MarketStatusDisplayText(state->village, b, shownName);
@@ -64,6 +68,50 @@ public:
         art.Stretch();
         StagePicture(art, info ? info->emoji : "🏠", status.picture, 300, false);
         node().SetActive(true);
+    }
+};
+
+// One building's own page: its title, its picture and what it is, in the player's language. The tables hold the
+// content's own texts by building; the panel shows the index it was opened for.
+class BuildingDetails final : public Component {
+public:
+    int buildingIndex = 0;
+    std::vector<std::string> buildingTitles, buildingImages, buildingDescriptions;
+    Ref<Text> titleText, descriptionText;
+    Ref<Node> buildingImage, buildingInfoPanel;
+
+    void ChangeIndexAndOpenPanel(int newIndex) {
+        buildingIndex = newIndex;
+        if (Node* panel = buildingInfoPanel.get()) {
+            panel->SetAsLastSibling();
+            panel->SetActive(true);
+        }
+        UpdateBuildingInfo();
+    }
+
+    void UpdateBuildingInfo() {
+        const int b = buildingIndex;
+        if (b < 0 || b >= int(buildingTitles.size())) {
+            LogError("Invalid building index: {}", b);
+            return;
+        }
+        const std::string stem = b < idle::kBuildingCount ? std::string(idle::kBuildingStems[b]) : "";
+        if (titleText) titleText->SetText(TextOr(node(), "Idle_BUILDING_" + stem + "_ID", buildingTitles[size_t(b)]));
+        if (descriptionText)
+            descriptionText->SetText(
+                TextOr(node(), "Idle_BUILDING_" + stem + "_LINE_ID",
+                       size_t(b) < buildingDescriptions.size() ? buildingDescriptions[size_t(b)] : std::string()));
+        // The picture only where the building has one.
+        if (Node* picture = buildingImage.get()) {
+            for (auto& child : picture->children()) node().world().Destroy(*child);
+            const bool has = size_t(b) < buildingImages.size() && !buildingImages[size_t(b)].empty();
+            picture->SetActive(has);
+            if (has) {
+                Node& art = picture->AddChild("art");
+                art.Stretch();
+                StagePicture(art, buildingImages[size_t(b)], 0, 300, false);
+            }
+        }
     }
 };
 
@@ -120,7 +168,33 @@ void BuildVillagePanels(VillageParts& parts) {
     panel.income = Line(*status.body, "income", 0.14f, 0.04f, kit::sizes::Body, kit::colors::Green);
     CloseButton(*status.card, *status.node);
     status.node->SetActive(false);
+
+    // A building's own page, opened from its status panel.
+    auto about = kit::PopupFrame(*idle.popups, "building_info", "", kit::Tone::Blue, {900, 1100});
+    auto& detailsPanel = about.node->Add<BuildingDetails>();
+    for (int b = 0; b < idle::kBuildingCount; ++b) {
+        const idle::BuildingInfo* info = b < int(idle.state->buildings.size()) ? &idle.state->buildings[b] : nullptr;
+        detailsPanel.buildingTitles.push_back(info ? info->name : std::string(idle::kBuildingStems[b]));
+        detailsPanel.buildingImages.push_back(info ? info->emoji : std::string());
+        detailsPanel.buildingDescriptions.push_back(info ? info->description : std::string());
+    }
+    detailsPanel.titleText = *about.title;
+    detailsPanel.buildingImage = Band(*about.body, "picture", 0.97f, 0.55f);
+    detailsPanel.descriptionText = Line(*about.body, "description", 0.52f, 0.08f, kit::sizes::Body);
+    detailsPanel.buildingInfoPanel = *about.node;
+    CloseButton(*about.card, *about.node);
+    about.node->SetActive(false);
+
     Ref<StatusPanel> statusRef = panel;
+    Ref<BuildingDetails> detailsRef = detailsPanel;
+    auto more = kit::RoundButton(*status.card, "about", "ℹ️", kit::Tone::Blue, [statusRef, detailsRef] {
+        if (statusRef && detailsRef) detailsRef->ChangeIndexAndOpenPanel(statusRef->shown);
+    });
+    more.node->SetAnchors({0, 1}, {0, 1});
+    more.node->SetAnchoredPosition({20, -20});
+    more.node->SetSize({110, 110});
+    // The title keeps clear of the buttons at both ends of the ribbon.
+    status.title->node().parent()->Stretch({120, 0}, {120, 0});
     parts.showStatus = [statusRef](int b) {
         if (statusRef) statusRef->Show(b);
     };

@@ -101,5 +101,26 @@ TEST_F(PrestigeTest, AcceptingAlsoPutsTheMainHeroBack) {
     EXPECT_EQ(battle.mainHero.DPSBasePurchaseCostValue, battle.mainHero.DPSBasePurchaseCostValueReset);
 }
 
+TEST(StoreLinks, TheIdGoesEncodedIntoTheQueryOfBothPages) {
+    struct Row {
+        const char *id, *app, *web, *wantApp, *wantWeb;
+    };
+    const Row rows[] = {
+        {"com.zirra.words", "store://details", "https://store.example/", "store://details?id=com.zirra.words",
+         "https://store.example/store/apps/details?id=com.zirra.words"},
+        // Nothing in the id can add a parameter, leave the query or reach another page.
+        {"a&b=c #/../x?", "store://details?from=game", "https://store.example",
+         "store://details?from=game&id=a%26b%3Dc%20%23%2F..%2Fx%3F",
+         "https://store.example/store/apps/details?id=a%26b%3Dc%20%23%2F..%2Fx%3F"},
+        {"", "store://details", "https://store.example", "", ""},
+        {"com.zirra.words", "", "", "", ""},
+    };
+    for (const Row& r : rows) {
+        const StoreLinks links = StoreLinksFor(r.id, r.app, r.web);
+        EXPECT_EQ(links.app, r.wantApp) << r.id;
+        EXPECT_EQ(links.web, r.wantWeb) << r.id;
+    }
+}
+
 }  // namespace
 }  // namespace zirra::idle
