@@ -22,6 +22,8 @@
 namespace zirra {
 namespace {
 
+constexpr int kJourneyLevels = 250;  // as many as the journey's content holds
+
 struct HomePanels {
     ManualClock clock{WallTime{}};
     Random random{1};
@@ -47,8 +49,8 @@ struct HomePanels {
             root.Add<Canvas>();
             pager = &BuildHomePager(root, 5);
             BuildChallengeCardGrid(PagerPage(*pager, 0), {});
-            BuildLevelGrid(PagerPage(*pager, 1), {});
-            journey = &BuildJourneyDrawer(PagerPage(*pager, 2), {});
+            BuildLevelGrid(PagerPage(*pager, 1), {}, kJourneyLevels);
+            journey = &BuildJourneyDrawer(PagerPage(*pager, 2), {}, kJourneyLevels);
             BuildCollectionDrawer(PagerPage(*pager, 3), 2025, 2027, {}, {});
             BuildLeaderboardDrawer(PagerPage(*pager, 4));
         });
@@ -79,7 +81,7 @@ void BM_HomeSwipeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeSwipeFrame)->Unit(benchmark::kMicrosecond);
 
-// The journey map runs up and down its fifty levels, as a drag scrolls it.
+// The journey map runs up and down all its levels, as a drag scrolls it.
 void BM_JourneyMapScrollFrame(benchmark::State& state) {
     HomePanels home;
     home.pager->SelectPage(2, false);
