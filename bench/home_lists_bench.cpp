@@ -15,6 +15,7 @@
 #include "engine/ui/display.h"
 #include "engine/world.h"
 #include "home/lists/drawer_command_panel.h"
+#include "home/lists/level_grid.h"
 #include "home/lists/swipe_snap_pager.h"
 #include "platform/fonts.h"
 #include "scenes/main/home_lists.h"
@@ -37,6 +38,7 @@ struct HomePanels {
     DrawList list;
     home::SwipeSnapPager* pager = nullptr;
     home::DrawerCommandPanel* journey = nullptr;
+    home::GridViewComplexDemoScript_Home* levels = nullptr;
     double t = 0;
 
     HomePanels() {
@@ -49,7 +51,7 @@ struct HomePanels {
             root.Add<Canvas>();
             pager = &BuildHomePager(root, 5);
             BuildChallengeCardGrid(PagerPage(*pager, 0), {});
-            BuildLevelGrid(PagerPage(*pager, 1), {}, kJourneyLevels);
+            levels = &BuildLevelGrid(PagerPage(*pager, 1), {}, kJourneyLevels);
             journey = &BuildJourneyDrawer(PagerPage(*pager, 2), {}, kJourneyLevels);
             BuildCollectionDrawer(PagerPage(*pager, 3), 2025, 2027, {}, {});
             BuildLeaderboardDrawer(PagerPage(*pager, 4));
@@ -99,6 +101,25 @@ void BM_JourneyMapScrollFrame(benchmark::State& state) {
     state.counters["draw_calls"] = double(home.list.batches.size());
 }
 BENCHMARK(BM_JourneyMapScrollFrame)->Unit(benchmark::kMicrosecond);
+
+// The journey panel's grid of levels runs from top to bottom, as a drag scrolls it.
+void BM_LevelGridScrollFrame(benchmark::State& state) {
+    HomePanels home;
+    home.pager->SelectPage(1, false);
+    home.Frame();
+    Node& list = home.levels->node();
+    Node& content = home.Content(*home.levels);
+    const float room = content.size().y - list.size().y;
+    for (auto _ : state) {
+        home.t += 1 / 60.0;
+        content.SetAnchoredPosition({0, float(room * (0.5 + 0.5 * std::sin(home.t)))});
+        home.Frame();
+        benchmark::DoNotOptimize(home.list.vertices.data());
+    }
+    state.counters["nodes"] = double(home.world.nodesAlive());
+    state.counters["draw_calls"] = double(home.list.batches.size());
+}
+BENCHMARK(BM_LevelGridScrollFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zirra
