@@ -12,8 +12,6 @@ namespace zirra {
 
 namespace {
 
-constexpr int kJourneyLevels = 50;
-
 // The local time now, as a time point whose fields read as the local calendar.
 std::chrono::sys_seconds LocalNow(const Clock& clock) {
     return std::chrono::floor<std::chrono::seconds>(clock.Now()) + clock.UtcOffset();
@@ -122,8 +120,9 @@ void GameManager::Check_Journey_Levels() {
     Preferences* store = preferences();
     if (!store) return;
     if (!store->HasKey("LevelMap_levelForYou")) store->SetInt("LevelMap_levelForYou", 0);
-    levelForYou_LevelMapMax = kJourneyLevels;
-    store->SetInt("LevelMap_levelMax", kJourneyLevels);
+    // Until the content is known the stored length stays as the last run found it.
+    levelForYou_LevelMapMax = journeyLevels;
+    if (journeyLevels > 0) store->SetInt("LevelMap_levelMax", journeyLevels);
     store->Save();
 }
 

@@ -86,6 +86,9 @@ public:
     int skin_theme = 0;
     int installationDate_Year = 0, installationDate_Month = 0, installationDate_Day = 0;
     int levelForYou_LevelMapMax = 0;
+    // The journey's pre-made levels as the content holds them; told by the scene that loads the word search's
+    // content, 0 until then.
+    int journeyLevels = 0;
     bool switch_Unlock_DailyChallenge = false;
     int indexReward_Granted = 0;
     int levelReward_Granted = 0;

@@ -185,6 +185,12 @@ bool WordSearchGameManager::UnlockCategory(const CategoryInfo& category) {
     return true;
 }
 
+int WordSearchGameManager::JourneyLevelCount() const {
+    for (const CategoryInfo& category : categoryInfos)
+        if (category.saveId == kJourneySaveId) return int(category.levelFiles.size());
+    return 0;
+}
+
 bool WordSearchGameManager::AllLevelsComplete(const CategoryInfo& category) const {
     auto found = LastCompletedLevels.find(category.saveId);
     return found != LastCompletedLevels.end() && found->second >= int(category.levelFiles.size()) - 1;

@@ -108,6 +108,8 @@ public:
     bool IsCategoryLocked_SaveID(const std::string& saveId);
     bool UnlockCategory(const CategoryInfo& category);
     bool AllLevelsComplete(const CategoryInfo& category) const;
+    // The journey's pre-made levels: as many as its content holds, 0 without it.
+    int JourneyLevelCount() const;
     bool IsLevelCompleted(const CategoryInfo& category, int levelIndex) const;
     bool IsLevelLocked(const CategoryInfo& category, int levelIndex) const;
     std::optional<Board> LoadLevelFile(const TextAsset& levelFile) const;

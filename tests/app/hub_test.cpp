@@ -14,12 +14,14 @@ struct Hub : AppFixture {
 
 TEST_F(Hub, StartUpWritesTheInstallationDateOnceAndTheJourneyLevels) {
     preferences.SetInt("LevelMap_levelForYou", 12);
+    hub.journeyLevels = 250;  // as the main scene counts them in the content
     StartUp();
     EXPECT_EQ(preferences.GetString("InstallationDate"), "03/17/2027 10:00:00");
     EXPECT_EQ(preferences.GetInt("InstallationDate_Day"), 17);
     EXPECT_EQ(hub.installationDate_Year, 0);  // read back from the next run on
     EXPECT_EQ(preferences.GetInt("LevelMap_levelForYou"), 12);
-    EXPECT_EQ(preferences.GetInt("LevelMap_levelMax"), 50);
+    EXPECT_EQ(preferences.GetInt("LevelMap_levelMax"), 250);
+    EXPECT_EQ(hub.levelForYou_LevelMapMax, 250);
     EXPECT_EQ(hub.date_DailyChallenge, std::chrono::year_month_day(std::chrono::year(2027) / 3 / 17));
     EXPECT_EQ(hub.ads_rewards_ratio, 2);
     EXPECT_TRUE(hub.dateReceived);

@@ -92,6 +92,32 @@ TEST(CalendarPlay, TheDailyViewShowsTheMonthAndItsChests) {
     EXPECT_TRUE(player.Problems().empty());
 }
 
+// A clock before the calendar's usual first year still opens on today's month, and the months before it in
+// that year can be reached.
+TEST(CalendarPlay, AClockBeforeTheUsualYearsStillShowsToday) {
+    drive::DriveOptions options;
+    options.scene = "daily";
+    options.now = "2020-06-10T10:00:00";
+    options.moreScenes = [](World& world) {
+        world.RegisterScene("daily", [](Scene& scene) {
+            Node& root = scene.AddRoot("daily");
+            root.Add<Canvas>();
+            Node& area = root.AddChild("view");
+            area.Stretch({40, 300}, {40, 200});
+            BuildCalendarView(area);
+        });
+    };
+    Player player(options);
+    player.Wait(0.5);
+    const std::string title = "daily/view/daily_calendar/month/card/calendar/title/";
+    EXPECT_EQ(Text(player, title + "month"), "June, 2020");
+    const Node* ring = player.world->Find(kDays + "day_2_1/today");  // Wednesday the 10th
+    EXPECT_TRUE(ring && ring->activeInHierarchy());
+    player.Tap(title + "prev");
+    EXPECT_EQ(Text(player, title + "month"), "May, 2020");
+    EXPECT_TRUE(player.Problems().empty());
+}
+
 TEST(CalendarPlay, TheSamplesAnswerTapsAndDrags) {
     drive::DriveOptions options;
     options.scene = "calendar_samples";

@@ -495,14 +495,14 @@ TEST(HomePlay, TheHomePetOpensAShopThatSaysPetsEarnNoExperienceHere) {
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
-// A player who has won all fifty journey levels and opened every gift box but the last: the last box, after level
-// 50, pays once, and stays opened after a restart.
+// A player who has won every journey level and opened every gift box but the last: the last box, after level 250,
+// pays once, and stays opened after a restart.
 TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     Player player;
     Preferences& store = Store(player);
-    store.SetInt("LevelMap_levelForYou", 50);
-    store.SetInt("ReachedLevel", 50);
-    for (int level = 5; level < 50; level += 5)
+    store.SetInt("LevelMap_levelForYou", 250);
+    store.SetInt("ReachedLevel", 250);
+    for (int level = 5; level < 250; level += 5)
         store.SetInt(fmt::format("JourneyLevel_{:05}_Reward_{}", level, (level / 5) % 2 == 1 ? 1 : 2), 1);
     store.Save();
     Start(player);
@@ -510,15 +510,15 @@ TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     player.Tap(std::string(kNav) + "2");
     player.Wait(0.6);
     const std::string last = Page(2, "gifts/gift 5/button");
-    EXPECT_EQ(TextOf(player, Page(2, "gifts/gift 1/button/face/label")), "✅ 30");
-    ASSERT_EQ(TextOf(player, last + "/face/label"), "💝 50");
-    // Every level is won: the map's level 50 shows won, neither locked nor the current level. The map's rows
-    // share their names, so the marks of level 50 are found by where they lie.
+    EXPECT_EQ(TextOf(player, Page(2, "gifts/gift 1/button/face/label")), "✅ 230");
+    ASSERT_EQ(TextOf(player, last + "/face/label"), "💝 250");
+    // Every level is won: the map's level 250 shows won, neither locked nor the current level. The map's rows
+    // share their names, so the marks of level 250 are found by where they lie.
     player.Wait(1.5);
     const nlohmann::json map = player.View();
     std::optional<nlohmann::json> fifty;
     for (const auto& node : map["nodes"])
-        if (node["path"].get<std::string>().ends_with("/level/button/face/glyph") && node.value("text", "") == "50")
+        if (node["path"].get<std::string>().ends_with("/level/button/face/glyph") && node.value("text", "") == "250")
             fifty = node["rect"];
     ASSERT_TRUE(fifty);
     auto marked = [&](const std::string& mark) {
@@ -542,8 +542,8 @@ TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     player.Tap("main/popups/reward popup/card/body/claim/button");
     player.Wait(3);
     EXPECT_EQ(Coins(), coins + 50);
-    EXPECT_EQ(store.GetInt("JourneyLevel_00050_Reward_2"), 1);
-    EXPECT_EQ(TextOf(player, last + "/face/label"), "✅ 50");
+    EXPECT_EQ(store.GetInt("JourneyLevel_00250_Reward_2"), 1);
+    EXPECT_EQ(TextOf(player, last + "/face/label"), "✅ 250");
     // A second press opens nothing.
     auto node = player.Find(last);
     ASSERT_TRUE(node);
@@ -562,8 +562,61 @@ TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     again.Wait(1);
     again.Tap(std::string(kNav) + "2");
     again.Wait(0.6);
-    EXPECT_EQ(TextOf(again, last + "/face/label"), "✅ 50");
+    EXPECT_EQ(TextOf(again, last + "/face/label"), "✅ 250");
     EXPECT_EQ(Coins(), coins + 50);
+}
+
+// One level short of the journey's end: the play button offers level 250, a large board that plays like the
+// first ones, and winning it raises the player level to what the last pet needs, which the shop then lets the
+// player choose.
+TEST(HomePlay, TheJourneysLastLevelPlaysAndOpensTheLastPet) {
+    Player player;
+    Preferences& store = Store(player);
+    store.SetInt("LevelMap_levelForYou", 249);
+    store.SetInt("ReachedLevel", 249);
+    store.Save();
+    Start(player);
+    player.Wait(1);
+    player.Tap(std::string(kNav) + "2");
+    player.Wait(0.6);
+    ASSERT_EQ(TextOf(player, Page(2, "play/button/face/label")), "Play level 250");
+    player.Tap(Page(2, "play/button"));
+    player.Wait(0.6);
+    AwaitBoard(player);
+    EXPECT_EQ(ReadBoard(player).rows.size(), 10u);
+    WinBoard(player);
+    GoHome(player);
+    EXPECT_EQ(store.GetInt("LevelMap_levelForYou"), 250);
+    EXPECT_EQ(store.GetInt("ReachedLevel"), 250);
+    EXPECT_EQ(TextOf(player, Page(2, "play/button/face/label")), "All levels cleared!");
+
+    player.Tap(std::string(kNav) + "0");
+    player.Wait(0.6);
+    player.Tap(Page(0, "pet/pet/companion/button"));
+    player.Wait(0.8);
+    // The last pet is at the shelf's far end.
+    const std::string shelf = "main/popups/pet shop/card/body/shelf/pets";
+    auto area = player.Find(shelf);
+    ASSERT_TRUE(area);
+    const int y = (*area)["rect"][1].get<int>() + (*area)["rect"][3].get<int>() / 2;
+    for (int i = 0; i < 8; ++i) {
+        player.Do(fmt::format("drag 480 {0} 300 {0} 60 {0}", y));
+        player.Wait(0.4);
+    }
+    player.Wait(1);
+    std::string card;
+    const nlohmann::json shop = player.View();
+    for (const auto& node : shop["nodes"]) {
+        const std::string path = node["path"];
+        if (path.ends_with("/card/name/text") && node.value("text", "") == "Inky the octopus")
+            card = path.substr(0, path.size() - std::string("name/text").size());
+    }
+    ASSERT_FALSE(card.empty());
+    EXPECT_FALSE(player.Shows(card + "lock/veil"));
+    player.Tap(card + "choose/button");
+    player.Wait(0.5);
+    EXPECT_EQ(store.GetInt("index_pet"), 13);
+    EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 // Whether a node under `under` shows the text `text`.

@@ -70,7 +70,7 @@ TEST(LevelCheck, EveryShippedLevelPasses) {
             ASSERT_TRUE(board) << category.saveId << " level " << i + 1 << ": " << error;
             EXPECT_EQ(CheckLevel(*board, blocked), "") << category.saveId << " level " << i + 1;
         }
-    EXPECT_EQ(levels, 18 * 20 + 50);
+    EXPECT_EQ(levels, 18 * 20 + 250);
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ TEST(ShippedCategories, LoadWithTheirWordsAndLevels) {
     for (const CategoryInfo& c : categories) {
         EXPECT_FALSE(c.wordFile.text.empty()) << c.saveId;
         if (c.saveId == "zirra_Journey_001") {
-            EXPECT_EQ(c.levelFiles.size(), 50u);
+            // Long enough for the player level that the last pet needs.
+            EXPECT_EQ(c.levelFiles.size(), 250u);
         }
         if (c.levelFiles.size() == 20) ++themed;
     }

@@ -5,8 +5,9 @@
 //     zirra-wordsearch-levels CONTENT_DIR --mend     makes anew only the files that are missing or fail the check
 //     zirra-wordsearch-levels CONTENT_DIR --check    checks the files that are there, and changes nothing
 //
-// Each themed category gets 20 levels that grow from 6 x 6 to 10 x 10; the journey gets 50 that grow from 5 x 5
-// to 10 x 10, square and oblong. Every word of a level lies in its grid exactly once and the filler spells no
+// Each themed category gets 20 levels that grow from 6 x 6 to 10 x 10; the journey gets 250: the first 50 grow
+// from 5 x 5 to 10 x 10, square and oblong, and the rest stay among the bigger boards, changing from level to
+// level. Every word of a level lies in its grid exactly once and the filler spells no
 // word of wordsearch/blocked.txt in any of the eight directions. Mending keeps the sound levels as players know
 // them when the blocked list grows.
 
@@ -51,11 +52,32 @@ Shape ThemedShape(int level) {
     return {size, size, 4 + level * 8 / 19, std::min(size, 5 + level / 4)};
 }
 
+constexpr int kJourneyLevels = 250;
+constexpr int kJourneyClimb = 50;  // the levels that grow to the largest board
+
+// Past the climb the boards take turns among these, so that no two neighbours feel alike; each tenth is the
+// largest with the most words, a small peak to look forward to.
+constexpr Shape kJourneyPlateau[] = {
+    {9, 9, 10, 9}, {10, 8, 10, 8},  {10, 10, 11, 10}, {8, 8, 9, 8},   {10, 9, 11, 9},
+    {9, 8, 10, 8}, {10, 10, 12, 9}, {9, 9, 11, 8},    {10, 8, 11, 8}, {10, 10, 13, 10},
+};
+
 Shape JourneyShape(int level) {
-    const double t = level / 49.0;
+    if (level >= kJourneyClimb) return kJourneyPlateau[(level - kJourneyClimb) % std::size(kJourneyPlateau)];
+    const double t = level / double(kJourneyClimb - 1);
     const int rows = 5 + int(std::lround(5 * t));
-    const int cols = level % 3 == 1 && rows > 5 && level < 49 ? rows - 1 : rows;  // the last is square
+    const int cols = level % 3 == 1 && rows > 5 && level < kJourneyClimb - 1 ? rows - 1 : rows;  // the last is square
     return {rows, cols, 3 + int(std::lround(9 * t)), std::min(rows, cols)};
+}
+
+// The journey's word file grows at its end. The levels of the climb were made when it held its first 237 words
+// and draw from those alone, so that making the levels again gives them as players know them; later levels draw
+// from the whole file.
+constexpr size_t kClimbWords = 237;
+
+std::vector<std::string> JourneyPool(const std::vector<std::string>& pool, int level) {
+    if (level >= kJourneyClimb || pool.size() <= kClimbWords) return pool;
+    return {pool.begin(), pool.begin() + kClimbWords};
 }
 
 bool Inside(const std::string& a, const std::string& b) {
@@ -137,7 +159,7 @@ int main(int argc, char** argv) {
         int count = 0;
         Shape (*shape)(int) = nullptr;
         if (panel == "groups" || panel == "songs" || panel == "lyrics") count = 20, shape = ThemedShape;
-        if (panel == "journey") count = 50, shape = JourneyShape;
+        if (panel == "journey") count = kJourneyLevels, shape = JourneyShape;
         if (!shape) continue;
         const auto pool = Lines(root / "words" / category.value("wordFile", ""));
         for (int level = 0; level < count; ++level) {
@@ -156,7 +178,8 @@ int main(int argc, char** argv) {
                     continue;
                 }
             }
-            if (MakeLevel(saveId, level, shape(level), pool, blocked, file))
+            const auto& words = panel == "journey" ? JourneyPool(pool, level) : pool;
+            if (MakeLevel(saveId, level, shape(level), words, blocked, file))
                 ++made;
             else
                 ++faults;

@@ -194,7 +194,7 @@ MonthCalendar BuildMonthCalendar(Node& parent, const std::string& name, Node* se
     grid.Stretch({0, 0}, {0, 196});
     auto& content = grid.Add<DatePickerContent>();
     content.firstDayOfWeek = 1;
-    content.startYear = 2022;
+    content.startYear = std::min(2022, YearOf(TodayOf(parent.world())));
     content.endYear = std::max(2030, YearOf(TodayOf(parent.world())));
     content.cellTemplate = DayCell;
     content.ButtonPrevMonth = prev;

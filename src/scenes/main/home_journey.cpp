@@ -19,19 +19,20 @@
 #include "scenes/kit/localized.h"
 #include "scenes/main/home_lists.h"
 #include "scenes/main/home_scene.h"
+#include "wordsearch/word_search_game_manager.h"
 
 namespace zirra::homescene {
 
 namespace {
 
-constexpr int kJourneyLevels = 50;  // the journey's pre-made levels
 constexpr int kGiftEvery = 5;
 constexpr int kGiftsShown = 5;
 
-int LevelMax() {
+// The levels the map offers: the journey's own, or fewer when the hub says so.
+int LevelMax(int journeyLevels) {
     const GameManager* hub = GameManager::Instance();
-    return hub && hub->levelForYou_LevelMapMax > 0 ? std::min(hub->levelForYou_LevelMapMax, kJourneyLevels)
-                                                   : kJourneyLevels;
+    return hub && hub->levelForYou_LevelMapMax > 0 ? std::min(hub->levelForYou_LevelMapMax, journeyLevels)
+                                                   : journeyLevels;
 }
 
 // Journey levels won, which is also the index of the next level to play.
@@ -96,6 +97,7 @@ struct JourneyFirstShow final : Component {
 void BuildJourneyPanel(HomeScene& scene, Node& panel) {
     home::HomeManager* home = scene.home;
     Ref<home::HomeManager> homeRef = *home;
+    const int journeyLevels = scene.main->wordSearch ? scene.main->wordSearch->JourneyLevelCount() : 0;
     Ref<Node> chestButton;
     Ref<Text> countText;
     ChestCard(
@@ -119,12 +121,12 @@ void BuildJourneyPanel(HomeScene& scene, Node& panel) {
         home->GiftBox.push_back(spot);
         Ref<Button> buttonRef = *button.button;
         Ref<Text> labelRef = *button.label;
-        auto firstShown = [world] {
+        auto firstShown = [world, journeyLevels] {
             Preferences* store = world->services().Get<Preferences>();
             const int reached = Reached(*world);
             int level = kGiftEvery;
             // Opened boxes drop off the row, so the row always starts with what is to come.
-            while (store && level + kGiftEvery * (kGiftsShown - 1) < kJourneyLevels &&
+            while (store && level + kGiftEvery * (kGiftsShown - 1) < journeyLevels &&
                    store->GetInt(GiftKey(level, GiftBox(level)), 0) == 1 && reached >= level)
                 level += kGiftEvery;
             return level;
@@ -158,9 +160,9 @@ void BuildJourneyPanel(HomeScene& scene, Node& panel) {
         [homeRef](int number) {
             if (homeRef) homeRef->OnLevelListItemClicked_Journey_Level(number - 1);
         },
-        kJourneyLevels);
+        journeyLevels);
     // Once every level is won there is no current level: the one past the last leaves them all won.
-    grid.currentLevel = [world] { return std::min(Reached(*world), LevelMax()) + 1; };
+    grid.currentLevel = [world, journeyLevels] { return std::min(Reached(*world), LevelMax(journeyLevels)) + 1; };
     Ref<home::GridViewComplexDemoScript_Home> gridRef = grid;
     home->lists.levelMapToCurrent = [gridRef] {
         if (gridRef) gridRef->Set_ScrollToLevelCurrent();
@@ -192,8 +194,9 @@ void BuildJourneyPanel(HomeScene& scene, Node& panel) {
 
     // The play button of the next level.
     Node& foot = Area(panel, "play", {0, 0}, {1, 0}, {140, 30}, {-140, 30 + kit::sizes::Button});
-    auto play = kit::ChunkyButton(foot, "button", "", kit::Tone::Green, [homeRef, world] {
-        if (homeRef) homeRef->OnLevelListItemClicked_Journey_Level(std::min(Reached(*world), LevelMax() - 1));
+    auto play = kit::ChunkyButton(foot, "button", "", kit::Tone::Green, [homeRef, world, journeyLevels] {
+        if (homeRef)
+            homeRef->OnLevelListItemClicked_Journey_Level(std::min(Reached(*world), LevelMax(journeyLevels) - 1));
     });
     play.node->Stretch();
     home->Button_Play_Journey_Home = foot;
@@ -202,9 +205,9 @@ void BuildJourneyPanel(HomeScene& scene, Node& panel) {
     });
     Ref<kit::Localized> captionRef = caption;
     Ref<Button> playButton = *play.button;
-    auto refreshPlay = [world, captionRef, playButton] {
+    auto refreshPlay = [world, captionRef, playButton, journeyLevels] {
         if (!captionRef || !playButton) return;
-        const bool cleared = Reached(*world) + 1 > LevelMax();
+        const bool cleared = Reached(*world) + 1 > LevelMax(journeyLevels);
         captionRef->SetText(cleared ? "Home_Journey_Cleared_ID" : "Home_Journey_Play_ID");
         playButton->SetInteractable(!cleared);
     };

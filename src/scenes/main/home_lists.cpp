@@ -532,6 +532,7 @@ void Band(Node& cell, Text*& title, Text*& value) {
 
 DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> playLevel, int levelCount) {
     Node& host = parent;
+    if (levelCount <= 0) levelCount = ReadStanding(host.world().services().Get<Preferences>()).levelMax;
     auto current = [&world = host.world(), levelCount] {
         const auto* store = world.services().Get<Preferences>();
         // One past the last level: all are won and none is current.

@@ -46,8 +46,9 @@ home::ListViewLeftToRightDemoScript_PetShop& BuildPetShopPopup(MainScene& main, 
 home::Character_Pet_Main_UI& BuildHomePetDisplay(Node& parent, std::function<void()> openShop);
 home::Character_Pet_Game_UI& BuildGamePetDisplay(Node& parent);
 
-// The journey from its last level at the top down to level 1, as its scroll requests count the entries.
-home::DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> playLevel, int levelCount = 50);
+// The journey from its last level at the top down to level 1, as its scroll requests count the entries; without
+// a `levelCount` it has the journey's length that the hub stored ("LevelMap_levelMax").
+home::DrawerCommandPanel& BuildJourneyDrawer(Node& parent, std::function<void(int)> playLevel, int levelCount = 0);
 // A year's row and then its twelve months, `firstYear` first; `summary` tells what the player collected in a year
 // (month 0) or a month, and a tap on a month calls `openMonth`.
 inline constexpr int kCollectionRowsPerYear = 13;

@@ -49,6 +49,10 @@ void BuildMain(Scene& scene) {
     main.wordSearch = &node.Add<wordsearch::WordSearchGameManager>();
     if (const ContentFolder* content = scene.world().services().Get<ContentFolder>(); content && !content->path.empty())
         main.wordSearch->categoryInfos = wordsearch::LoadCategories(content->path / "wordsearch");
+    if (GameManager* hub = GameManager::Instance()) {
+        hub->journeyLevels = main.wordSearch->JourneyLevelCount();
+        hub->Check_Journey_Levels();
+    }
     main.frame.seams->gameMode = [] {
         GameManager* hub = GameManager::Instance();
         return hub ? hub->game_mode : 0;
