@@ -172,7 +172,7 @@ void BuildJourneyPanel(HomeScene& scene, Node& panel) {
     };
     // The journey drawer's requests move the same grid: on the map's first showing, and on the journey tab.
     auto& drawer = mapInside.Add<home::DrawerCommandPanel>();
-    if (grid.mLoopGridView) drawer.lists.push_back(ClimbingEntries(*grid.mLoopGridView, kJourneyLevels));
+    if (grid.mLoopGridView) drawer.lists.push_back(ClimbingEntries(*grid.mLoopGridView, journeyLevels));
     Ref<home::DrawerCommandPanel> drawerRef = drawer;
     home->lists.journeyInitialShow = [drawerRef] {
         if (drawerRef) drawerRef->RequestScrollToSpecified_Level_Map_InitialShow();
