@@ -92,19 +92,31 @@ case "$case_name" in
         [ ! -e "$work/data" ] || fail "the data folder was made"
         ;;
     installed)
-        # An installed copy, started from another folder, finds its content and plays until it is stopped.
+        # An installed copy, started from another folder in a window, finds its content: a player taps through the
+        # consent question and START into the home screen, whose progress is saved when the window closes.
         cmake --install "$3" --prefix "$work/prefix" >"$work/out" 2>&1 || fail "cmake --install failed"
-        (cd / && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none "$work/prefix/bin/zirra" --data "$work/data" \
-            >"$work/out" 2>&1) &
+        start_display
+        (cd / && exec env SDL_AUDIODRIVER=none "$work/prefix/bin/zirra" --data "$work/data" >"$work/out" 2>&1) &
         pid=$!
+        window=$(timeout 20 xdotool search --sync --name "^Zirra Words$" | head -n1)
+        [ -n "$window" ] || fail "no window appeared"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        # The consent card's accept button, then START, where a 540 x 960 window has them.
+        tap() { xdotool mousemove --window "$window" $((WIDTH * $1 / 540)) $((HEIGHT * $2 / 960)) click 1; }
+        sleep 1
+        tap 270 575 || fail "cannot click in the window"
+        sleep 4  # START shows once the home screen has loaded behind the loading screen, slower under the sanitizers
+        tap 270 840
         sleep 3
         kill -0 "$pid" 2>/dev/null || fail "the installed game ended by itself"
-        kill -INT "$pid"
+        python3 "$here/close_window.py" "$window" || fail "cannot ask the window to close"
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the game did not end when asked"; }
         wait "$pid"
         rc=$?
         [ "$rc" -eq 0 ] || fail "exit code $rc"
         [ ! -s "$work/out" ] || fail "the game printed something"
-        [ -s "$work/data/analytics.jsonl" ] || fail "the game did not start its services"
+        [ -s "$work/data/files/SaveFiles/wordsearch.json" ] || fail "the installed game did not reach the home screen"
         ;;
     version_and_help)
         run "$zirra" --version
