@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "framework/ui/toggle_slider.h"
 
 namespace zirra::kit {
 namespace {
@@ -355,6 +356,25 @@ TabsParts* NavBar(Node& parent, std::string name, const std::vector<NavItem>& it
     parts.onSelect = std::move(onSelect);
     parts.Select(0, false);
     return &parts;
+}
+
+ToggleSlider& Switch(Node& track) {
+    Panel(track, "track", colors::Track, 50);
+    Node& knob = track.AddChild("knob");
+    knob.SetSize({100, 100});
+    Image& face = Panel(knob, "face", colors::White, 50);
+    face.node().Stretch({6, 6}, {6, 6});
+    knob.Add<ToggleSliderHandle>();
+    Node& slide = track.AddChild("slide");
+    slide.SetSize({120, 100});
+    auto& toggle = track.Add<ToggleSlider>();
+    toggle.handle = knob;
+    toggle.handleSlideArea = slide;
+    toggle.handleColorGraphic = face;
+    toggle.handleOnColor = colors::Green;
+    toggle.handleOffColor = colors::Grey;
+    toggle.handleAnimSpeed = 0.2f;
+    return toggle;
 }
 
 }  // namespace zirra::kit

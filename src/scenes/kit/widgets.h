@@ -17,6 +17,7 @@ namespace zirra {
 class Button;
 class Image;
 class Text;
+class ToggleSlider;
 }  // namespace zirra
 
 namespace zirra::kit {
@@ -92,5 +93,9 @@ struct NavItem {
 };
 // The bottom navigation: a dark bar of icons with titles; the selected one stands raised in violet.
 TabsParts* NavBar(Node& parent, std::string name, const std::vector<NavItem>& items, std::function<void(int)> onSelect);
+
+// A settings switch filling `track` (220 x 100 units is its look): a grey or green track and a white knob that
+// slides along it.
+ToggleSlider& Switch(Node& track);
 
 }  // namespace zirra::kit
