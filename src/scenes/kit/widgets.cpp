@@ -5,7 +5,9 @@
 #include "engine/draw/art_library.h"
 #include "engine/draw/stock_art.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -356,6 +358,20 @@ TabsParts* NavBar(Node& parent, std::string name, const std::vector<NavItem>& it
     parts.onSelect = std::move(onSelect);
     parts.Select(0, false);
     return &parts;
+}
+
+ScrollView& ScrollArea(Node& view) {
+    view.Add<RectMask>();
+    view.Add<Image>().SetColor(colors::White.WithAlpha(0));  // catches drags between the rows
+    auto& scroll = view.Add<ScrollView>();
+    scroll.horizontal = false;
+    scroll.movement = ScrollView::Movement::Clamped;
+    Node& content = view.AddChild("content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    scroll.content = &content;
+    return scroll;
 }
 
 ToggleSlider& Switch(Node& track) {

@@ -58,17 +58,8 @@ T& ListScreen(PackScene& pack, const std::string& id, const std::string& titleKe
 
     Node& view = node.AddChild("list");
     view.Stretch({40, 80}, {40, kBarHeight + 210});
-    view.Add<RectMask>();
-    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between rows
-    auto& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    scroll.movement = ScrollView::Movement::Clamped;
-    content = &view.AddChild("content");
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
+    content = kit::ScrollArea(view).content.get();
     content->Add<ContentSizeFitter>().SetFit(Axis::Vertical, ContentSizeFitter::Fit::PreferredSize);
-    scroll.content = content;
     screen.listContainer = *content;
     return screen;
 }
