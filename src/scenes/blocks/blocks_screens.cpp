@@ -61,22 +61,7 @@ void TopBar(BlocksScene& blocks) {
     coins.node->SetAnchors({1, 0.5f}, {1, 0.5f});
     coins.node->SetPivot({1, 0.5f});
     coins.node->SetAnchoredPosition({-40, 0});
-    for (CurrencyInfo& info : blocks.frame.currency->currencyInfos)
-        if (info.id == "coins") info.settings.currencyText = Label::Of(*coins.value);
-
-    // Coins fly to the pill.
-    Node& flying = blocks.frame.canvas->AddChild("flying coins");
-    flying.Stretch();
-    flying.SetSiblingIndex(blocks.frame.popups->SiblingIndex() + 1);
-    auto& flight = blocks.frame.managers->Add<CoinAnimationManager>();
-    flight.coinsText = Label::Of(*coins.value);
-    flight.animationContainer = flying;
-    flight.animateToMarker = coins.node->Find("icon");
-    flight.coinTemplate = [](Node& coin) {
-        coin.SetSize({90, 90});
-        kit::Glyph(coin, "glyph", "🪙", 80);
-    };
-    flight.amountPerCoin = 10;
+    blocks.frame.ShowCoinsIn(*coins.node, *coins.value).amountPerCoin = 10;
 
     Ref<Text> titleRef = title;
     Ref<WordBlocksGameManager> game = *blocks.game;
