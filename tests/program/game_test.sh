@@ -29,6 +29,16 @@ expect_refusal() {
     [ ! -e "$work/data/preferences.json" ] || fail "a save was written"
 }
 
+# The game at $pid, asked to end, ends within ten seconds with exit code 0 and prints nothing.
+expect_clean_end() {
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the game did not end when asked"; }
+    wait "$pid"
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    [ ! -s "$work/out" ] || fail "the game printed something"
+}
+
 start_display() {
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -53,12 +63,7 @@ case "$case_name" in
         else
             kill -INT "$pid"
         fi
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the game did not end when asked"; }
-        wait "$pid"
-        rc=$?
-        [ "$rc" -eq 0 ] || fail "exit code $rc"
-        [ ! -s "$work/out" ] || fail "the game printed something"
+        expect_clean_end
         ;;
     unknown_option)
         run "$zirra" --data "$work/data" --frobnicate
@@ -110,12 +115,7 @@ case "$case_name" in
         sleep 3
         kill -0 "$pid" 2>/dev/null || fail "the installed game ended by itself"
         python3 "$here/close_window.py" "$window" || fail "cannot ask the window to close"
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the game did not end when asked"; }
-        wait "$pid"
-        rc=$?
-        [ "$rc" -eq 0 ] || fail "exit code $rc"
-        [ ! -s "$work/out" ] || fail "the game printed something"
+        expect_clean_end
         [ -s "$work/data/files/SaveFiles/wordsearch.json" ] || fail "the installed game did not reach the home screen"
         ;;
     version_and_help)
