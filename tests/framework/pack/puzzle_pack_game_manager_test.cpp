@@ -7,6 +7,7 @@
 #include "framework/currency/currency_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/popup_manager.h"
+#include "framework/ui/screen_fixture.h"
 #include "framework/ui/screen_manager.h"
 
 namespace zirra {
@@ -39,12 +40,7 @@ struct PackHub : FrameworkFixture {
         popup->animDuration = 0;
         root.Add<PopupManager>().popupInfos = {{"level_complete", popup}};
         screens = &root.Add<ScreenManager>();
-        for (const char* id : {"main", "game"}) {
-            Node& n = root.AddChild(id);
-            auto& screen = n.Add<Screen>();
-            screen.id = id;
-            screens->screens.push_back(&screen);
-        }
+        AddScreens(*screens, root, {"main", "game"});
         hub = &root.Add<PuzzlePackGameManager>();
         hub->firstLevelXpNeeded = 100;
         hub->additionalXpPerLevel = 50;
