@@ -98,7 +98,7 @@ case "$case_name" in
         ;;
     installed)
         # An installed copy, started from another folder in a window, finds its content: a player taps through the
-        # consent question and START into the home screen, whose progress is saved when the window closes.
+        # consent question and START into the home screen, which saves its progress.
         cmake --install "$3" --prefix "$work/prefix" >"$work/out" 2>&1 || fail "cmake --install failed"
         start_display
         (cd / && exec env SDL_AUDIODRIVER=none "$work/prefix/bin/zirra" --data "$work/data" >"$work/out" 2>&1) &
@@ -106,17 +106,26 @@ case "$case_name" in
         window=$(timeout 20 xdotool search --sync --name "^Zirra Words$" | head -n1)
         [ -n "$window" ] || fail "no window appeared"
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        # The consent card's accept button, then START, where a 540 x 960 window has them.
+        # The consent card's accept button, then START, where a 540 x 960 window has them, tapped again every two
+        # seconds until the way into the home screen writes the preferences; a tap that comes early or late lands
+        # where nothing takes it.
         tap() { xdotool mousemove --window "$window" $((WIDTH * $1 / 540)) $((HEIGHT * $2 / 960)) click 1; }
-        sleep 1
-        tap 270 575 || fail "cannot click in the window"
-        sleep 4  # START shows once the home screen has loaded behind the loading screen, slower under the sanitizers
-        tap 270 840
-        sleep 3
+        for try in $(seq 40); do
+            [ -e "$work/data/preferences.json" ] && break
+            if [ $((try % 4)) -eq 1 ]; then
+                tap 270 575 || fail "cannot click in the window"
+                sleep 0.5
+                tap 270 840
+            fi
+            sleep 0.5
+        done
+        [ -e "$work/data/preferences.json" ] || fail "START did not lead into the game"
+        # The home screen saves its progress every five seconds.
+        for _ in $(seq 40); do [ -s "$work/data/files/SaveFiles/wordsearch.json" ] && break; sleep 0.5; done
         kill -0 "$pid" 2>/dev/null || fail "the installed game ended by itself"
         python3 "$here/close_window.py" "$window" || fail "cannot ask the window to close"
         expect_clean_end
-        [ -s "$work/data/files/SaveFiles/wordsearch.json" ] || fail "the installed game did not reach the home screen"
+        [ -s "$work/data/files/SaveFiles/wordsearch.json" ] || fail "the installed game saved no progress"
         ;;
     version_and_help)
         run "$zirra" --version
