@@ -32,7 +32,7 @@ PANEL_CATEGORIES = 6
 
 # Word blocks: the generator's first board is max(words, longest + 2) rows by
 # longest columns; tiles must stay large on a 1080-wide canvas.
-BLOCKS_LEVELS = 100
+BLOCKS_LEVELS = 100  # at the least; every NNN.txt beyond is a level too
 BLOCKS_PACKS = 10
 BLOCKS_MIN_LEN, BLOCKS_MAX_LEN = 3, 8
 BLOCKS_MAX_WORDS = 9
@@ -220,7 +220,9 @@ def check_word_blocks(root, known, report):
     base = root / "wordblocks"
     counts = {}
     previous = (0, 0)
-    for number in range(1, BLOCKS_LEVELS + 1):
+    numbers = [int(p.stem) for p in (base / "levels").glob("[0-9][0-9][0-9].txt")]
+    last_level = max([BLOCKS_LEVELS, *numbers])
+    for number in range(1, last_level + 1):
         path = base / "levels" / f"{number:03}.txt"
         if not path.exists():
             report.error(path, "does not exist")
@@ -267,8 +269,8 @@ def check_word_blocks(root, known, report):
         if first != expected_from or last < first:
             report.error(where, f"covers {first} to {last}, expected to start at {expected_from}")
         expected_from = last + 1
-    if expected_from != BLOCKS_LEVELS + 1:
-        report.error(packs_path, f"packs end at level {expected_from - 1}, not {BLOCKS_LEVELS}")
+    if expected_from != last_level + 1:
+        report.error(packs_path, f"packs end at level {expected_from - 1}, not {last_level}")
     return counts
 
 

@@ -8,9 +8,6 @@ namespace zirra {
 enum class RuntimePlatform { Desktop, DesktopEditor, Android, IPhone };
 
 RuntimePlatform CurrentPlatform();
-inline bool IsPhone() {
-    return CurrentPlatform() == RuntimePlatform::Android || CurrentPlatform() == RuntimePlatform::IPhone;
-}
 // The Android SDK level, 0 anywhere else.
 int AndroidSdkLevel();
 // Whether the system allows posting notifications without asking (always, below Android 13 and off Android).

@@ -3,8 +3,11 @@
 #include "app/app_settings.h"
 #include "app/game_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
+#include "framework/currency/coin_animation_manager.h"
 #include "framework/currency/currency_manager.h"
+#include "framework/label.h"
 #include "framework/save/save_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/popup_manager.h"
@@ -35,6 +38,23 @@ Screen& WordGameScene::AddScreen(const std::string& id, bool swipe) {
 
 void WordGameScene::AddPopup(const std::string& id, Popup& popup) {
     popupManager->popupInfos.push_back({id, popup});
+}
+
+CoinAnimationManager& WordGameScene::ShowCoinsIn(Node& pill, Text& value) {
+    for (CurrencyInfo& info : currency->currencyInfos)
+        if (info.id == "coins") info.settings.currencyText = Label::Of(value);
+    Node& flying = canvas->AddChild("flying coins");
+    flying.Stretch();
+    flying.SetSiblingIndex(popups->SiblingIndex() + 1);
+    auto& flight = managers->Add<CoinAnimationManager>();
+    flight.coinsText = Label::Of(value);
+    flight.animationContainer = flying;
+    flight.animateToMarker = pill.Find("icon");
+    flight.coinTemplate = [](Node& coin) {
+        coin.SetSize({90, 90});
+        kit::Glyph(coin, "glyph", "🪙", 80);
+    };
+    return flight;
 }
 
 WordGameScene BuildWordGameScene(Scene& scene, const std::string& name, const std::string& background) {

@@ -12,6 +12,7 @@
 
 namespace zirra {
 
+class CoinAnimationManager;
 class CurrencyManager;
 class Node;
 class Popup;
@@ -21,6 +22,7 @@ class Scene;
 class Screen;
 class ScreenManager;
 class SoundManager;
+class Text;
 
 // Holds the scene's seams and hands them to the world while the scene lives.
 class SceneSeams final : public Component {
@@ -48,6 +50,9 @@ struct WordGameScene {
     Screen& AddScreen(const std::string& id, bool swipe = true);
     // Registers a popup built under `popups` with the popup manager.
     void AddPopup(const std::string& id, Popup& popup);
+    // Makes a coin pill of the kit the scene's coin counter: `value` shows the balance, and coins paid fly over the
+    // popups to the pill's icon.
+    CoinAnimationManager& ShowCoinsIn(Node& pill, Text& value);
 };
 
 // Builds the frame in `scene`: the canvas node is called `name` and shows the background art `background`.

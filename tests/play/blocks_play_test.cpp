@@ -34,13 +34,6 @@ constexpr const char* kReward = "blocks/screens/game/level complete/card/progres
 constexpr const char* kPackProgress = "blocks/screens/game/level complete/card/progress/bar/label";
 constexpr const char* kUnlock = "blocks/popups/unlock_theme popup/card/body/ok/button";
 
-drive::DriveOptions Options(std::string now = "2027-03-17T10:00:00") {
-    drive::DriveOptions options;
-    options.scene = "blocks";
-    options.now = std::move(now);
-    return options;
-}
-
 // A tile as the player sees it: its letter and where its middle is on the window.
 struct SeenTile {
     char letter;
@@ -54,7 +47,7 @@ struct TileRun {
 };
 
 struct BlocksPlay : testing::Test {
-    std::unique_ptr<Player> player = std::make_unique<Player>(Options());
+    std::unique_ptr<Player> player = std::make_unique<Player>(InScene("blocks"));
     int falls = 0, closings = 0, redeals = 0;
 
     WordBlocksGameManager& Game() { return *WordBlocksGameManager::Instance(); }
@@ -162,22 +155,19 @@ struct BlocksPlay : testing::Test {
         const auto data = player->data;
         player->owned = false;
         player.reset();
-        player = std::make_unique<Player>(Options(now), data);
+        player = std::make_unique<Player>(InScene("blocks", now), data);
         player->owned = true;
         player->Wait(1);
     }
     std::vector<std::string> Problems() { return player->Problems(); }
-    // Taps the middle of the first label that reads `text`.
+    // Taps the middle of the first label that reads `text`: its tap lands on the button around it.
     void TapText(const std::string& text) {
-        const nlohmann::json view = player->View();
-        for (const auto& node : view["nodes"])
-            if (node.contains("text") && node["text"] == text) {
-                const auto& r = node["rect"];
-                player->Do(fmt::format("tap {} {}", r[0].get<int>() + r[2].get<int>() / 2,
-                                       r[1].get<int>() + r[3].get<int>() / 2));
-                return;
-            }
-        ADD_FAILURE() << "no label reads " << text;
+        const auto node = player->WithText("", text);
+        if (!node) {
+            ADD_FAILURE() << "no label reads " << text;
+            return;
+        }
+        player->TapAt(*node);
     }
 };
 
@@ -187,7 +177,7 @@ TEST_F(BlocksPlay, ALevelWithoutWordsTellsThePlayerAndLeavesThemWhereTheyWere) {
     first = std::make_shared<const wordblocks::LevelData>(first->Name(), "Only a hint line", first->LevelNumber());
     player->Tap(kPlay);
     player->Wait(0.6);
-    EXPECT_EQ(player->View()["screen"], "main");
+    EXPECT_EQ(player->Screen(), "main");
     EXPECT_THAT(PopupManager::Instance()->ActivePopupIds(), testing::ElementsAre("cannot_play"));
     auto problems = player->Problems();
     ASSERT_EQ(problems.size(), 1u);
@@ -317,7 +307,7 @@ TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
     // And the main screen's back button leads to the other games.
     player->Tap(kBack);
     player->Wait(1);
-    EXPECT_EQ(player->View()["scene"], "main");
+    EXPECT_EQ(player->Scene(), "main");
     for (const auto& problem : Problems()) ADD_FAILURE() << problem;
 }
 

@@ -19,18 +19,11 @@ using home::MakeDay;
 const std::string kDays = "daily/view/daily_calendar/month/card/calendar/days/";
 const std::string kSamples = "calendar_samples/page/";
 
-std::string Text(Player& player, const std::string& path) {
-    auto node = player.Find(path);
-    return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string("(hidden)");
-}
-
 // Taps on the middle of a node, whatever it is.
 void TapAt(Player& player, const std::string& path) {
     auto node = player.Find(path);
     ASSERT_TRUE(node) << path;
-    auto r = (*node)["rect"];
-    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    player.TapAt(*node);
 }
 
 struct DailyView {
@@ -57,9 +50,9 @@ TEST(CalendarPlay, TheDailyViewShowsTheMonthAndItsChests) {
     };
     Player player(options);
     player.Wait(0.5);
-    EXPECT_EQ(Text(player, "daily/view/daily_calendar/month/card/calendar/title/month"), "March, 2027");
+    EXPECT_EQ(player.Text("daily/view/daily_calendar/month/card/calendar/title/month"), "March, 2027");
     // Monday first: 1 March 2027 is in the first cell; won, with its mark; today is selected.
-    EXPECT_EQ(Text(player, kDays + "day_0_0/number"), "1");
+    EXPECT_EQ(player.Text(kDays + "day_0_0/number"), "1");
     EXPECT_TRUE(player.Shows(kDays + "day_0_0/won/glyph"));
     EXPECT_TRUE(player.Shows(kDays + "day_3_0/video/glyph"));  // the 4th: an earlier day, needs a video
     ASSERT_NE(player.world, nullptr);
@@ -72,7 +65,7 @@ TEST(CalendarPlay, TheDailyViewShowsTheMonthAndItsChests) {
     EXPECT_TRUE(player.Shows(bar + "chest_1/picture/open"));
     EXPECT_FALSE(player.Shows(bar + "chest_2/picture/open"));
     EXPECT_TRUE(player.Shows(bar + "chest_2/picture/lock/glyph"));
-    EXPECT_EQ(Text(player, bar + "won/count"), "3");
+    EXPECT_EQ(player.Text(bar + "won/count"), "3");
     player.Tap(bar + "chest_1/picture/open");
     EXPECT_EQ(seen.chestsPressed, std::vector<int>{1});
 
@@ -86,7 +79,7 @@ TEST(CalendarPlay, TheDailyViewShowsTheMonthAndItsChests) {
 
     // Back a month: February, all playable; the arrow forward comes back.
     player.Tap("daily/view/daily_calendar/month/card/calendar/title/prev");
-    EXPECT_EQ(Text(player, "daily/view/daily_calendar/month/card/calendar/title/month"), "February, 2027");
+    EXPECT_EQ(player.Text("daily/view/daily_calendar/month/card/calendar/title/month"), "February, 2027");
     EXPECT_TRUE(player.Shows("daily/view/daily_calendar/month/card/calendar/title/next"));
     player.Do("shot " + (player.data / "daily.png").string());
     EXPECT_TRUE(player.Problems().empty());
@@ -124,11 +117,11 @@ TEST(CalendarPlay, TheSamplesAnswerTapsAndDrags) {
     Player player(options);
     player.Wait(0.5);
     const std::string display = kSamples + "views/display/";
-    EXPECT_EQ(Text(player, display + "shown/text"), "03-2027");
+    EXPECT_EQ(player.Text(display + "shown/text"), "03-2027");
     player.Tap(display + "years/prev_year");
-    EXPECT_EQ(Text(player, display + "shown/text"), "03-2026");
+    EXPECT_EQ(player.Text(display + "shown/text"), "03-2026");
     player.Tap(display + "calendar/card/calendar/title/next");
-    EXPECT_EQ(Text(player, display + "shown/text"), "04-2026");
+    EXPECT_EQ(player.Text(display + "shown/text"), "04-2026");
 
     // The drop-down: open, choose the 9th of March, closed with the day on its button.
     player.Tap(display + "drop_down/button");
@@ -136,7 +129,7 @@ TEST(CalendarPlay, TheSamplesAnswerTapsAndDrags) {
     ASSERT_TRUE(player.Shows(ninth));
     TapAt(player, ninth);
     EXPECT_FALSE(player.Shows(ninth));
-    EXPECT_EQ(Text(player, display + "drop_down/button/face/label"), "9");
+    EXPECT_EQ(player.Text(display + "drop_down/button/face/label"), "9");
 
     // The selection page: a drag across three days selects the run, spelled out below.
     player.Tap(kSamples + "pages/tabs/tab_1");
@@ -148,11 +141,11 @@ TEST(CalendarPlay, TheSamplesAnswerTapsAndDrags) {
     };
     player.Do("drag " + centre(*from, 0) + " " + centre(*from, 1) + " " + centre(*to, 0) + " " + centre(*to, 1));
     player.Wait(0.2);
-    EXPECT_EQ(Text(player, kSamples + "views/selection/selection"), "Mon, Mar 8 ... Wed, Mar 10");
+    EXPECT_EQ(player.Text(kSamples + "views/selection/selection"), "Mon, Mar 8 ... Wed, Mar 10");
     player.Tap(kSamples + "views/selection/actions/six_days");
-    EXPECT_EQ(Text(player, kSamples + "views/selection/selection"), "Wed, Mar 17 ... Mon, Mar 22");
+    EXPECT_EQ(player.Text(kSamples + "views/selection/selection"), "Wed, Mar 17 ... Mon, Mar 22");
     player.Tap(kSamples + "views/selection/actions/today");
-    EXPECT_EQ(Text(player, kSamples + "views/selection/selection"), "Wed, Mar 17");
+    EXPECT_EQ(player.Text(kSamples + "views/selection/selection"), "Wed, Mar 17");
     player.Do("shot " + (player.data / "samples.png").string());
     EXPECT_TRUE(player.Problems().empty());
 }

@@ -278,7 +278,7 @@ TEST_F(ConnectPlay, TheLevelCompletePopupsBackLeavesTheFinishedBoardOnScreen) {
     player->Tap("connect/popups/level complete/card/body/back/button");
     player->Wait(0.6);
     EXPECT_FALSE(player->Shows(kNext));
-    EXPECT_EQ(player->View()["screen"], "game");
+    EXPECT_EQ(player->Screen(), "game");
     EXPECT_EQ(Level().levelData->GameLevelNumber, 1);
     EXPECT_EQ(Game().LastCompletedLevelNumber(), 1);
     EXPECT_THAT(player->Problems(), IsEmpty());
@@ -303,16 +303,16 @@ TEST_F(ConnectPlay, PackAndCategoryNamesAreInThePlayersLanguage) {
 TEST_F(ConnectPlay, TheHomeScreenLeadsBackToTheOtherGamesByItsButtonAndTheBackKey) {
     player->Tap("connect/screens/main/all games/button");
     player->Wait(0.5);
-    EXPECT_EQ(player->View()["scene"], "main");
+    EXPECT_EQ(player->Scene(), "main");
     Start();
     player->Tap("connect/screens/main/packs/button");
     player->Wait(0.6);
     player->Do("back");  // a screen back first
     player->Wait(0.6);
-    EXPECT_EQ(player->View()["screen"], "main");
+    EXPECT_EQ(player->Screen(), "main");
     player->Do("back");
     player->Wait(0.5);
-    EXPECT_EQ(player->View()["scene"], "main");
+    EXPECT_EQ(player->Scene(), "main");
     EXPECT_THAT(player->Problems(), IsEmpty());
 }
 

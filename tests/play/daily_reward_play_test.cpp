@@ -1,8 +1,6 @@
 // The daily calendar's seventh day, handed to the home's reward popup: owed from the hand-over, paid exactly once
 // whether it is claimed, closed, doubled by a video, or left standing by a quit.
 
-#include "engine/data/preferences.h"
-#include "engine/world.h"
 #include "framework/currency/currency_manager.h"
 #include "player.h"
 #include "services/ads.h"
@@ -19,33 +17,15 @@ constexpr const char* kRewardVideo = "main/popups/reward popup/card/body/claim v
 constexpr const char* kOwed = "daily_reward_owed";
 constexpr const char* kPaid = "daily_reward_owed_coins";
 
-Preferences& Store(Player& player) {
-    return *player.world->services().Get<Preferences>();
-}
-
 int Coins() {
     return CurrencyManager::Instance()->GetAmount("coins");
 }
 
-// Into the home, the first day's reward taken if it greets the player.
-void Start(Player& player) {
-    if (player.Shows("loading/consent/card/accept/button")) player.Tap("loading/consent/card/accept/button");
-    player.Wait(0.5);
-    ASSERT_TRUE(player.Shows("loading/start/button"));
-    player.Tap("loading/start/button");
-    player.Wait(2);
-    ASSERT_EQ(player.View()["scene"], "main");
-    if (player.Shows(kCalendarClaim)) {
-        player.Tap(kCalendarClaim);
-        player.Wait(1);
-    }
-}
-
 // The calendar at its seventh day, a day after the sixth was claimed, claimed by a tap: the reward popup stands.
 void HandOverDaySeven(Player& player) {
-    Store(player).SetInt("daily_reward_day", 6);
+    player.Store().SetInt("daily_reward_day", 6);
     const auto dayAgo = player.world->clock().NowMilliseconds() - 25 * 3600 * 1000LL;
-    Store(player).SetString("daily_reward_last_claim", std::to_string(dayAgo));
+    player.Store().SetString("daily_reward_last_claim", std::to_string(dayAgo));
     player.world->services().Get<DailyRewardCalendar>()->Show();
     player.Wait(0.5);
     player.Tap(kCalendarClaim);
@@ -54,15 +34,13 @@ void HandOverDaySeven(Player& player) {
 }
 
 void Restart(Player& player, std::unique_ptr<Player>& again) {
-    player.driver->Quit();
-    player.driver.reset();
-    again = std::make_unique<Player>(drive::DriveOptions{}, player.data);
-    Start(*again);
+    again = player.Again();
+    again->StartGame();
 }
 
 TEST(DailyRewardPlay, DaySevenIsPaidOnceByAClaimACloseOrAVideo) {
     Player player;
-    Start(player);
+    player.StartGame();
     struct Way {
         const char* name;
         int coins;
@@ -71,7 +49,7 @@ TEST(DailyRewardPlay, DaySevenIsPaidOnceByAClaimACloseOrAVideo) {
         SCOPED_TRACE(way.name);
         HandOverDaySeven(player);
         // Owed from the hand-over, in the store already written.
-        EXPECT_TRUE(Store(player).HasKey(kOwed));
+        EXPECT_TRUE(player.Store().HasKey(kOwed));
         const int before = Coins();
         if (std::string(way.name) == "claim") player.Tap(kRewardClaim);
         if (std::string(way.name) == "back") player.Do("back");
@@ -82,7 +60,7 @@ TEST(DailyRewardPlay, DaySevenIsPaidOnceByAClaimACloseOrAVideo) {
         player.Wait(2);
         EXPECT_FALSE(player.Shows(kRewardClaim));
         EXPECT_EQ(Coins(), before + way.coins);
-        EXPECT_FALSE(Store(player).HasKey(kOwed));
+        EXPECT_FALSE(player.Store().HasKey(kOwed));
         player.Wait(1);
         EXPECT_EQ(Coins(), before + way.coins);
     }
@@ -91,7 +69,7 @@ TEST(DailyRewardPlay, DaySevenIsPaidOnceByAClaimACloseOrAVideo) {
 
 TEST(DailyRewardPlay, ADaySevenLeftStandingByAQuitIsOfferedAgainAndPaidOnce) {
     Player player;
-    Start(player);
+    player.StartGame();
     HandOverDaySeven(player);
     const int before = Coins();
     std::unique_ptr<Player> again;
@@ -102,7 +80,7 @@ TEST(DailyRewardPlay, ADaySevenLeftStandingByAQuitIsOfferedAgainAndPaidOnce) {
     again->Wait(2);
     EXPECT_EQ(Coins(), before + 100);
     // The calendar moved on at the hand-over: the next day is the first, a day away.
-    EXPECT_EQ(Store(*again).GetInt("daily_reward_day"), 0);
+    EXPECT_EQ(again->Store().GetInt("daily_reward_day"), 0);
 
     std::unique_ptr<Player> third;
     Restart(*again, third);
@@ -117,17 +95,17 @@ TEST(DailyRewardPlay, APaymentCutShortIsFinishedOnceAtTheNextStart) {
     for (const int arrived : {0, 100}) {
         SCOPED_TRACE(arrived);
         Player player;
-        Start(player);
+        player.StartGame();
         const int before = Coins();
         CurrencyManager::Instance()->Give("coins", arrived);
-        Store(player).SetInt(kOwed, 7);
-        Store(player).SetInt(kPaid, before + 100);
+        player.Store().SetInt(kOwed, 7);
+        player.Store().SetInt(kPaid, before + 100);
         std::unique_ptr<Player> again;
         Restart(player, again);
         EXPECT_FALSE(again->Shows(kRewardClaim));
         EXPECT_EQ(Coins(), before + 100);
-        EXPECT_FALSE(Store(*again).HasKey(kOwed));
-        EXPECT_FALSE(Store(*again).HasKey(kPaid));
+        EXPECT_FALSE(again->Store().HasKey(kOwed));
+        EXPECT_FALSE(again->Store().HasKey(kPaid));
     }
 }
 

@@ -1,17 +1,12 @@
 // A new player's first session on the home screen, by taps and drags only: through consent and the tutorial, a
 // won board in each of the four modes, a chest opened, and all of it found again after a restart.
 
-#include <thread>
-
 #include <fmt/core.h>
 
-#include "engine/data/preferences.h"
-#include "engine/world.h"
 #include "framework/currency/currency_manager.h"
 #include "player.h"
 #include "services/ads.h"
 #include "word_search_board.h"
-#include "wordsearch/board_creator.h"
 
 namespace zirra {
 namespace {
@@ -31,11 +26,6 @@ std::string Page(int page, const std::string& rest) {
 const std::string kFirstTheme =
     Page(0, "lists/groups/scroll/content/zirra_On_Stage_001/category zirra_On_Stage_001/bottom/progress/text");
 
-std::string TextOf(Player& player, const std::string& path) {
-    auto node = player.Find(path);
-    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
-}
-
 // The game screen's mode caption, and whether its picture of a journey or daily board shows.
 constexpr const char* kModeCaption = "main/screens/game/mode/text";
 bool ThemedBackground(Player& player) {
@@ -43,27 +33,15 @@ bool ThemedBackground(Player& player) {
     return picture && picture->activeInHierarchy();
 }
 
-Preferences& Store(Player& player) {
-    return *player.world->services().Get<Preferences>();
-}
-
 int Coins() {
     return CurrencyManager::Instance()->GetAmount("coins");
-}
-
-// Frames until the board is on the grid, at most two seconds of the machine's time.
-void AwaitBoard(Player& player) {
-    for (int i = 0; i < 400 && (wordsearch::BoardCreator::IsRunning() || ReadBoard(player).rows.empty()); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        player.Wait(1 / 60.0);
-    }
 }
 
 // Wins the board on screen by dragging over every word, and takes the plain reward.
 void WinBoard(Player& player) {
     player.Wait(0.6);
     AwaitBoard(player);
-    ASSERT_EQ(player.View()["screen"], "game");
+    ASSERT_EQ(player.Screen(), "game");
     const ScreenBoard board = ReadBoard(player);
     ASSERT_FALSE(board.words.empty());
     for (const std::string& word : board.words) ASSERT_TRUE(DragWord(player, board, word)) << word;
@@ -92,11 +70,11 @@ void GoHome(Player& player) {
     ASSERT_TRUE(AwaitNode(player, home, 1.5) || AwaitNode(player, themes, 1.5));
     player.Tap(player.Shows(home) ? home : themes);
     player.Wait(1);
-    for (int i = 0; i < 3 && player.View()["screen"] != "main"; ++i) {
+    for (int i = 0; i < 3 && player.Screen() != "main"; ++i) {
         player.Tap("main/top bar/back/button");
         player.Wait(1);
     }
-    ASSERT_EQ(player.View()["screen"], "main");
+    ASSERT_EQ(player.Screen(), "main");
 }
 
 // The daily reward greets a returning player; it is claimed when it shows.
@@ -116,20 +94,18 @@ bool ShowsTapHint(Player& player) {
     return false;
 }
 
-void Start(Player& player) {
-    if (player.Shows("loading/consent/card/accept/button")) player.Tap("loading/consent/card/accept/button");
-    player.Wait(0.5);
-    ASSERT_TRUE(player.Shows("loading/start/button"));
-    player.Tap("loading/start/button");
-    player.Wait(1);
-    ASSERT_EQ(player.View()["scene"], "main");
-    TakeDailyReward(player);
+// The player coming back to the home screen after the game closed.
+std::unique_ptr<Player> ComeBack(Player& player) {
+    auto again = player.Again();
+    again->StartGame();
+    again->Wait(1);
+    return again;
 }
 
 TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     Player player;
-    Start(player);
-    ASSERT_EQ(player.View()["screen"], "main");
+    player.StartGame();
+    ASSERT_EQ(player.Screen(), "main");
 
     // Themes: the first play is the tutorial, whose first word the board shows.
     player.Wait(2);  // the play button shows once the home has settled
@@ -144,7 +120,7 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Wait(0.3);
     EXPECT_FALSE(ShowsTapHint(player));
     WinBoard(player);
-    EXPECT_EQ(Store(player).GetInt("complete_the_tutorial"), 1);
+    EXPECT_EQ(player.Store().GetInt("complete_the_tutorial"), 1);
     GoHome(player);
 
     // Themes, once the tutorial is done: the play button opens the next board of the first open theme.
@@ -152,7 +128,7 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Tap(Page(0, "buttons/play/button"));
     WinBoard(player);
     GoHome(player);
-    EXPECT_EQ(TextOf(player, kFirstTheme), "2 / 20");
+    EXPECT_EQ(player.Text(kFirstTheme), "2 / 20");
 
     // Challenge: levels 1 to 10, each opening the next, fill the chest.
     player.Tap(std::string(kNav) + "1");
@@ -160,20 +136,20 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     for (int level = 1; level <= 10; ++level) {
         player.Tap(Page(1, "levels/scroll/content/level " + std::to_string(level) + "/button"));
         player.Wait(0.6);
-        EXPECT_EQ(TextOf(player, kModeCaption), "CHALLENGE");
+        EXPECT_EQ(player.Text(kModeCaption), "CHALLENGE");
         EXPECT_FALSE(ThemedBackground(player));
         WinBoard(player);
         GoHome(player);
     }
-    EXPECT_EQ(Store(player).GetInt("progress_Chest_Challenge"), 10);
-    EXPECT_EQ(TextOf(player, Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
+    EXPECT_EQ(player.Store().GetInt("progress_Chest_Challenge"), 10);
+    EXPECT_EQ(player.Text(Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
     const int before = Coins();
     player.Tap(Page(1, "chest/open/button"));
     player.Wait(0.6);
     player.Tap("main/popups/reward popup/card/body/claim/button");
     player.Wait(2);
     EXPECT_EQ(Coins(), before + 100);
-    EXPECT_EQ(Store(player).GetInt("progress_Chest_Challenge"), 0);
+    EXPECT_EQ(player.Store().GetInt("progress_Chest_Challenge"), 0);
     EXPECT_FALSE(player.Shows(Page(1, "chest/open/button")));
 
     // Journey: its first level, after which the map and the play button move on.
@@ -182,60 +158,56 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Tap(Page(2, "play/button"));
     WinBoard(player);
     GoHome(player);
-    EXPECT_EQ(Store(player).GetInt("LevelMap_levelForYou"), 1);
-    EXPECT_EQ(TextOf(player, Page(2, "play/button/face/label")), "Play level 2");
+    EXPECT_EQ(player.Store().GetInt("LevelMap_levelForYou"), 1);
+    EXPECT_EQ(player.Text(Page(2, "play/button/face/label")), "Play level 2");
 
     // Daily: today's board.
     player.Tap(std::string(kNav) + "3");
     player.Wait(0.6);
     player.Tap(Page(3, "play/button"));
     player.Wait(0.6);
-    EXPECT_EQ(TextOf(player, kModeCaption), "DAILY: 20270317");
+    EXPECT_EQ(player.Text(kModeCaption), "DAILY: 20270317");
     EXPECT_TRUE(ThemedBackground(player));
     WinBoard(player);
     GoHome(player);
-    EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
+    EXPECT_EQ(player.Store().GetInt("DailyChallenge_20270317"), 2);
 
     // A themed board after it keeps nothing of the daily board's look.
     player.Tap(std::string(kNav) + "0");
     ASSERT_TRUE(AwaitNode(player, Page(0, "buttons/play/button")));
     player.Tap(Page(0, "buttons/play/button"));
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "game");
-    EXPECT_EQ(TextOf(player, kModeCaption), "");
+    EXPECT_EQ(player.Screen(), "game");
+    EXPECT_EQ(player.Text(kModeCaption), "");
     EXPECT_FALSE(ThemedBackground(player));
     player.Do("back");
     player.Wait(1);
-    ASSERT_EQ(player.View()["screen"], "main");
+    ASSERT_EQ(player.Screen(), "main");
     player.Tap(std::string(kNav) + "3");
     player.Wait(0.6);
     const int coins = Coins();
     EXPECT_THAT(player.Problems(), IsEmpty());
-    player.driver->Quit();
-    player.driver.reset();
 
     // After a restart: the panel left, the progress and the coins are all there.
-    Player again({}, player.data);
-    Start(again);
-    again.Wait(1);
-    EXPECT_TRUE(again.Shows(Page(3, "play/button")));
-    EXPECT_FALSE(again.Shows(Page(0, "buttons/play/button")));
-    EXPECT_EQ(Store(again).GetInt("complete_the_tutorial"), 1);
-    EXPECT_EQ(Store(again).GetInt("DailyChallenge_20270317"), 2);
+    const auto again = ComeBack(player);
+    EXPECT_TRUE(again->Shows(Page(3, "play/button")));
+    EXPECT_FALSE(again->Shows(Page(0, "buttons/play/button")));
+    EXPECT_EQ(again->Store().GetInt("complete_the_tutorial"), 1);
+    EXPECT_EQ(again->Store().GetInt("DailyChallenge_20270317"), 2);
     EXPECT_EQ(Coins(), coins);
-    again.Tap(std::string(kNav) + "2");
-    again.Wait(0.6);
-    EXPECT_EQ(TextOf(again, Page(2, "play/button/face/label")), "Play level 2");
-    again.Tap(std::string(kNav) + "1");
-    again.Wait(0.6);
-    EXPECT_EQ(TextOf(again, Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
-    again.Tap(std::string(kNav) + "0");
-    again.Wait(0.6);
-    EXPECT_EQ(TextOf(again, kFirstTheme), "2 / 20");
+    again->Tap(std::string(kNav) + "2");
+    again->Wait(0.6);
+    EXPECT_EQ(again->Text(Page(2, "play/button/face/label")), "Play level 2");
+    again->Tap(std::string(kNav) + "1");
+    again->Wait(0.6);
+    EXPECT_EQ(again->Text(Page(1, "levels/scroll/content/level 1/button/face/badge/glyph")), "🎬");
+    again->Tap(std::string(kNav) + "0");
+    again->Wait(0.6);
+    EXPECT_EQ(again->Text(kFirstTheme), "2 / 20");
     // The chest opened before the restart stays opened: its points are spent and its button gone.
-    EXPECT_EQ(Store(again).GetInt("progress_Chest_Challenge"), 0);
-    EXPECT_FALSE(again.Shows(Page(1, "chest/open/button")));
-    EXPECT_THAT(again.Problems(), IsEmpty());
+    EXPECT_EQ(again->Store().GetInt("progress_Chest_Challenge"), 0);
+    EXPECT_FALSE(again->Shows(Page(1, "chest/open/button")));
+    EXPECT_THAT(again->Problems(), IsEmpty());
 }
 
 constexpr const char* kDays =
@@ -281,11 +253,11 @@ TEST(HomePlay, DaysPassTodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWi
     drive::DriveOptions options;
     options.now = "2027-03-15T10:00:00";
     Player player(options);
-    Start(player);
+    player.StartGame();
     player.Wait(1);
     player.Tap(std::string(kNav) + "3");
     player.Wait(0.6);
-    EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch 15");
+    EXPECT_EQ(player.Text(Page(3, "play/button/face/label")), "PLAY\nMarch 15");
     EXPECT_TRUE(RingedToday(player, 15));
 
     // Two days pass while the player is on a journey board; back home, the calendar is of the new today.
@@ -300,26 +272,26 @@ TEST(HomePlay, DaysPassTodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWi
     player.Wait(0.6);
     EXPECT_TRUE(RingedToday(player, 17));
     EXPECT_FALSE(RingedToday(player, 15));
-    EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch 17");
+    EXPECT_EQ(player.Text(Page(3, "play/button/face/label")), "PLAY\nMarch 17");
     EXPECT_FALSE(player.Shows(Page(3, "play/button/face/video/glyph")));
 
     // Today's board is free.
     player.Tap(Page(3, "play/button"));
     WinBoard(player);
     GoHome(player);
-    EXPECT_EQ(Store(player).GetInt("DailyChallenge_20270317"), 2);
+    EXPECT_EQ(player.Store().GetInt("DailyChallenge_20270317"), 2);
 
     // The two days missed, each opened by a video first.
     for (int day : {15, 16}) {
         player.Wait(0.5);
         TapDay(player, day);
-        EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch " + std::to_string(day));
+        EXPECT_EQ(player.Text(Page(3, "play/button/face/label")), "PLAY\nMarch " + std::to_string(day));
         EXPECT_TRUE(player.Shows(Page(3, "play/button/face/video/glyph")));
         player.Tap(Page(3, "play/button"));
         player.Wait(Ads::kVideoSeconds + 1);
         WinBoard(player);
         GoHome(player);
-        EXPECT_EQ(Store(player).GetInt("DailyChallenge_202703" + std::to_string(day)), 2);
+        EXPECT_EQ(player.Store().GetInt("DailyChallenge_202703" + std::to_string(day)), 2);
     }
 
     // Three days won: the first chest pays once, even when its popup is closed by the back key at once.
@@ -332,7 +304,7 @@ TEST(HomePlay, DaysPassTodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWi
     player.Do("back");
     player.Wait(1);
     EXPECT_EQ(Coins(), before + 200);
-    EXPECT_EQ(Store(player).GetInt("reward_1_Month_202703"), 1);
+    EXPECT_EQ(player.Store().GetInt("reward_1_Month_202703"), 1);
     EXPECT_FALSE(player.Shows(kChestOne));
     // A second try, after the panels have been left and found again, pays nothing.
     player.Tap(std::string(kNav) + "2");
@@ -352,13 +324,13 @@ TEST(HomePlay, DaysPassTodayAndTwoEarlierDaysForVideosFillTheFirstChestOnceAndWi
     player.Do("clock " + std::to_string(kDay));
     player.Wait(0.5);
     EXPECT_TRUE(RingedToday(player, 18));
-    EXPECT_EQ(TextOf(player, Page(3, "play/button/face/label")), "PLAY\nMarch 18");
+    EXPECT_EQ(player.Text(Page(3, "play/button/face/label")), "PLAY\nMarch 18");
     EXPECT_FALSE(player.Shows(Page(3, "play/button/face/video/glyph")));
 
     // The records count the month's bronze trophy.
     player.Tap(std::string(kNav) + "4");
     player.Wait(0.6);
-    EXPECT_EQ(TextOf(player, Page(4, "views/record/scroll/content/trophies/bronze/value/text")), "1");
+    EXPECT_EQ(player.Text(Page(4, "views/record/scroll/content/trophies/bronze/value/text")), "1");
 
     // The collection lists the month with its trophy, and a month opens the calendar on it.
     player.Tap(Page(4, "tabs/tabs/tab_1"));
@@ -399,33 +371,33 @@ TEST(HomePlay, AMonthWithEveryDayWonShowsTheCountdownOrCompletedInsteadOfADeadPl
     drive::DriveOptions options;
     options.now = "2027-03-31T10:00:00";
     Player player(options);
-    Preferences& store = Store(player);
+    Preferences& store = player.Store();
     for (int day = 1; day <= 31; ++day) store.SetInt(fmt::format("DailyChallenge_202703{:02}", day), 2);
     for (int day = 1; day <= 28; ++day) store.SetInt(fmt::format("DailyChallenge_202702{:02}", day), 2);
     store.Save();
-    Start(player);
+    player.StartGame();
     player.Wait(1);
     player.Tap(std::string(kNav) + "3");
     player.Wait(1.5);
     const std::string label = Page(3, "play/button/face/label");
-    EXPECT_EQ(TextOf(player, label).rfind("Next board in: 13:", 0), 0u) << TextOf(player, label);
+    EXPECT_EQ(player.Text(label).rfind("Next board in: 13:", 0), 0u) << player.Text(label);
     EXPECT_TRUE(player.Shows(Page(3, "play/button/face/timer/glyph")));
     EXPECT_FALSE(player.Shows(Page(3, "play/button/face/check/glyph")));
     player.Tap(Page(3, "play/button"));
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(player.Screen(), "main");
 
     // February, behind us and all won, is done: its name and a check, no countdown.
     player.Tap(kPrevMonth);
     player.Wait(1.5);
-    EXPECT_EQ(TextOf(player, label), "Completed\nFebruary, 2027");
+    EXPECT_EQ(player.Text(label), "Completed\nFebruary, 2027");
     EXPECT_TRUE(player.Shows(Page(3, "play/button/face/check/glyph")));
     EXPECT_FALSE(player.Shows(Page(3, "play/button/face/timer/glyph")));
     // Nothing of February is left to play: the button replays none of its won boards.
     player.Tap(Page(3, "play/button"));
     player.Wait(0.6);
     EXPECT_EQ(player.View()["screen"], "main");
-    EXPECT_EQ(TextOf(player, label), "Completed\nFebruary, 2027");
+    EXPECT_EQ(player.Text(label), "Completed\nFebruary, 2027");
 
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
@@ -452,13 +424,13 @@ bool LevelOnMap(Player& player, int number) {
 // tab, which brings it back there after the player scrolled the map away to its first level.
 TEST(HomePlay, TheJourneyMapOpensOnThePlayersLevelOnItsFirstShowingAndByItsTab) {
     Player player;
-    Preferences& store = Store(player);
+    Preferences& store = player.Store();
     store.SetInt("LevelMap_levelForYou", 30);
     store.SetInt("ReachedLevel", 30);
     store.SetInt("complete_the_tutorial", 1);
     store.SetInt("home_panel", 2);
     store.Save();
-    Start(player);
+    player.StartGame();
     player.Wait(1.5);
     EXPECT_TRUE(LevelOnMap(player, 31));
     EXPECT_FALSE(LevelOnMap(player, 1));
@@ -485,12 +457,12 @@ TEST(HomePlay, TheJourneyMapOpensOnThePlayersLevelOnItsFirstShowingAndByItsTab) 
 // leaving the level and the empty bar unexplained.
 TEST(HomePlay, TheHomePetOpensAShopThatSaysPetsEarnNoExperienceHere) {
     Player player;
-    Start(player);
+    player.StartGame();
     player.Wait(1);
     player.Tap(Page(0, "pet/pet/companion/button"));
     player.Wait(0.8);
     EXPECT_EQ(player.View()["popups"], nlohmann::json::array({"pet_shop"}));
-    EXPECT_EQ(TextOf(player, "main/popups/pet shop/card/body/note/text"),
+    EXPECT_EQ(player.Text("main/popups/pet shop/card/body/note/text"),
               "No pet experience is earned on this device yet, so pets stay at their first level.");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
@@ -499,19 +471,19 @@ TEST(HomePlay, TheHomePetOpensAShopThatSaysPetsEarnNoExperienceHere) {
 // pays once, and stays opened after a restart.
 TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     Player player;
-    Preferences& store = Store(player);
+    Preferences& store = player.Store();
     store.SetInt("LevelMap_levelForYou", 250);
     store.SetInt("ReachedLevel", 250);
     for (int level = 5; level < 250; level += 5)
         store.SetInt(fmt::format("JourneyLevel_{:05}_Reward_{}", level, (level / 5) % 2 == 1 ? 1 : 2), 1);
     store.Save();
-    Start(player);
+    player.StartGame();
     player.Wait(1);
     player.Tap(std::string(kNav) + "2");
     player.Wait(0.6);
     const std::string last = Page(2, "gifts/gift 5/button");
-    EXPECT_EQ(TextOf(player, Page(2, "gifts/gift 1/button/face/label")), "✅ 230");
-    ASSERT_EQ(TextOf(player, last + "/face/label"), "💝 250");
+    EXPECT_EQ(player.Text(Page(2, "gifts/gift 1/button/face/label")), "✅ 230");
+    ASSERT_EQ(player.Text(last + "/face/label"), "💝 250");
     // Every level is won: the map's level 250 shows won, neither locked nor the current level. The map's rows
     // share their names, so the marks of level 250 are found by where they lie.
     player.Wait(1.5);
@@ -543,26 +515,20 @@ TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
     player.Wait(3);
     EXPECT_EQ(Coins(), coins + 50);
     EXPECT_EQ(store.GetInt("JourneyLevel_00250_Reward_2"), 1);
-    EXPECT_EQ(TextOf(player, last + "/face/label"), "✅ 250");
+    EXPECT_EQ(player.Text(last + "/face/label"), "✅ 250");
     // A second press opens nothing.
     auto node = player.Find(last);
     ASSERT_TRUE(node);
-    const auto& r = (*node)["rect"];
-    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    player.TapAt(*node);
     player.Wait(0.6);
     EXPECT_FALSE(player.Shows("main/popups/reward popup/card/body/claim/button"));
     EXPECT_EQ(Coins(), coins + 50);
     EXPECT_THAT(player.Problems(), IsEmpty());
-    player.driver->Quit();
-    player.driver.reset();
 
-    Player again({}, player.data);
-    Start(again);
-    again.Wait(1);
-    again.Tap(std::string(kNav) + "2");
-    again.Wait(0.6);
-    EXPECT_EQ(TextOf(again, last + "/face/label"), "✅ 250");
+    const auto again = ComeBack(player);
+    again->Tap(std::string(kNav) + "2");
+    again->Wait(0.6);
+    EXPECT_EQ(again->Text(last + "/face/label"), "✅ 250");
     EXPECT_EQ(Coins(), coins + 50);
 }
 
@@ -571,15 +537,15 @@ TEST(HomePlay, TheLastGiftBoxOfTheJourneyPaysOnce) {
 // player choose.
 TEST(HomePlay, TheJourneysLastLevelPlaysAndOpensTheLastPet) {
     Player player;
-    Preferences& store = Store(player);
+    Preferences& store = player.Store();
     store.SetInt("LevelMap_levelForYou", 249);
     store.SetInt("ReachedLevel", 249);
     store.Save();
-    Start(player);
+    player.StartGame();
     player.Wait(1);
     player.Tap(std::string(kNav) + "2");
     player.Wait(0.6);
-    ASSERT_EQ(TextOf(player, Page(2, "play/button/face/label")), "Play level 250");
+    ASSERT_EQ(player.Text(Page(2, "play/button/face/label")), "Play level 250");
     player.Tap(Page(2, "play/button"));
     player.Wait(0.6);
     AwaitBoard(player);
@@ -588,7 +554,7 @@ TEST(HomePlay, TheJourneysLastLevelPlaysAndOpensTheLastPet) {
     GoHome(player);
     EXPECT_EQ(store.GetInt("LevelMap_levelForYou"), 250);
     EXPECT_EQ(store.GetInt("ReachedLevel"), 250);
-    EXPECT_EQ(TextOf(player, Page(2, "play/button/face/label")), "All levels cleared!");
+    EXPECT_EQ(player.Text(Page(2, "play/button/face/label")), "All levels cleared!");
 
     player.Tap(std::string(kNav) + "0");
     player.Wait(0.6);
@@ -632,7 +598,7 @@ bool ShowsText(Player& player, const std::string& under, const std::string& text
 // that was written before: the calendar's month and weekdays, the collection's months and a board's caption.
 TEST(HomePlay, ALanguageChosenInTheSettingsReachesTheCalendarTheCollectionAndTheBoard) {
     Player player;
-    Start(player);
+    player.StartGame();
     player.Wait(1);
     // Both lists have been seen in English first.
     player.Tap(std::string(kNav) + "3");
@@ -651,7 +617,7 @@ TEST(HomePlay, ALanguageChosenInTheSettingsReachesTheCalendarTheCollectionAndThe
     const std::string languages = "main/popups/select_language popup/card/body/";
     player.Tap(languages + "next/button");
     player.Wait(0.3);
-    EXPECT_EQ(TextOf(player, languages + "language/text"), "Spanish");
+    EXPECT_EQ(player.Text(languages + "language/text"), "Spanish");
     player.Tap(languages + "save/button");
     player.Wait(0.8);
     player.Do("back");
@@ -672,7 +638,7 @@ TEST(HomePlay, ALanguageChosenInTheSettingsReachesTheCalendarTheCollectionAndThe
     player.Wait(0.6);
     player.Tap(Page(1, "levels/scroll/content/level 1/button"));
     player.Wait(0.6);
-    EXPECT_EQ(TextOf(player, kModeCaption), "DESAFÍO");
+    EXPECT_EQ(player.Text(kModeCaption), "DESAFÍO");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
@@ -680,7 +646,7 @@ TEST(HomePlay, ALanguageChosenInTheSettingsReachesTheCalendarTheCollectionAndThe
 // the seconds it has left for the next try.
 TEST(HomePlay, ATimedLevelKeepsItsTimeLeftOnEveryWayOut) {
     Player player;
-    Start(player);
+    player.StartGame();
     player.Wait(1);
     player.Tap(std::string(kNav) + "2");
     player.Wait(0.6);
@@ -695,9 +661,9 @@ TEST(HomePlay, ATimedLevelKeepsItsTimeLeftOnEveryWayOut) {
     player.Wait(4);
     player.Do("back");
     player.Wait(1);
-    EXPECT_EQ(player.View()["screen"], "main");
-    EXPECT_EQ(Store(player).GetInt("lastTimedLevel", -1), 1);
-    const int afterBack = Store(player).GetInt("startTimeTimeAttack", -1);
+    EXPECT_EQ(player.Screen(), "main");
+    EXPECT_EQ(player.Store().GetInt("lastTimedLevel", -1), 1);
+    const int afterBack = player.Store().GetInt("startTimeTimeAttack", -1);
     EXPECT_GE(afterBack, fresh - 6);
     EXPECT_LE(afterBack, fresh - 3);
 
@@ -707,7 +673,7 @@ TEST(HomePlay, ATimedLevelKeepsItsTimeLeftOnEveryWayOut) {
     AwaitBoard(player);
     player.Wait(3);
     player.driver->Quit();
-    const int afterQuit = Store(player).GetInt("startTimeTimeAttack", -1);
+    const int afterQuit = player.Store().GetInt("startTimeTimeAttack", -1);
     EXPECT_GE(afterQuit, afterBack - 5);
     EXPECT_LE(afterQuit, afterBack - 2);
 }

@@ -23,24 +23,10 @@
 namespace zirra {
 namespace {
 
-drive::DriveOptions IdleOptions(int width = 540, int height = 960) {
-    drive::DriveOptions options;
-    options.scene = "idle";
-    options.width = width;
-    options.height = height;
-    return options;
-}
-
 // The frame shows one view at a time through its navigation; these tests stand on the battle's views alone.
 void ShowView(Player& player, const std::string& name) {
     for (const char* view : {"village", "battle", "team", "shop"})
         if (Node* node = player.world->activeScene().Find(std::string("idle/") + view)) node->SetActive(view == name);
-}
-
-IdleBattle& Battle(Player& player) {
-    IdleBattle* state = player.world->FindObjectOfType<IdleBattle>();
-    EXPECT_NE(state, nullptr);
-    return *state;
 }
 
 constexpr const char* kRoster = "idle/team/pages/heroes/roster/list/content/hero ";
@@ -63,11 +49,6 @@ constexpr const char* kItemEquip = "idle/popups/item/card/body/equip/button";
 constexpr const char* kLeaderSlot = "idle/team/pages/main hero/hero/slot ";
 constexpr const char* kWornUpgrade = "idle/popups/worn item/card/body/upgrade/button";
 constexpr const char* kWornClose = "idle/popups/worn item/card/close";
-
-std::string Label(Player& player, const std::string& path) {
-    auto node = player.Find(path);
-    return node ? (*node)["text"].get<std::string>() : "";
-}
 
 // The equipment slot on the leader's tab that holds items of `type`.
 int LeaderSlot(idle::ItemSlot type) {
@@ -108,14 +89,13 @@ Found Look(const IdleBattle& s, int item) {
 }
 
 TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARestart) {
-    const auto data = std::filesystem::temp_directory_path() / ("zirra-idle-battle-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const auto data = FreshDataFolder("zirra-idle-battle-");
     {
         // A save that owns a few heroes, as summons leave one, with gold and talent points to spend.
-        Player player(IdleOptions(), data);
+        Player player(InScene("idle"), data);
         player.Wait(0.1);
         player.Tap("idle/tutorial/card/skip/button");  // a player who knows the way
-        IdleBattle& state = Battle(player);
+        IdleBattle& state = player.Object<IdleBattle>();
         idle::GrantHeroCards(state.battle, 6, 4);  // Cinder Toad, common: two cards a star
         idle::GrantHeroCards(state.battle, 1, 1);
         idle::GrantHeroCards(state.battle, 4, 1);
@@ -126,9 +106,9 @@ TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARes
     Found before;
     int item = -1;
     {
-        Player player(IdleOptions(), data);
+        Player player(InScene("idle"), data);
         player.Wait(0.1);
-        IdleBattle& state = Battle(player);
+        IdleBattle& state = player.Object<IdleBattle>();
         idle::Battle& b = state.battle;
         ASSERT_TRUE(b.heroes.SubHeroActive[6]);
         // The profile keeps the prestige points, which a talent reset gives back.
@@ -154,7 +134,7 @@ TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARes
         ShowView(player, "battle");
         player.Wait(0.1);
         float gold = b.wallet->GoldWalletValue;
-        EXPECT_EQ(Label(player, kLevelUpLabel), "UPGRADE\n150");
+        EXPECT_EQ(player.Text(kLevelUpLabel), "UPGRADE\n150");
         player.Tap(kLevelUp);
         EXPECT_EQ(b.wallet->GoldWalletValue, gold - 150);
         EXPECT_EQ(b.heroes.SubHeroLevel[6], 2);
@@ -191,7 +171,7 @@ TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARes
         EXPECT_EQ(b.talents.TalentCollectionValue[1], 1);
         EXPECT_EQ(b.talents.TalentPointValue, 4);
         player.Tap(std::string(kTalentPage) + "1");
-        EXPECT_EQ(Label(player, std::string(kTalentBuy) + "/face/label"), "RESET");
+        EXPECT_EQ(player.Text(std::string(kTalentBuy) + "/face/label"), "RESET");
         player.Tap(kTalentBuy);
         EXPECT_EQ(b.talents.TalentCollectionValue[1], 0);
         EXPECT_EQ(b.talents.TalentPointValue, 5);
@@ -265,9 +245,9 @@ TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARes
         EXPECT_THAT(player.Problems(), testing::IsEmpty());
     }
     {
-        Player player(IdleOptions(), data);
+        Player player(InScene("idle"), data);
         player.Wait(0.1);
-        const Found after = Look(Battle(player), item);
+        const Found after = Look(player.Object<IdleBattle>(), item);
         EXPECT_EQ(after.cinderLevel, before.cinderLevel);
         EXPECT_EQ(after.cinderStars, 1);
         EXPECT_EQ(after.cinderCost, before.cinderCost);
@@ -282,7 +262,7 @@ TEST(IdleBattlePlay, APlayerBuildsATeamFightsThroughABiomeAndFindsItAllAfterARes
         // The battle view shows the new biome's wave and the team as it was.
         ShowView(player, "battle");
         player.Wait(0.2);
-        EXPECT_THAT(Label(player, "idle/battle/field/head/title/text"), testing::HasSubstr("Wave"));
+        EXPECT_THAT(player.Text("idle/battle/field/head/title/text"), testing::HasSubstr("Wave"));
         EXPECT_TRUE(player.Shows("idle/battle/field/spot 1/hero/picture"));
         EXPECT_THAT(player.Problems(), testing::IsEmpty());
     }
@@ -293,10 +273,10 @@ TEST(IdleBattlePlay, Look) {
     const char* dir = std::getenv("ZIRRA_SHOTS");
     if (!dir) GTEST_SKIP() << "set ZIRRA_SHOTS to a folder for the pictures";
     for (auto [w, h] : {std::pair{540, 960}, std::pair{450, 975}, std::pair{768, 1024}}) {
-        Player player(IdleOptions(w, h));
+        Player player(InScene("idle", {}, w, h));
         player.Wait(0.2);
         player.Tap("idle/tutorial/card/skip/button");
-        IdleBattle& state = Battle(player);
+        IdleBattle& state = player.Object<IdleBattle>();
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         ShowView(player, "battle");
         player.Wait(0.3);
@@ -373,10 +353,10 @@ namespace {
 // The team keeps fighting while the player looks at another view: its hits land at once there, and what was in
 // the air when the field went away lands too.
 TEST(IdleBattlePlay, TheFightGoesOnBehindTheTeamView) {
-    Player player(IdleOptions());
+    Player player(InScene("idle"));
     player.Wait(0.1);
     player.Tap("idle/tutorial/card/skip/button");  // a player who knows the way: every tab is open
-    IdleBattle& state = Battle(player);
+    IdleBattle& state = player.Object<IdleBattle>();
     idle::GrantHeroCards(state.battle, 6, 1);  // as a summon grants it
     state.Changed();
     ShowView(player, "team");
@@ -395,13 +375,12 @@ TEST(IdleBattlePlay, TheFightGoesOnBehindTheTeamView) {
 
 // The data reset deletes the battle's files, and leaving the scene afterwards writes none of them again.
 TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
-    const auto data = std::filesystem::temp_directory_path() / ("zirra-idle-reset-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const auto data = FreshDataFolder("zirra-idle-reset-");
     {
-        Player player(IdleOptions(), data);
+        Player player(InScene("idle"), data);
         player.Wait(0.1);
         EXPECT_TRUE(std::filesystem::exists(data / "filesSubHeroes_Stats.text"));
-        Battle(player).DeleteFiles();
+        player.Object<IdleBattle>().DeleteFiles();
         player.Problems();
     }
     for (const char* file : {"SubHeroes_Stats.text", "Talent_Stats.text", "Artifact_Stats.text", "Enemy_Stats.text",
@@ -412,10 +391,10 @@ TEST(IdleBattlePlay, AfterTheDataResetLeavingTheSceneSavesNothing) {
 
 // What the battle view's slots, wave labels and artifact panel show as the team changes.
 TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
-    Player player(IdleOptions());
+    Player player(InScene("idle"));
     player.Wait(0.1);
     player.Tap("idle/tutorial/card/skip/button");  // a player who knows the way: every tab is open
-    IdleBattle& state = Battle(player);
+    IdleBattle& state = player.Object<IdleBattle>();
     idle::Battle& b = state.battle;
     ShowView(player, "battle");
     const std::string slot = "idle/battle/team/slots/slot 1/card/";
@@ -423,9 +402,9 @@ TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
     idle::EquipSubHero(b, 6);
     state.Changed();
     player.Wait(0.05);
-    EXPECT_EQ(Label(player, slot + "name/text"), state.content.heroes[6].name);
-    EXPECT_EQ(Label(player, slot + "dps/text"), "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0]));
-    EXPECT_EQ(Label(player, "idle/battle/field/head/next wave/text/text"), "Wave 2");
+    EXPECT_EQ(player.Text(slot + "name/text"), state.content.heroes[6].name);
+    EXPECT_EQ(player.Text(slot + "dps/text"), "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0]));
+    EXPECT_EQ(player.Text("idle/battle/field/head/next wave/text/text"), "Wave 2");
     *const_cast<bool*>(b.ActivateDoubleGoldIncomeCondition) = true;
     // The boost shop runs the switch down with its timer: give it a minute.
     if (auto* shared = player.world->FindObjectOfType<IdleState>())
@@ -433,8 +412,7 @@ TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
     idle::RefreshSlots(b);
     state.Changed();
     player.Wait(0.05);
-    EXPECT_EQ(Label(player, slot + "dps/text"),
-              "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0], " X2"));
+    EXPECT_EQ(player.Text(slot + "dps/text"), "DPS:" + *idle::FormatLargeValue(b.heroes.SubHeroActiveAttack[0], " X2"));
     *const_cast<bool*>(b.ActivateDoubleGoldIncomeCondition) = false;
 
     // A freed slot wears hero 0's rarity colour, and its labels go.
@@ -444,8 +422,8 @@ TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
     Node* back = player.world->activeScene().Find(slot + "picture/back");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Get<Image>()->color(), battle_ui::SlotRarityColor(state.content.heroes[0].rarity));
-    EXPECT_EQ(Label(player, slot + "dps/text"), "");
-    EXPECT_EQ(Label(player, slot + "name/text"), "");
+    EXPECT_EQ(player.Text(slot + "dps/text"), "");
+    EXPECT_EQ(player.Text(slot + "name/text"), "");
 
     // Only owned artifacts have a button on the panel.
     ShowView(player, "team");
@@ -462,9 +440,9 @@ TEST(IdleBattlePlay, TheSlotsAndPanelsShowWhatTheBattleHolds) {
 
 // The slot views' short waits and the switches buttons bind to.
 TEST(IdleBattlePlay, TheSlotViewsWaitsAndTheSettingsSwitches) {
-    Player player(IdleOptions());
+    Player player(InScene("idle"));
     player.Wait(0.1);
-    IdleBattle& state = Battle(player);
+    IdleBattle& state = player.Object<IdleBattle>();
     idle::Battle& b = state.battle;
     idle::GrantHeroCards(b, 6, 1);
     idle::EquipSubHero(b, 6);
@@ -487,13 +465,13 @@ TEST(IdleBattlePlay, TheSlotViewsWaitsAndTheSettingsSwitches) {
     player.Wait(0.05);
     const std::string picture = std::string(kSlotPicture) + "1/card/picture/hero";
     state.ResetDefaultImage(0);
-    EXPECT_EQ(Label(player, picture), "➕");
+    EXPECT_EQ(player.Text(picture), "➕");
     b.wallet->SubHeroTotalDPS = 0;
     state.LoadAnimation();
     player.Wait(0.05);
-    EXPECT_EQ(Label(player, picture), "➕");
+    EXPECT_EQ(player.Text(picture), "➕");
     player.Wait(0.1);
-    EXPECT_EQ(Label(player, picture), state.content.heroes[1].emoji);
+    EXPECT_EQ(player.Text(picture), state.content.heroes[1].emoji);
     EXPECT_GT(b.wallet->SubHeroTotalDPS, 0);
 
     // A settings button toggles its panel; the notices hide as a group, and a skill button toggles its object.
@@ -526,9 +504,9 @@ std::string FileText(const std::filesystem::path& file) {
 // The battle's files are the scene state's: made in a fresh folder after the profile, written on a loss of focus
 // and read again on resume, as the village's are.
 TEST(IdleBattlePlay, TheBattleFilesFollowTheProfileAndTheScenesSaves) {
-    Player player(IdleOptions());
+    Player player(InScene("idle"));
     player.Wait(0.1);
-    IdleBattle& state = Battle(player);
+    IdleBattle& state = player.Object<IdleBattle>();
     EXPECT_EQ(state.battle.talents.TalentPointValue, 4);  // the profile's first-run points
     EXPECT_THAT(FileText(player.data / "filesTalent_Stats.text"), testing::HasSubstr("\"_JSONTalentPointValue\":4"));
     EXPECT_THAT(player.Problems(), testing::IsEmpty());  // every file made, none "Could not save"
@@ -559,14 +537,13 @@ TEST(IdleBattlePlay, TheBattleFilesFollowTheProfileAndTheScenesSaves) {
 
 // A damaged battle table with a save on disk: the battle rests and says so, and the save outlives the visit.
 TEST(IdleBattlePlay, RefusedTablesLeaveTheSaveAsItWas) {
-    const auto base = std::filesystem::temp_directory_path() / ("zirra-idle-refused-" + std::to_string(::getpid()));
+    const auto base = FreshDataFolder("zirra-idle-refused-");
     const auto data = base / "data", content = base / "content";
-    std::filesystem::remove_all(base);
     {
-        Player player(IdleOptions(), data);
+        Player player(InScene("idle"), data);
         player.Wait(0.1);
-        idle::GrantHeroCards(Battle(player).battle, 6, 1);
-        idle::EquipSubHero(Battle(player).battle, 6);
+        idle::GrantHeroCards(player.Object<IdleBattle>().battle, 6, 1);
+        idle::EquipSubHero(player.Object<IdleBattle>().battle, 6);
         player.driver->Quit();
     }
     const std::string heroes = FileText(data / "filesSubHeroes_Stats.text");
@@ -574,13 +551,13 @@ TEST(IdleBattlePlay, RefusedTablesLeaveTheSaveAsItWas) {
     std::filesystem::copy(ZIRRA_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
     std::ofstream(content / "idle" / "heroes.json", std::ios::trunc) << "{ damaged";
     {
-        drive::DriveOptions options = IdleOptions();
+        drive::DriveOptions options = InScene("idle");
         options.moreScenes = [content](World& world) { world.services().Get<ContentFolder>()->path = content; };
         Player player(options, data);
         player.Wait(1);
         ShowView(player, "battle");
         player.Wait(0.5);
-        EXPECT_TRUE(Battle(player).refused());
+        EXPECT_TRUE(player.Object<IdleBattle>().refused());
         EXPECT_TRUE(player.Shows("idle/battle/field/no team/text/label"));
         player.Wait(idle::kAutosaveSeconds + 1);
         player.Do("pause");

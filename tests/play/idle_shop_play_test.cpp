@@ -35,23 +35,9 @@ const std::string kBundleBuy = "idle/shop/pages/boosts/list/content/bundle/card/
 const std::string kSummonSingleBuy = "idle/shop/pages/items/list/content/summon_single/card/buy/button";
 const std::string kBundleCollect = "idle/popups/bundle/card/body/collect/button";
 
-drive::DriveOptions IdleAt(std::string now) {
-    drive::DriveOptions options;
-    options.scene = "idle";
-    options.now = std::move(now);
-    return options;
-}
-
 std::string Day(int day) {
     // March 2027 has 31 days; April follows.
     return day <= 31 ? fmt::format("2027-03-{:02}T10:00:00", day) : fmt::format("2027-04-{:02}T10:00:00", day - 31);
-}
-
-IdleShop& Shop(Player& player) {
-    return *player.world->FindObjectOfType<IdleShop>();
-}
-IdleState& State(Player& player) {
-    return *player.world->FindObjectOfType<IdleState>();
 }
 
 // Whether the button at `path` takes a press now.
@@ -62,20 +48,14 @@ bool Enabled(Player& player, const std::string& path) {
     return false;
 }
 
-std::filesystem::path FreshData(const char* name) {
-    auto data = std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    return data;
-}
-
 TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBack) {
-    const auto data = FreshData("zirra-idle-calendar-");
+    const auto data = FreshDataFolder("zirra-idle-calendar-");
     float expectedGems = 0, points = 0;
     for (int day = 1; day <= 30; ++day) {
-        Player player(IdleAt(Day(day)), data);
+        Player player(InScene("idle", Day(day)), data);
         player.Wait(0.3);
         if (day == 1) player.Tap(kSkip);
-        IdleShop& shop = Shop(player);
+        IdleShop& shop = player.Object<IdleShop>();
         ASSERT_EQ(shop.calendar.currentDay, day);
         EXPECT_TRUE(player.Shows("idle/village/side/calendar/dot/disc")) << day;
         player.Tap("idle/village/side/calendar/button");
@@ -87,7 +67,7 @@ TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBac
         const idle::DayReward& reward = idle::RewardOfDay(day);
         if (reward.purchase == idle::DayPurchase::None) expectedGems += reward.gems;
         points += reward.points;
-        EXPECT_EQ(State(player).wallet.GemWalletValue, expectedGems) << day;
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, expectedGems) << day;
         EXPECT_EQ(shop.fight()->enemies.TempPointsCount - pointsBefore, reward.points) << day;
         EXPECT_TRUE(shop.calendar.collected[size_t(day - 1)]);
         // Only some buying days open the shop, on the tab of what they buy; the others stay on the calendar.
@@ -103,12 +83,12 @@ TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBac
     }
     {
         // The day after day 30 begins the calendar again, cleared.
-        Player player(IdleAt(Day(31)), data);
+        Player player(InScene("idle", Day(31)), data);
         player.Wait(0.3);
-        EXPECT_EQ(Shop(player).calendar.currentDay, 1);
-        EXPECT_TRUE(idle::TodayOpen(Shop(player).calendar));
+        EXPECT_EQ(player.Object<IdleShop>().calendar.currentDay, 1);
+        EXPECT_TRUE(idle::TodayOpen(player.Object<IdleShop>().calendar));
         // All 30 days' summons and artifacts were kept.
-        const idle::Battle& b = *Shop(player).fight();
+        const idle::Battle& b = *player.Object<IdleShop>().fight();
         EXPECT_TRUE(b.artifacts.ArtifactActiveCollection[0]);
         EXPECT_TRUE(b.artifacts.ArtifactActiveCollection[1]);
         int owned = 0;
@@ -119,17 +99,17 @@ TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBac
 }
 
 TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTheDay) {
-    const auto data = FreshData("zirra-idle-bundle-");
+    const auto data = FreshDataFolder("zirra-idle-bundle-");
     {
-        Player player(IdleAt("2027-03-17T18:00:00"), data);
+        Player player(InScene("idle", "2027-03-17T18:00:00"), data);
         player.Wait(0.3);
         player.Tap(kSkip);
-        IdleShop& shop = Shop(player);
-        State(player).wallet.GemWalletValue = float(shop.bundle.price());
+        IdleShop& shop = player.Object<IdleShop>();
+        player.Object<IdleState>().wallet.GemWalletValue = float(shop.bundle.price());
         player.Wait(1.2);  // the offers are rolled, then fixed
         player.Tap(kShopTab);
         player.Tap(kBundleBuy);
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 0);
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 0);
         ASSERT_EQ(shop.bundle.grants.size(), 13u);
         // The rare hero stands on its circle; the artifact that follows has none and is owned already.
         const std::string disc = "idle/popups/bundle/card/body/circle/disc";
@@ -146,26 +126,26 @@ TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTh
         float cards = 0;
         for (float c : shop.fight()->heroes.SubHeroItemCount) cards += c;
         EXPECT_EQ(cards, 12);  // the rare hero and the chest's eleven
-        State(player).wallet.GemWalletValue = 1e5f;
+        player.Object<IdleState>().wallet.GemWalletValue = 1e5f;
         player.Wait(0.1);
         EXPECT_FALSE(Enabled(player, kBundleBuy));
         EXPECT_THAT(player.Problems(), IsEmpty());
     }
     {
         // Leaving during the hand-over loses nothing: all was granted at the purchase; and the lock holds.
-        Player player(IdleAt("2027-03-17T22:00:00"), data);
+        Player player(InScene("idle", "2027-03-17T22:00:00"), data);
         player.Wait(0.5);
         float cards = 0;
-        for (float c : Shop(player).fight()->heroes.SubHeroItemCount) cards += c;
+        for (float c : player.Object<IdleShop>().fight()->heroes.SubHeroItemCount) cards += c;
         EXPECT_EQ(cards, 12);
-        EXPECT_FALSE(Shop(player).bundle.interactable);
+        EXPECT_FALSE(player.Object<IdleShop>().bundle.interactable);
     }
     std::filesystem::remove_all(data);
 }
 
 TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
-    const auto data = FreshData("zirra-idle-reset-");
-    Player player(IdleAt("2027-03-17T10:00:00"), data);
+    const auto data = FreshDataFolder("zirra-idle-reset-");
+    Player player(InScene("idle", "2027-03-17T10:00:00"), data);
     player.Wait(0.3);
     player.Tap(kSkip);
     player.Tap("idle/village/shop/list/rows/Market/buy");
@@ -173,7 +153,7 @@ TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     EXPECT_TRUE(player.Shows("idle/popups/profile/card/body/id/text"));
     player.Tap("idle/popups/profile/card/body/reset/button");
     player.Tap("idle/popups/reset/card/body/no/button");  // kept
-    EXPECT_EQ(State(player).wallet.GoldWalletValue, 950);
+    EXPECT_EQ(player.Object<IdleState>().wallet.GoldWalletValue, 950);
     Preferences& store = *player.world->services().Get<Preferences>();
     store.SetString("DateReward", "03/17/2027 00:00:00");
     player.Tap("idle/popups/profile/card/body/reset/button");
@@ -183,11 +163,11 @@ TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     player.Tap("idle/popups/reset/card/body/yes/button");
     EXPECT_FALSE(store.HasKey("DateReward"));
     player.Wait(0.5);
-    EXPECT_EQ(State(player).wallet.GoldWalletValue, 1000);
-    EXPECT_EQ(State(player).profile.PointsValue, 4);
-    EXPECT_EQ(Shop(player).calendar.currentDay, 1);
+    EXPECT_EQ(player.Object<IdleState>().wallet.GoldWalletValue, 1000);
+    EXPECT_EQ(player.Object<IdleState>().profile.PointsValue, 4);
+    EXPECT_EQ(player.Object<IdleShop>().calendar.currentDay, 1);
     EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_0/text"));  // the tutorial starts again
-    EXPECT_FALSE(Shop(player).tutorial.missionStarted);
+    EXPECT_FALSE(player.Object<IdleShop>().tutorial.missionStarted);
     std::filesystem::remove_all(data);
 }
 
@@ -200,9 +180,9 @@ namespace {
 const std::string kRows = "idle/village/shop/list/rows/";
 
 TEST(IdleShopPlay, ANewPlayerFollowsTheTutorialByTapsAcrossARestart) {
-    const auto data = FreshData("zirra-idle-tutorial-");
+    const auto data = FreshDataFolder("zirra-idle-tutorial-");
     {
-        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        Player player(InScene("idle", "2027-03-17T10:00:00"), data);
         player.Wait(0.3);
         EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_0/text"));
         EXPECT_FALSE(player.Shows(kShopTab));
@@ -215,24 +195,24 @@ TEST(IdleShopPlay, ANewPlayerFollowsTheTutorialByTapsAcrossARestart) {
         player.Wait(0.1);
         EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_3/text"));
         player.Tap(kShopTab);  // step 3: the shop, and its 1000 gems to a purse with none
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 1000);
         EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_4/text"));
         EXPECT_EQ(player.Find("idle/wallet/amounts/gems/value/label").value()["text"], "1.00K");
         player.driver->Quit();
     }
     {
         // A restart resumes at the first unfinished step, on the shop's boost tab.
-        Player player(IdleAt("2027-03-17T10:05:00"), data);
+        Player player(InScene("idle", "2027-03-17T10:05:00"), data);
         player.Wait(0.3);
         EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_4/text"));
         EXPECT_TRUE(player.Shows("idle/shop/pages/boosts/list"));
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);  // the gift came once
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 1000);  // the gift came once
         // 45,000 gold with the shop open opens the items tab.
-        State(player).wallet.GoldWalletValue = 45000;
+        player.Object<IdleState>().wallet.GoldWalletValue = 45000;
         player.Wait(0.1);
         EXPECT_TRUE(player.Shows("idle/tutorial/card/hint_5/text"));
         player.Tap("idle/shop/tabs/tabs/tab_1");  // step 5: the items tab, and 3500 gems
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500);
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 4500);
         player.Tap("idle/shop/pages/items/list/content/summon_single/card/buy/button");
         player.Tap("idle/popups/summon/card/body/collect/button");
         player.Tap("idle/shop/pages/items/list/content/artifact_0/card/buy/button");
@@ -243,7 +223,7 @@ TEST(IdleShopPlay, ANewPlayerFollowsTheTutorialByTapsAcrossARestart) {
         EXPECT_TRUE(player.Shows(kShopTab));
         EXPECT_TRUE(player.Shows("idle/nav/tab_1"));
         EXPECT_FALSE(player.Shows("idle/tutorial/card"));
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500 - 150 - 2500);  // no gift for a skip
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 4500 - 150 - 2500);  // no gift for a skip
         EXPECT_THAT(player.Problems(), IsEmpty());
     }
     std::filesystem::remove_all(data);
@@ -256,9 +236,9 @@ namespace zirra {
 namespace {
 
 TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenInTheSettings) {
-    const auto data = FreshData("zirra-idle-settings-");
+    const auto data = FreshDataFolder("zirra-idle-settings-");
     {
-        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        Player player(InScene("idle", "2027-03-17T10:00:00"), data);
         player.Wait(0.3);
         player.Tap(kSkip);
         player.Tap("idle/village/side/settings/button");
@@ -274,9 +254,9 @@ TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenIn
         player.Tap("idle/popups/settings/card/body/languages/en/button");
         EXPECT_THAT(player.Problems(), IsEmpty());
     }
-    Player player(IdleAt("2027-03-17T11:00:00"), data);
+    Player player(InScene("idle", "2027-03-17T11:00:00"), data);
     player.Wait(0.5);
-    IdleShop& shop = Shop(player);
+    IdleShop& shop = player.Object<IdleShop>();
     EXPECT_TRUE(shop.mute.isMuted);
     EXPECT_TRUE(shop.mute.isMutedSounds);
     for (auto& track : shop.tracks) {
@@ -316,24 +296,24 @@ namespace zirra {
 namespace {
 
 TEST(IdleShopPlay, APrestigeFromTheProfileShowsThePointsItReallyGrants) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
     player.Tap("idle/wallet/avatar/hit");
     EXPECT_FALSE(Enabled(player, "idle/popups/profile/card/body/prestige/button"));
-    Shop(player).fight()->enemies.TempPointsCount = 3;
+    player.Object<IdleShop>().fight()->enemies.TempPointsCount = 3;
     player.Wait(0.1);
-    const float before = State(player).profile.PointsValue;
+    const float before = player.Object<IdleState>().profile.PointsValue;
     player.Tap("idle/popups/profile/card/body/prestige/button");
-    const float granted = State(player).profile.PointsValue - before;
+    const float granted = player.Object<IdleState>().profile.PointsValue - before;
     EXPECT_GT(granted, 0);
     EXPECT_EQ(player.Find("idle/popups/prestige/card/body/points/text").value()["text"],
               fmt::format("POINTS: {}", granted));
-    EXPECT_EQ(State(player).wallet.GoldWalletValue, 100);  // the village's prestige keeps a tenth
+    EXPECT_EQ(player.Object<IdleState>().wallet.GoldWalletValue, 100);  // the village's prestige keeps a tenth
     player.Tap("idle/popups/prestige/card/body/collect/button");
     EXPECT_FALSE(Enabled(player, "idle/popups/profile/card/body/prestige/button"));
     EXPECT_EQ(
-        Shop(player)
+        player.Object<IdleShop>()
             .achievements.record.CurrentAchievementPointsValueCollection[size_t(idle::AchievementSlot::FirstPrestige)],
         1);
     EXPECT_THAT(player.Problems(), IsEmpty());
@@ -346,50 +326,51 @@ namespace zirra {
 namespace {
 
 TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
     player.world->services().Get<Ads>()->SetMode(Ads::Mode::OutOfVideos);
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 200");
     player.Wait(0.5);
-    const float gems = State(player).wallet.GemWalletValue;
+    const float gems = player.Object<IdleState>().wallet.GemWalletValue;
     player.Tap("idle/shop/pages/boosts/list/content/video/card/buy/button");
     player.Wait(10);
-    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 5);
+    EXPECT_EQ(player.Object<IdleShop>().gift.WatchAdsCount, 5);
     EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("WatchAdsCount"), 5);
-    EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+    EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, gems);
     EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
               "WATCH ADS\n5 Left");
 }
 
 TEST(IdleShopPlay, WithTheAdServiceSwitchedOffTheWatchButtonShowsNoVideoAndSpendsNothing) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
-    Shop(player).gift.ActivateAds = false;
+    player.Object<IdleShop>().gift.ActivateAds = false;
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 200");
     player.Wait(0.5);
     player.Tap("idle/shop/pages/boosts/list/content/video/card/buy/button");
     EXPECT_FALSE(player.world->services().Get<Ads>()->playing());
-    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 5);
+    EXPECT_EQ(player.Object<IdleShop>().gift.WatchAdsCount, 5);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
-    State(player).wallet.GemWalletValue = 500;
+    player.Object<IdleState>().wallet.GemWalletValue = 500;
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 400");
     player.Wait(0.5);
-    const float gold = State(player).wallet.GoldWalletValue;
+    const float gold = player.Object<IdleState>().wallet.GoldWalletValue;
     player.Tap("idle/shop/pages/boosts/list/content/boost_3/card/buy/button");
-    EXPECT_EQ(State(player).wallet.GemWalletValue, 0);
+    EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 0);
     const std::string line = player.Find("idle/popups/boost/card/body/name/text").value()["text"];
-    EXPECT_EQ(line, "Time travel Coins: " + *idle::FormatLargeValue(State(player).wallet.GoldWalletValue - gold));
+    EXPECT_EQ(line, "Time travel Coins: " +
+                        *idle::FormatLargeValue(player.Object<IdleState>().wallet.GoldWalletValue - gold));
     player.Tap("idle/popups/boost/card/body/collect/button");
     EXPECT_FALSE(player.Shows("idle/popups/boost/card/body/name/text"));
     EXPECT_FALSE(Enabled(player, "idle/shop/pages/boosts/list/content/boost_3/card/buy/button"));
@@ -400,19 +381,19 @@ TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
     player.Tap("idle/popups/boost/card/body/collect/button");
     EXPECT_FALSE(player.Shows("idle/popups/boost/card/body/name/text"));
     EXPECT_TRUE(player.Shows("idle/popups/inbox/card/body/reward_0/line/text"));
-    EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);  // each boost paid by its own gift
+    EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 1000);  // each boost paid by its own gift
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 200");
     player.Wait(0.5);
     const std::string watch = "idle/shop/pages/boosts/list/content/video/card/buy/button";
-    const float gems = State(player).wallet.GemWalletValue;
+    const float gems = player.Object<IdleState>().wallet.GemWalletValue;
     // The scene started the ad service and asked it for a video once it answered.
     auto asked = [&] {
         int count = 0;
@@ -424,14 +405,14 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
     };
     EXPECT_EQ(asked(), 1);
     player.Tap(watch);
-    EXPECT_EQ(Shop(player).gift.WatchAdsCount, 4);
+    EXPECT_EQ(player.Object<IdleShop>().gift.WatchAdsCount, 4);
     // It asks again 0.8 s after the watch, so that the next video is readied.
     player.Wait(0.7);
     EXPECT_EQ(asked(), 0);
     player.Wait(0.2);
     EXPECT_EQ(asked(), 1);
     player.Wait(40);  // the video plays to its end
-    EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5);
+    EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, gems + 5);
     EXPECT_EQ(player.Find("idle/shop/pages/boosts/list/content/video/card/line/text").value()["text"],
               "WATCH ADS\n4 Left");
     EXPECT_THAT(player.Problems(), IsEmpty());
@@ -475,26 +456,26 @@ TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
         std::filesystem::path killed;
         float gems = 0;
         {
-            Player player(IdleAt("2027-03-17T10:00:00"), data);
+            Player player(InScene("idle", "2027-03-17T10:00:00"), data);
             player.Wait(0.3);
             player.Tap(kSkip);
             player.Wait(11);  // past the autosave, so that what comes next is all that is new
             if (c.gemsFirst > 0) {
-                State(player).wallet.GemWalletValue = c.gemsFirst;
-                State(player).SaveAll();
+                player.Object<IdleState>().wallet.GemWalletValue = c.gemsFirst;
+                player.Object<IdleState>().SaveAll();
                 player.Wait(0.1);
             }
-            const float before = State(player).wallet.GemWalletValue;
+            const float before = player.Object<IdleState>().wallet.GemWalletValue;
             for (const std::string& tap : c.taps) player.Tap(tap);
-            gems = State(player).wallet.GemWalletValue;
+            gems = player.Object<IdleState>().wallet.GemWalletValue;
             ASSERT_NE(gems, before);
             killed = KilledCopy(data, "zirra-idle-killed-");
         }
         {
-            Player player(IdleAt("2027-03-17T10:05:00"), killed);
+            Player player(InScene("idle", "2027-03-17T10:05:00"), killed);
             player.Wait(0.5);
-            EXPECT_TRUE(c.marked(Shop(player)));
-            EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+            EXPECT_TRUE(c.marked(player.Object<IdleShop>()));
+            EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, gems);
             EXPECT_THAT(player.Problems(), IsEmpty());
         }
         std::filesystem::remove_all(data);
@@ -520,10 +501,10 @@ std::string AchievementFile(const std::filesystem::path& data) {
 }
 
 TEST(IdleShopPlay, AchievementRowsWriteEveryDigitOfTheirProgressAndReward) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
-    IdleShop& shop = Shop(player);
+    IdleShop& shop = player.Object<IdleShop>();
     auto& record = shop.achievements.record;
     const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
     record.CurrentAchievementPointsValueCollection[heroes] = 1500;
@@ -540,13 +521,13 @@ TEST(IdleShopPlay, AchievementRowsWriteEveryDigitOfTheirProgressAndReward) {
 }
 
 TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
-    const auto data = FreshData("zirra-idle-achievements-");
+    const auto data = FreshDataFolder("zirra-idle-achievements-");
     const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
     {
-        Player player(IdleAt("2027-03-17T10:00:00"), data);
+        Player player(InScene("idle", "2027-03-17T10:00:00"), data);
         player.Wait(0.3);
         player.Tap(kSkip);
-        State(player).wallet.GemWalletValue = 1350;
+        player.Object<IdleState>().wallet.GemWalletValue = 1350;
         player.Tap(kShopTab);
         player.Tap("idle/shop/tabs/tabs/tab_1");
         player.Tap("idle/shop/pages/items/list/content/summon_ten/card/buy/button");
@@ -563,15 +544,15 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
         const std::string row = "idle/popups/achievements/card/body/progress/list/content/slot_13/";
         EXPECT_EQ(player.Find(row + "progress/text").value()["text"], "10 / 5");
         player.Tap(row + "collect/button");
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 100);
         EXPECT_THAT(player.Problems(), IsEmpty());
     }
-    Player player(IdleAt("2027-03-17T10:30:00"), data);
+    Player player(InScene("idle", "2027-03-17T10:30:00"), data);
     player.Wait(0.3);
-    const auto& record = Shop(player).achievements.record;
+    const auto& record = player.Object<IdleShop>().achievements.record;
     EXPECT_EQ(record.CurrentAchievementPointsValueCollection[heroes], 10);
     EXPECT_EQ(record.MaxAchievementPointsValueCollection[heroes], 15);
-    EXPECT_EQ(State(player).wallet.GemWalletValue, 100);
+    EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 100);
     std::filesystem::remove_all(data);
 }
 
@@ -582,10 +563,10 @@ namespace zirra {
 namespace {
 
 TEST(IdleShopPlay, AnArtifactEvolvedOnTheTeamViewCountsTowardItsAchievement) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
-    IdleShop& shop = Shop(player);
+    IdleShop& shop = player.Object<IdleShop>();
     idle::Battle& b = *shop.fight();
     b.artifacts.ArtifactActiveCollection[5] = true;
     b.artifacts.ArtifactEvolveCountCollection[5] = 30;
@@ -600,7 +581,7 @@ TEST(IdleShopPlay, AnArtifactEvolvedOnTheTeamViewCountsTowardItsAchievement) {
 }
 
 TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
     player.Tap("idle/village/side/settings/button");
@@ -634,16 +615,16 @@ TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
 }
 
 TEST(IdleShopPlay, ASpentOfflineBudgetIsSwitchedOffFromItsRowOrByTheNextCheck) {
-    Player player(IdleAt(Day(17)));
+    Player player(InScene("idle", Day(17)));
     player.Wait(0.3);
     player.Tap(kSkip);
     player.Tap(kShopTab);
-    IdleState& state = State(player);
+    IdleState& state = player.Object<IdleState>();
     const std::string row = "idle/shop/pages/boosts/list/content/boost_2/card/";
     auto spend = [&] {
         state.boosts.ActivateOfflineEarningsCondition = true;
         state.village.TotalOfflineEarningHoursValue = -5;  // every owned building still earned on the last check
-        Shop(player).Changed();
+        player.Object<IdleShop>().Changed();
         player.Wait(0.1);
     };
     EXPECT_FALSE(player.Shows(row + "off/button"));
@@ -669,13 +650,13 @@ TEST(IdleShopPlay, ASpentOfflineBudgetIsSwitchedOffFromItsRowOrByTheNextCheck) {
 
 // The talents' and artifacts' descriptions and the team's tabs speak Spanish once it is chosen.
 TEST(IdleShopPlay, TalentAndArtifactDescriptionsFollowTheLanguage) {
-    Player player(IdleAt("2027-03-17T10:00:00"));
+    Player player(InScene("idle", "2027-03-17T10:00:00"));
     player.Wait(0.3);
     player.Tap(kSkip);
     player.Tap("idle/village/side/settings/button");
     player.Tap("idle/popups/settings/card/body/languages/es/button");
     player.Do("back");
-    Shop(player).fight()->artifacts.ArtifactActiveCollection[3] = true;
+    player.Object<IdleShop>().fight()->artifacts.ArtifactActiveCollection[3] = true;
     player.Tap("idle/nav/tab_3");
     player.Tap("idle/team/tabs/tabs/tab_2");
     EXPECT_EQ(player.Find("idle/team/tabs/tabs/tab_2/label").value()["text"], "Talentos");

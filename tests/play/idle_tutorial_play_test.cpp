@@ -23,10 +23,6 @@ const std::string kNav = "idle/nav/tab_";
 const std::string kTeamTab = "idle/team/tabs/tabs/tab_";
 const std::string kLevelUp = "idle/battle/team/slots/slot 1/card/upgrade/button";
 
-IdleState& State(Player& player) {
-    return *player.world->FindObjectOfType<IdleState>();
-}
-
 // The hint panel that shows, or -1.
 int Hint(const nlohmann::json& view) {
     static const std::regex hint("idle/tutorial/card/hint_([0-9]+)/text");
@@ -44,9 +40,7 @@ int Hint(Player& player) {
 // Taps the node if it shows and takes a tap; true when it did.
 bool TapIfShown(Player& player, const nlohmann::json& node) {
     if (!node["tappable"].get<bool>()) return false;
-    auto r = node["rect"];
-    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+    player.TapAt(node);
     return true;
 }
 
@@ -90,7 +84,7 @@ void Tend(Player& player, float seconds, const std::function<bool()>& until = {}
             ScrollOneRow(player, int(next) - int(place));
             continue;
         }
-        const IdleState& s = State(player);
+        const IdleState& s = player.Object<IdleState>();
         const float gold = s.wallet.GoldWalletValue;
         if (gold < save && save - gold < 90 * s.village.TotalIncomeValue / 4) continue;
         const auto& [newest, lv] = rows[place - 1];
@@ -136,8 +130,7 @@ float Minutes(Player& player, float start) {
 }
 
 TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTheWay) {
-    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-tutorial-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    auto data = FreshDataFolder("zirra-idle-tutorial-");
     float played = 0;  // seconds of the first run
     {
         Player player({.scene = "idle"}, data);
@@ -153,10 +146,10 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTh
         player.Tap("idle/village/shop/header/modes/tab_0");
         player.Tap(kNav + "4");  // step 3: the shop, with 1000 gems
         EXPECT_EQ(Hint(player), 4);
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 1000);
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 1000);
         player.Tap(kNav + "0");
         Tend(
-            player, 15 * 60, [&] { return State(player).wallet.GoldWalletValue >= 45000; }, 45000);
+            player, 15 * 60, [&] { return player.Object<IdleState>().wallet.GoldWalletValue >= 45000; }, 45000);
         std::printf("45,000 gold held after %.2f min\n", Minutes(player, 0));
         EXPECT_LT(Minutes(player, 0), 5);
         player.Tap(kNav + "4");  // step 4
@@ -171,7 +164,7 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTh
         EXPECT_EQ(Hint(player), 5);
         player.Tap("idle/shop/tabs/tabs/tab_1");  // step 5: 3500 gems
         EXPECT_EQ(Hint(player), 6);
-        EXPECT_EQ(State(player).wallet.GemWalletValue, 4500);
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, 4500);
         player.Tap("idle/shop/pages/items/list/content/summon_single/card/buy/button");
         player.Tap("idle/popups/summon/card/body/collect/button");
         player.Tap("idle/shop/pages/items/list/content/artifact_0/card/buy/button");
@@ -206,7 +199,7 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTh
         player.Tap("idle/wallet/avatar/hit");
         player.Tap("idle/popups/profile/card/body/prestige/button");
         std::printf("the first prestige after %.2f min\n", Minutes(player, -played));
-        ASSERT_GT(State(player).profile.PointsValue, 0);
+        ASSERT_GT(player.Object<IdleState>().profile.PointsValue, 0);
         player.Tap("idle/popups/prestige/card/body/collect/button");
         player.Do("back");
         player.Tap(kNav + "3");
@@ -217,9 +210,9 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTh
         EXPECT_EQ(Hint(player), 19);
         player.Tap("idle/wallet/avatar/hit");  // step 18: the profile
         EXPECT_EQ(Hint(player), 20);
-        const float gems = State(player).wallet.GemWalletValue;
+        const float gems = player.Object<IdleState>().wallet.GemWalletValue;
         player.Tap(kCard + "finish/button");
-        EXPECT_EQ(State(player).wallet.GemWalletValue, gems + 5000);
+        EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, gems + 5000);
         EXPECT_FALSE(player.Shows(kCard));
         for (int tab = 0; tab < 5; ++tab) EXPECT_TRUE(player.Shows(kNav + std::to_string(tab))) << tab;
         const float minutes = Minutes(player, -played);
@@ -239,8 +232,7 @@ bool On(Player& player, const std::string& path) {
 // What the tutorial unlocks is out of reach until its step: the items tab, the roster, the artifact and talent
 // tabs, the profile and the side buttons; a skip hands all of it over for good.
 TEST(IdleTutorialPlay, TheUnlocksWaitForTheirStepsAndASkipOpensThemAll) {
-    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-unlocks-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    auto data = FreshDataFolder("zirra-idle-unlocks-");
     const char* unlocks[] = {"idle/shop/tabs/tabs/tab_1", "idle/team/pages/heroes/roster",
                              "idle/team/tabs/tabs/tab_3", "idle/team/tabs/tabs/tab_2",
                              "idle/wallet/avatar",        "idle/village/side"};
@@ -283,9 +275,7 @@ TEST(IdleTutorialPlay, AResumeOpensTheViewAndTheTabItsStepNeeds) {
         {17, 18, {"idle/team/pages/talents", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/artifacts"}},
     };
     for (const Row& row : rows) {
-        auto data = std::filesystem::temp_directory_path() /
-                    ("zirra-idle-resume-" + std::to_string(::getpid()) + "-" + std::to_string(row.first));
-        std::filesystem::remove_all(data);
+        auto data = FreshDataFolder("zirra-idle-resume-" + std::to_string(row.first) + "-");
         {
             Player player({.scene = "idle"}, data);
             player.Wait(0.3);

@@ -25,22 +25,6 @@ const std::string kModes = "idle/village/shop/header/modes/";
 const std::string kGold = "idle/wallet/amounts/gold/value/label";
 const std::string kMarketOnMap = "idle/village/map/world/buildings/Market";
 
-drive::DriveOptions Idle(std::string now = {}) {
-    drive::DriveOptions options;
-    options.scene = "idle";
-    options.now = std::move(now);
-    return options;
-}
-
-std::string TextOf(Player& player, const std::string& path) {
-    auto node = player.Find(path);
-    return node ? (*node)["text"].get<std::string>() : "";
-}
-
-IdleState& State(Player& player) {
-    return *player.world->FindObjectOfType<IdleState>();
-}
-
 // A player who has played a while: the wallet file holds `gold`.
 void WriteWallet(const std::filesystem::path& data, float gold) {
     std::filesystem::create_directories(data);
@@ -49,23 +33,23 @@ void WriteWallet(const std::filesystem::path& data, float gold) {
 }
 
 TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
-    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-village-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    auto data = FreshDataFolder("zirra-idle-village-");
     {
-        Player first(Idle(), data);
+        Player first(InScene("idle"), data);
         first.Wait(0.3);
         first.Tap("idle/tutorial/card/skip/button");  // a player who knows the way
-        EXPECT_EQ(TextOf(first, kGold), "1.00K");     // a new player's 1000
+        EXPECT_EQ(first.Text(kGold), "1.00K");        // a new player's 1000
         EXPECT_FALSE(first.Shows(kMarketOnMap + "/picture/building/glyph"));
 
         // x1: the first purchase at once; the cycle then waits for a tap.
         first.Tap(kMarket + "buy");
-        EXPECT_EQ(TextOf(first, kGold), "950");
-        EXPECT_EQ(TextOf(first, kMarket + "name/label"), "Market  LV1");
+        EXPECT_EQ(first.Text(kGold), "950");
+        EXPECT_EQ(first.Text(kMarket + "name/label"), "Market  LV1");
         EXPECT_TRUE(first.Shows(kMarketOnMap + "/picture/building/glyph"));
         first.Wait(2.2);
         first.Tap(kMarket + "cycle/collect");
-        EXPECT_FLOAT_EQ(State(first).wallet.GoldWalletValue, 950 + 10 * 1.03f);  // the income grew with the level
+        EXPECT_FLOAT_EQ(first.Object<IdleState>().wallet.GoldWalletValue,
+                        950 + 10 * 1.03f);  // the income grew with the level
         EXPECT_FALSE(first.Shows(kMarket + "cycle/collect"));
         // Within ten seconds the purchase is on disk, without a pause or a quit.
         first.Wait(idle::kAutosaveSeconds);
@@ -76,41 +60,41 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
     }
     WriteWallet(data, 1e6f);
     {
-        Player again(Idle(), data);
+        Player again(InScene("idle"), data);
         again.Wait(0.3);
         // The level and the price survive the restart.
-        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV1");
-        EXPECT_EQ(TextOf(again, kMarket + "buy/face/label"), "52\nBUY");
+        EXPECT_EQ(again.Text(kMarket + "name/label"), "Market  LV1");
+        EXPECT_EQ(again.Text(kMarket + "buy/face/label"), "52\nBUY");
 
         // x10 makes it pay by itself, and climbs a stage on the map; the building-upgrades achievement hears the
         // purchase's ten levels once.
         std::vector<int> heard;
-        State(again).onBuildingLevelsBought = [&heard](int levels) { heard.push_back(levels); };
+        again.Object<IdleState>().onBuildingLevelsBought = [&heard](int levels) { heard.push_back(levels); };
         again.Tap("idle/village/shop/header/modes/tab_1");
-        float before = State(again).wallet.GoldWalletValue;
+        float before = again.Object<IdleState>().wallet.GoldWalletValue;
         again.Tap(kMarket + "buy");
-        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV11");
+        EXPECT_EQ(again.Text(kMarket + "name/label"), "Market  LV11");
         EXPECT_THAT(heard, ::testing::ElementsAre(10));
-        State(again).onBuildingLevelsBought = {};
-        EXPECT_LT(State(again).wallet.GoldWalletValue, before - 500);
+        again.Object<IdleState>().onBuildingLevelsBought = {};
+        EXPECT_LT(again.Object<IdleState>().wallet.GoldWalletValue, before - 500);
         EXPECT_TRUE(again.Shows(kMarketOnMap + "/picture/badge/glyph"));
-        before = State(again).wallet.GoldWalletValue;
+        before = again.Object<IdleState>().wallet.GoldWalletValue;
         again.Wait(2.2);
         EXPECT_FALSE(again.Shows(kMarket + "cycle/collect"));
-        EXPECT_GT(State(again).wallet.GoldWalletValue, before);
+        EXPECT_GT(again.Object<IdleState>().wallet.GoldWalletValue, before);
 
         // x100, then MAX counts what the gold pays and buys exactly that.
         again.Tap("idle/village/shop/header/modes/tab_2");
         again.Tap(kRows + "TownHall/buy");
-        EXPECT_EQ(TextOf(again, kRows + "TownHall/name/label"), "Town Hall  LV100");
+        EXPECT_EQ(again.Text(kRows + "TownHall/name/label"), "Town Hall  LV100");
         again.Tap("idle/village/shop/header/modes/tab_3");
         again.Wait(0.05);
-        std::string caption = TextOf(again, kMarket + "buy/face/label");
+        std::string caption = again.Text(kMarket + "buy/face/label");
         ASSERT_THAT(caption, ::testing::HasSubstr("Count : "));
         int count = std::stoi(caption.substr(caption.find("Count : ") + 8));
         EXPECT_GT(count, 1);
         again.Tap(kMarket + "buy");
-        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV" + std::to_string(11 + count));
+        EXPECT_EQ(again.Text(kMarket + "name/label"), "Market  LV" + std::to_string(11 + count));
 
         // The map pans under the finger and zooms in close enough to show the names.
         auto at = again.Find(kMarketOnMap).value()["rect"];
@@ -127,27 +111,27 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
 
         // The status panel tells the building's state.
         again.Tap(kMarket + "icon/hit");
-        EXPECT_EQ(TextOf(again, "idle/popups/building_status/card/ribbon/face/title/label"),
+        EXPECT_EQ(again.Text("idle/popups/building_status/card/ribbon/face/title/label"),
                   "Market LV" + std::to_string(11 + count));
 
         // A visit to the home screen and back finds the village as it was.
         // The back key closes it, and the map takes the drag again.
         again.Do("back");
         EXPECT_FALSE(again.Shows("idle/popups/building_status/card"));
-        EXPECT_EQ(again.View()["scene"], "idle");
+        EXPECT_EQ(again.Scene(), "idle");
 
         // A pause writes every file and the resume reads them back into the same village.
         again.Do("pause");
         again.Do("resume");
         again.Wait(0.2);
-        EXPECT_EQ(TextOf(again, kRows + "TownHall/name/label"), "Town Hall  LV100");
+        EXPECT_EQ(again.Text(kRows + "TownHall/name/label"), "Town Hall  LV100");
         again.Tap("idle/nav/tab_1");
         again.Wait(0.5);
-        EXPECT_EQ(again.View()["scene"], "main");
+        EXPECT_EQ(again.Scene(), "main");
         again.world->LoadScene("idle");
         again.Wait(0.5);
-        EXPECT_EQ(TextOf(again, kRows + "TownHall/name/label"), "Town Hall  LV100");
-        EXPECT_EQ(TextOf(again, kMarket + "name/label"), "Market  LV" + std::to_string(11 + count));
+        EXPECT_EQ(again.Text(kRows + "TownHall/name/label"), "Town Hall  LV100");
+        EXPECT_EQ(again.Text(kMarket + "name/label"), "Market  LV" + std::to_string(11 + count));
         EXPECT_THAT(again.Problems(), IsEmpty());
         again.driver->Quit();
     }
@@ -155,22 +139,21 @@ TEST(IdleVillage, APlayerBuysInEveryModeCollectsAndFindsTheVillageAgain) {
 }
 
 TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
-    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-away-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    auto data = FreshDataFolder("zirra-idle-away-");
     {
-        Player first(Idle("2027-03-17T10:00:00"), data);
+        Player first(InScene("idle", "2027-03-17T10:00:00"), data);
         first.Wait(0.3);
         first.Tap("idle/tutorial/card/skip/button");
         first.Tap(kMarket + "buy");  // income 10 × 1.03 every 2 s
         // The offline boost as the boost shop sells it: two hours of budget.
-        State(first).boosts.ActivateOfflineEarningsCondition = true;
-        State(first).village.TotalOfflineEarningHoursValue = 7200;
+        first.Object<IdleState>().boosts.ActivateOfflineEarningsCondition = true;
+        first.Object<IdleState>().village.TotalOfflineEarningHoursValue = 7200;
         first.driver->Quit();
     }
     {
-        Player back(Idle("2027-03-17T11:00:00"), data);
+        Player back(InScene("idle", "2027-03-17T11:00:00"), data);
         back.Wait(0.3);
-        IdleState& state = State(back);
+        IdleState& state = back.Object<IdleState>();
         // An hour away: 1800 cycles of 10.3, and an hour off the budget.
         EXPECT_NEAR(state.village.OfflineTotalCoinEarningsValue, 3600 / 2 * 10.3f, 1);
         EXPECT_NEAR(state.village.TotalOfflineEarningHoursValue, 3600, 0.5f);
@@ -203,9 +186,9 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
         idle::ResetPrestigeActivate(state.village, state.wallet, state.Bonuses());
         EXPECT_NEAR(state.wallet.GoldWalletValue, gold * 0.1f, 1);
         back.Wait(0.1);
-        EXPECT_EQ(TextOf(back, kMarket + "name/label"), "Market  LV1");
-        EXPECT_EQ(TextOf(back, kMarket + "buy/face/label"), "50\nBUY");
-        EXPECT_EQ(TextOf(back, kRows + "TownHall/name/label"), "Town Hall  LV0");
+        EXPECT_EQ(back.Text(kMarket + "name/label"), "Market  LV1");
+        EXPECT_EQ(back.Text(kMarket + "buy/face/label"), "50\nBUY");
+        EXPECT_EQ(back.Text(kRows + "TownHall/name/label"), "Town Hall  LV0");
         Node* marker = back.world->activeScene().Find(kModes + "marker");
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->anchorMin().x, 0);
@@ -222,12 +205,11 @@ TEST(IdleVillage, TimeAwayTimeTravelAndPrestigePayTheirFigures) {
 }
 
 TEST(IdleVillage, AnUnreadableFileIsSetAsideAndNeverWrittenOver) {
-    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-broken-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    auto data = FreshDataFolder("zirra-idle-broken-");
     std::filesystem::create_directories(data);
     std::ofstream(data / "filesVillage_Stats.text") << "{\"_JSONMarketPurchaseCount";
     {
-        Player player(Idle(), data);
+        Player player(InScene("idle"), data);
         player.Wait(0.3);
         auto problems = player.Problems();
         EXPECT_THAT(problems, ::testing::Contains(::testing::HasSubstr("not a JSON object")));
@@ -251,13 +233,12 @@ TEST(IdleVillage, AnUnreadableFileIsSetAsideAndNeverWrittenOver) {
 }
 
 TEST(IdleVillage, AFileThatCanBeNeitherReadNorSetAsideIsKeptByteForByteWhilePlayGoesOn) {
-    auto data = std::filesystem::temp_directory_path() / ("zirra-idle-held-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    auto data = FreshDataFolder("zirra-idle-held-");
     std::filesystem::create_directories(data);
     const std::string kept = "{\"_JSONGoldWalletValue\":123456.0,";  // what a failing disk may still give back
     std::ofstream(data / "filesWallet_Stats.text") << kept;
     {
-        Player player(Idle(), data);
+        Player player(InScene("idle"), data);
         SetReadFailureForTesting(true);
         SetSetAsideFailureForTesting(true);
         player.Wait(0.3);
@@ -276,9 +257,9 @@ TEST(IdleVillage, AFileThatCanBeNeitherReadNorSetAsideIsKeptByteForByteWhilePlay
 }
 
 TEST(IdleVillage, EveryWalletRefreshRunsThePurchaseChecks) {
-    Player player(Idle());
+    Player player(InScene("idle"));
     player.Wait(0.3);
-    IdleState& state = State(player);
+    IdleState& state = player.Object<IdleState>();
     int checks = 0;
     state.purchaseChecks.push_back([&checks] { ++checks; });
     // Also when nothing changed: a frame with the wallet as it was still re-checks.

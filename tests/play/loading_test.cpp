@@ -31,6 +31,15 @@ drive::DriveOptions WithAds(Ads::Mode mode) {
     return options;
 }
 
+// START enters the home screen of the main scene, with nothing to warn of on the way.
+void EnterHome(Player& player) {
+    player.Tap(kStart);
+    player.Wait(1);
+    EXPECT_EQ(player.Scene(), "main");
+    EXPECT_EQ(player.Screen(), "main");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 TEST(LoadingScreen, AColdStartAsksForConsentOnceThenStartsAndASecondLaunchMaySkip) {
     Player first;
     EXPECT_FALSE(first.Shows(kSkip));  // a first launch has no intro to skip
@@ -39,12 +48,7 @@ TEST(LoadingScreen, AColdStartAsksForConsentOnceThenStartsAndASecondLaunchMaySki
     first.Wait(0.5);
     ASSERT_TRUE(first.Shows(kStart));
     EXPECT_FALSE(first.Shows(kErrorTitle));
-    first.Tap(kStart);
-    // START enters the home screen of the main scene.
-    first.Wait(1);
-    EXPECT_EQ(first.View()["scene"], "main");
-    EXPECT_EQ(first.View()["screen"], "main");
-    EXPECT_THAT(first.Problems(), IsEmpty());
+    EnterHome(first);
     first.driver->Quit();
 
     // Coming back, with an ads service that takes a while: no consent question, and the intro may be skipped
@@ -77,7 +81,7 @@ TEST(LoadingScreen, ASilentAdServiceTimesOutAndStartWaitsForARetry) {
     ASSERT_TRUE(player.Shows(kErrorTitle));
     ASSERT_TRUE(player.Shows(kStart));
     player.Tap(kStart);  // held back while the network error stands
-    EXPECT_EQ(player.View()["scene"], "loading");
+    EXPECT_EQ(player.Scene(), "loading");
     EXPECT_TRUE(player.Shows(kErrorTitle));
 
     player.Tap(kRetry);
@@ -96,11 +100,7 @@ TEST(LoadingScreen, ASilentAdServiceTimesOutAndStartWaitsForARetry) {
     player.Wait(0.2);
     EXPECT_FALSE(player.Shows(kErrorTitle));
     ASSERT_TRUE(player.Shows(kStart));
-    player.Tap(kStart);
-    player.Wait(1);
-    EXPECT_EQ(player.View()["scene"], "main");
-    EXPECT_EQ(player.View()["screen"], "main");
-    EXPECT_THAT(player.Problems(), IsEmpty());
+    EnterHome(player);
 }
 
 }  // namespace

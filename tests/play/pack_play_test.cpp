@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 
 #include <fmt/core.h>
 
@@ -27,7 +25,6 @@
 #include "wordblocks/views/grid_handler.h"
 #include "wordblocks/word_blocks_game_manager.h"
 #include "wordconnect/word_connect_game_manager.h"
-#include "wordsearch/board_creator.h"
 #include "wordsearch/word_search_game_manager.h"
 
 namespace zirra {
@@ -38,12 +35,6 @@ using testing::IsEmpty;
 
 constexpr const char* kComplete = "pack/popups/level_complete/card/body/";
 
-drive::DriveOptions PackScene() {
-    drive::DriveOptions options;
-    options.scene = "pack";
-    return options;
-}
-
 PuzzlePackGameManager& Hub() {
     return *PuzzlePackGameManager::Instance();
 }
@@ -52,44 +43,13 @@ int Coins() {
     return CurrencyManager::Instance()->GetAmount("coins");
 }
 
-std::string TextOf(Player& player, const std::string& path) {
-    auto node = player.Find(path);
-    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
-}
-
-std::vector<std::string> Popups(Player& player) {
-    return player.View()["popups"].get<std::vector<std::string>>();
-}
-
-// Taps the node showing `text` under `prefix`; the rows of a list share their paths, so it taps where it is.
-void TapText(Player& player, const std::string& prefix, const std::string& text) {
-    const nlohmann::json view = player.View();
-    for (const auto& node : view["nodes"])
-        if (std::string(node["path"]).rfind(prefix, 0) == 0 && node.value("text", "") == text) {
-            ASSERT_TRUE(node["tappable"].get<bool>()) << text;
-            const auto& r = node["rect"];
-            player.Do(
-                fmt::format("tap {} {}", r[0].get<int>() + r[2].get<int>() / 2, r[1].get<int>() + r[3].get<int>() / 2));
-            return;
-        }
-    FAIL() << "no \"" << text << "\" under " << prefix;
-}
-
-// Frames until the background board is on the grid, at most two seconds of the machine's time.
-void AwaitBoard(Player& player) {
-    for (int i = 0; i < 400 && (wordsearch::BoardCreator::IsRunning() || ReadBoard(player, "pack").rows.empty()); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        player.Wait(1 / 60.0);
-    }
-}
-
 void WinWordSearchBoard(Player& player) {
-    AwaitBoard(player);
+    AwaitBoard(player, "pack");
     const ScreenBoard board = ReadBoard(player, "pack");
     ASSERT_FALSE(board.words.empty());
     for (const std::string& word : board.words) ASSERT_TRUE(DragWord(player, board, word)) << word;
     player.Wait(0.3);
-    ASSERT_THAT(Popups(player), ElementsAre("level_complete"));
+    ASSERT_THAT(player.Popups(), ElementsAre("level_complete"));
 }
 
 struct Spot {
@@ -135,7 +95,7 @@ void WinConnectLevel(Player& player) {
         player.Wait(0.4);
     }
     player.Wait(1.2);
-    ASSERT_THAT(Popups(player), ElementsAre("level_complete"));
+    ASSERT_THAT(player.Popups(), ElementsAre("level_complete"));
 }
 
 // Drags an unfound word of the word-blocks board, read off its tiles in a straight run, until none is left.
@@ -176,26 +136,31 @@ void WinBlocksLevel(Player& player) {
         player.Do(drag);
     }
     player.Wait(0.6);
-    ASSERT_THAT(Popups(player), ElementsAre("level_complete"));
+    ASSERT_THAT(player.Popups(), ElementsAre("level_complete"));
+}
+
+// Opens level `number` of the first category of `game` from the games list, by taps.
+void OpenLevel(Player& player, const std::string& game, const std::string& number) {
+    player.TapText("pack/screens/main/", game);
+    player.Wait(0.6);
+    player.Tap("pack/screens/pack-categories/list/content/pool_object");
+    player.Wait(0.6);
+    player.TapText("pack/screens/pack-category-levels/", number);
+    player.Wait(0.6);
 }
 
 // From the games list to level `number` of the first word-search category.
 void OpenWordSearchLevel(Player& player, const std::string& number) {
-    TapText(player, "pack/screens/main/", "Word Search");
-    player.Wait(0.6);
-    player.Tap("pack/screens/pack-categories/list/content/pool_object");
-    player.Wait(0.6);
-    TapText(player, "pack/screens/pack-category-levels/", number);
-    player.Wait(0.6);
+    OpenLevel(player, "Word Search", number);
 }
 
 TEST(PackPlay, WordSearchLevelsWonInTurnRaiseThePlayerLevelPayOnceAndStayApart) {
-    Player player(PackScene());
+    Player player(InScene("pack"));
     player.Wait(0.5);
     OpenWordSearchLevel(player, "1");
     WinWordSearchBoard(player);
     EXPECT_EQ(Hub().PlayerXp, 40);
-    EXPECT_THAT(TextOf(player, std::string(kComplete) + "level/text"), testing::EndsWith(": Lvl 1"));
+    EXPECT_THAT(player.Text(std::string(kComplete) + "level/text"), testing::EndsWith(": Lvl 1"));
 
     // Next level twice: the third completion passes player level 1.
     player.Tap(std::string(kComplete) + "next/button");
@@ -214,7 +179,7 @@ TEST(PackPlay, WordSearchLevelsWonInTurnRaiseThePlayerLevelPayOnceAndStayApart) 
     EXPECT_EQ(Coins(), coins + Hub().GetCoinsForLevel(1));
     player.Wait(2);
     EXPECT_EQ(Coins(), coins + Hub().GetCoinsForLevel(1));
-    EXPECT_THAT(TextOf(player, "pack/screens/main/list/content/pool_object/levels/pill/value/label"),
+    EXPECT_THAT(player.Text("pack/screens/main/list/content/pool_object/levels/pill/value/label"),
                 testing::StartsWith("3/"));
 
     // A finished level played again gives no experience, and no coins.
@@ -230,11 +195,11 @@ TEST(PackPlay, WordSearchLevelsWonInTurnRaiseThePlayerLevelPayOnceAndStayApart) 
     const std::filesystem::path data = player.data;
     player.driver.reset();
     {
-        Player again(PackScene(), data);
+        Player again(InScene("pack"), data);
         again.Wait(0.5);
         EXPECT_EQ(Hub().PlayerLevel, 2);
         EXPECT_EQ(Hub().PlayerXp, 20);
-        EXPECT_THAT(TextOf(again, "pack/screens/main/list/content/pool_object/levels/pill/value/label"),
+        EXPECT_THAT(again.Text("pack/screens/main/list/content/pool_object/levels/pill/value/label"),
                     testing::StartsWith("3/"));
         again.Do("wait 0.1");
         again.world->LoadScene("main");
@@ -252,7 +217,7 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
         void (*win)(Player&);
         int (*level)();  // the number of the level in play
     };
-    Player player(PackScene());
+    Player player(InScene("pack"));
     player.Wait(0.5);
     // The word-connect dictionary loads on a thread of its own, behind the scene.
     for (int i = 0; i < 200 && !wordconnect::WordConnectGameManager::Instance()->AllWords(); ++i) {
@@ -271,14 +236,7 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
                                    return level ? level->level().LevelNumber() : 0;
                                }}}) {
         SCOPED_TRACE(c.game);
-        const auto open = [&](const std::string& number) {
-            TapText(player, "pack/screens/main/", c.game);
-            player.Wait(0.6);
-            player.Tap("pack/screens/pack-categories/list/content/pool_object");
-            player.Wait(0.6);
-            TapText(player, "pack/screens/pack-category-levels/", number);
-            player.Wait(0.6);
-        };
+        const auto open = [&](const std::string& number) { OpenLevel(player, c.game, number); };
         open("1");
         EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
         // The shell's completion stands in for the game's own, with its rewards.
@@ -290,7 +248,7 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
         EXPECT_EQ(Hub().PlayerLevel * 1000 + Hub().PlayerXp, xp >= 100 ? 2000 + xp - 100 : 1000 + xp);
         player.Tap(std::string(kComplete) + "next/button");
         player.Wait(0.6);
-        EXPECT_THAT(Popups(player), IsEmpty());
+        EXPECT_THAT(player.Popups(), IsEmpty());
         EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
         EXPECT_EQ(c.level(), 2);
         player.Do("back");
@@ -309,7 +267,7 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
 
     const std::filesystem::path data = player.data;
     player.driver.reset();
-    Player again(PackScene(), data);
+    Player again(InScene("pack"), data);
     again.Wait(0.5);
     EXPECT_EQ(Hub().GetLastCompletedCategoryLevelIndex(1, 0), 0);
     EXPECT_EQ(Hub().GetLastCompletedCategoryLevelIndex(2, 0), 0);
@@ -321,20 +279,10 @@ TEST(PackPlay, ConnectAndBlocksLevelsWonInTheShellCountOnceAndStayApart) {
     EXPECT_EQ(wordblocks::WordBlocksGameManager::Instance()->state.LastCompletedLevel, 0);
 }
 
-// Opens level `number` of the first category of `game` from the games list, by taps.
-void OpenLevel(Player& player, const std::string& game, const std::string& number) {
-    TapText(player, "pack/screens/main/", game);
-    player.Wait(0.6);
-    player.Tap("pack/screens/pack-categories/list/content/pool_object");
-    player.Wait(0.6);
-    TapText(player, "pack/screens/pack-category-levels/", number);
-    player.Wait(0.6);
-}
-
 // The word search lists the themed categories with levels alone: not the timed journey, the challenge and daily
 // lists, nor the song lists without level files.
 TEST(PackPlay, WordSearchOffersTheThemedCategoriesThatHaveLevels) {
-    Player player(PackScene());
+    Player player(InScene("pack"));
     player.Wait(0.5);
     const ContentFolder* content = player.world->services().Get<ContentFolder>();
     ASSERT_TRUE(content);
@@ -351,15 +299,15 @@ TEST(PackPlay, WordSearchOffersTheThemedCategoriesThatHaveLevels) {
     for (const PackCategoryInfo& category : wordsearch::WordSearchGameManager::Instance()->GetPackCategories())
         listed.push_back(category.name);
     EXPECT_EQ(listed, themed);
-    EXPECT_EQ(TextOf(player, "pack/screens/main/list/content/pool_object/categories/pill/value/label"),
+    EXPECT_EQ(player.Text("pack/screens/main/list/content/pool_object/categories/pill/value/label"),
               fmt::format("0/{}", themed.size()));
-    EXPECT_EQ(TextOf(player, "pack/screens/main/list/content/pool_object/levels/pill/value/label"),
+    EXPECT_EQ(player.Text("pack/screens/main/list/content/pool_object/levels/pill/value/label"),
               fmt::format("0/{}", levels));
 }
 
 // Level-up coins are owed from the level-up on: a quit during the wait before they fly pays them, once.
 TEST(PackPlay, ALevelUpQuitBeforeItsCoinsFlyStillPaysThemOnce) {
-    Player player(PackScene());
+    Player player(InScene("pack"));
     player.Wait(0.5);
     Hub().PlayerXp = Hub().GetNextLevelXp() - Hub().xpGrantedPerLevelCompleted;
     const int coins = Coins();
@@ -370,7 +318,7 @@ TEST(PackPlay, ALevelUpQuitBeforeItsCoinsFlyStillPaysThemOnce) {
     const std::filesystem::path data = player.data;
     player.driver.reset();
 
-    Player again(PackScene(), data);
+    Player again(InScene("pack"), data);
     again.Wait(2);
     EXPECT_EQ(Hub().PlayerLevel, 2);
     EXPECT_EQ(Coins(), coins + Hub().GetCoinsForLevel(1));
@@ -379,7 +327,7 @@ TEST(PackPlay, ALevelUpQuitBeforeItsCoinsFlyStillPaysThemOnce) {
 // The shell's bar stands in for the game screens' own, yet a word-blocks board still being made is given up when
 // its screen is left, as in the game's own scene.
 TEST(PackPlay, LeavingTheWordBlocksScreenGivesUpItsPendingBoard) {
-    Player player(PackScene());
+    Player player(InScene("pack"));
     player.Wait(0.5);
     auto* controller = player.world->FindObjectOfType<wordblocks::GameController>();
     ASSERT_TRUE(controller);
@@ -413,7 +361,7 @@ TEST(PackPlay, EachGamesPopupsOpenInTheShellAndTheBackKeyWalksHome) {
         {"Word Blocks", "blocks-game", "pack/screens/blocks-game/hints/shuffle/button", "not_enough_coins"},
         {"Word Blocks", "blocks-game", "pack/screens/blocks-game/hints/extra words/button", "extra_words"},
     };
-    Player player(PackScene());
+    Player player(InScene("pack"));
     player.Wait(0.5);
     CurrencyManager::Instance()->SetAmount("coins", 0);
     for (const Case& c : cases) {
@@ -421,15 +369,15 @@ TEST(PackPlay, EachGamesPopupsOpenInTheShellAndTheBackKeyWalksHome) {
         OpenLevel(player, c.game, "1");
         ASSERT_EQ(ScreenManager::Instance()->CurrentScreenId(), c.screen);
         player.Wait(1);
-        for (int press = 0; press < 3 && Popups(player).empty(); ++press) {
+        for (int press = 0; press < 3 && player.Popups().empty(); ++press) {
             player.Tap(c.button);
             player.Wait(0.8);
         }
-        EXPECT_THAT(Popups(player), ElementsAre(c.popup));
+        EXPECT_THAT(player.Popups(), ElementsAre(c.popup));
         for (const char* back : {c.screen, kPackLevelsScreen, kPackCategoriesScreen, "main"}) {
             player.Do("back");
             player.Wait(0.8);
-            EXPECT_THAT(Popups(player), IsEmpty());
+            EXPECT_THAT(player.Popups(), IsEmpty());
             EXPECT_EQ(ScreenManager::Instance()->CurrentScreenId(), back);
         }
     }
@@ -443,7 +391,7 @@ TEST(PackPlay, EachGamesPopupsOpenInTheShellAndTheBackKeyWalksHome) {
 // and in both languages, for looking at.
 TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
     for (auto [size, language] : {std::pair{"540x960", "es"}, {"450x975", "en"}, {"768x1024", "es"}}) {
-        drive::DriveOptions options = PackScene();
+        drive::DriveOptions options = InScene("pack");
         options.width = std::stoi(size);
         options.height = std::stoi(std::string(size).substr(std::string(size).find('x') + 1));
         Player player(options);
@@ -464,13 +412,13 @@ TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
         }
         int index = 0;
         for (const auto& info : Hub().packGameInfos) {
-            TapText(player, "pack/screens/main/", info.name);
+            player.TapText("pack/screens/main/", info.name);
             player.Wait(0.6);
             shot(fmt::format("{}-categories", index));
             player.Tap("pack/screens/pack-categories/list/content/pool_object");
             player.Wait(0.6);
             shot(fmt::format("{}-levels", index));
-            TapText(player, "pack/screens/pack-category-levels/", "1");
+            player.TapText("pack/screens/pack-category-levels/", "1");
             player.Wait(1.5);
             shot(fmt::format("{}-game", index));
             if (player.Shows("pack/screens/blocks-game/hints/extra words/button")) {
@@ -487,7 +435,7 @@ TEST(PackPlay, EveryScreenAndPopupShowsAtEachWindowShapeInBothLanguages) {
             player.Wait(1);
             ++index;
         }
-        TapText(player, "pack/screens/main/", Hub().packGameInfos[0].name);
+        player.TapText("pack/screens/main/", Hub().packGameInfos[0].name);
         player.Wait(0.6);
         player.Tap("pack/screens/pack-categories/list/content/pool_object");
         player.Wait(0.6);

@@ -50,20 +50,20 @@ TEST(Screens, APlayerGoesForwardByButtonsAndBackByTheBackButtonAndKey) {
     options.moreScenes = [](World& world) { world.RegisterScene("screens", BuildScreens); };
     Player player(options);
     player.Wait(0.3);
-    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(player.Screen(), "main");
     player.Tap("screens/main/open");
     player.Wait(0.5);
-    EXPECT_EQ(player.View()["screen"], "levels");
+    EXPECT_EQ(player.Screen(), "levels");
     player.Tap("screens/levels/open");
     player.Wait(0.5);
-    EXPECT_EQ(player.View()["screen"], "game");
+    EXPECT_EQ(player.Screen(), "game");
     EXPECT_FALSE(player.Shows("screens/levels/title/text"));  // one screen at a time
     player.Tap("screens/back");
     player.Wait(0.5);
-    EXPECT_EQ(player.View()["screen"], "levels");
+    EXPECT_EQ(player.Screen(), "levels");
     player.Do("back");
     player.Wait(0.5);
-    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(player.Screen(), "main");
     // On the home screen the back key quits, as closing the window does.
     player.Do("back");
     EXPECT_TRUE(player.driver->quit());

@@ -48,7 +48,7 @@ TEST(WordGameScene, SavesEveryFiveSecondsInPlainTextAndSharesCoinsAcrossScenes) 
     player.Do("back");
     player.Wait(0.5);
     EXPECT_FALSE(player.driver->quit());
-    EXPECT_EQ(player.View()["scene"], "main");
+    EXPECT_EQ(player.Scene(), "main");
     EXPECT_THAT(player.Problems(), testing::IsEmpty());
 }
 

@@ -4,12 +4,15 @@
 // words still to find from the list, and where each of them lies; and drags across them.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "player.h"
+#include "wordsearch/board_creator.h"
 
 namespace zirra {
 
@@ -73,6 +76,15 @@ inline ScreenBoard ReadBoard(Player& player, const std::string& scene = "main") 
         board.rows.back().push_back(letter);
     }
     return board;
+}
+
+// Frames until the board of the scene whose canvas is `scene` is on the grid, at most two seconds of the machine's
+// time: a random board is made on a worker thread.
+inline void AwaitBoard(Player& player, const std::string& scene = "main") {
+    for (int i = 0; i < 400 && (wordsearch::BoardCreator::IsRunning() || ReadBoard(player, scene).rows.empty()); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        player.Wait(1 / 60.0);
+    }
 }
 
 // Drags from the first letter to the last of `word` (its blanks are not on the grid); false when it is not there.

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 
 #include "player.h"
 #include "word_search_board.h"
-#include "wordsearch/board_creator.h"
 
 namespace zirra {
 namespace {
@@ -29,24 +27,11 @@ constexpr const char* kContinue = "main/popups/level_continue popup/card/body/";
 constexpr const char* kSelected = "main/popups/category_selected popup/card/body/";
 constexpr const char* kLetters = "main/popups/choose_highlight_letter popup/card/body/letters/letter_button/button";
 
-std::string TextOf(Player& player, const std::string& path) {
-    auto node = player.Find(path);
-    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
-}
-
 // The number a label such as "x 240" or "240" shows.
 int NumberOf(Player& player, const std::string& path) {
-    const std::string text = TextOf(player, path);
+    const std::string text = player.Text(path);
     const size_t digit = text.find_first_of("0123456789");
     return digit == std::string::npos ? -1 : std::stoi(text.substr(digit));
-}
-
-std::vector<std::string> Popups(Player& player) {
-    return player.View()["popups"].get<std::vector<std::string>>();
-}
-
-std::string Screen(Player& player) {
-    return player.View()["screen"];
 }
 
 // The card of a theme on the home's themes panel; `part` below it.
@@ -54,26 +39,11 @@ std::string Card(const std::string& panel, const std::string& saveId, const std:
     return std::string(kThemes) + "lists/" + panel + "/scroll/content/" + saveId + "/category " + saveId + "/" + part;
 }
 
-// Taps the first node under `prefix` that shows `text` and takes a tap, or the tappable node around it.
-void TapText(Player& player, const std::string& prefix, const std::string& text) {
-    const nlohmann::json view = player.View();
-    std::optional<nlohmann::json> label;
-    for (const auto& node : view["nodes"])
-        if (std::string(node["path"]).rfind(prefix, 0) == 0 && node.value("text", "") == text) label = node;
-    ASSERT_TRUE(label) << text << " is not on screen under " << prefix;
-    const auto& r = (*label)["rect"];
-    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
-}
-
-// Frames until the board is on the grid, at most two seconds of the machine's time.
-void AwaitBoard(Player& player) {
+// Frames until the board is on the grid of the game screen.
+void AwaitGame(Player& player) {
     player.Wait(0.6);
-    for (int i = 0; i < 400 && (wordsearch::BoardCreator::IsRunning() || ReadBoard(player).rows.empty()); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        player.Wait(1 / 60.0);
-    }
-    ASSERT_EQ(Screen(player), "game");
+    AwaitBoard(player);
+    ASSERT_EQ(player.Screen(), "game");
 }
 
 // The words of the list not yet found, as the chips show them. The chips share one name, so a chip's veil is the
@@ -106,18 +76,9 @@ void FindTheRest(Player& player) {
 // Through consent and START to the home screen, the day's reward taken.
 void Start(Player& player) {
     player.Wait(0.3);
-    if (player.Shows("loading/consent/card/accept/button")) player.Tap("loading/consent/card/accept/button");
-    player.Wait(0.5);
-    ASSERT_TRUE(player.Shows("loading/start/button"));
-    player.Tap("loading/start/button");
-    player.Wait(2);
-    ASSERT_EQ(player.View()["scene"], "main");
-    if (player.Shows("service overlays/daily reward/card/claim/button")) {
-        player.Tap("service overlays/daily reward/card/claim/button");
-        player.Wait(3);
-    }
-    ASSERT_EQ(Screen(player), "main");
-    ASSERT_THAT(Popups(player), IsEmpty());
+    player.StartGame(3);
+    ASSERT_EQ(player.Screen(), "main");
+    ASSERT_THAT(player.Popups(), IsEmpty());
 }
 
 // From the home screen to a level of a theme's list, by its card.
@@ -127,30 +88,42 @@ void OpenLevel(Player& player, const std::string& panel, const std::string& save
     player.Wait(0.8);
     player.Tap(Card(panel, saveId, "face"));
     player.Wait(0.8);
-    ASSERT_EQ(Screen(player), "levels");
-    TapText(player, "main/screens/levels", "LEVEL " + std::to_string(level));
-    AwaitBoard(player);
+    ASSERT_EQ(player.Screen(), "levels");
+    player.TapText("main/screens/levels", "LEVEL " + std::to_string(level));
+    AwaitGame(player);
 }
 
 // Back to the home screen by the bar's back button, through the pause popup where the board asks.
 void BackHome(Player& player) {
-    for (int i = 0; i < 4 && Screen(player) != "main"; ++i) {
+    for (int i = 0; i < 4 && player.Screen() != "main"; ++i) {
         if (player.Shows("main/popups/level_pause popup/card/body/give up/button"))
             player.Tap("main/popups/level_pause popup/card/body/give up/button");
         else
             player.Tap("main/top bar/back/button");
         player.Wait(1);
     }
-    ASSERT_EQ(Screen(player), "main");
+    ASSERT_EQ(player.Screen(), "main");
 }
 
-// From a won board to the home screen: the reward taken, then the popup's way out and the bar's back button.
-void LeaveWon(Player& player) {
-    ASSERT_THAT(Popups(player), ElementsAre("level_completed"));
+// On a won board, the reward taken where the board pays one.
+void ClaimReward(Player& player) {
+    ASSERT_THAT(player.Popups(), ElementsAre("level_completed"));
     if (player.Shows(std::string(kCompleted) + "claim/button")) {
         player.Tap(std::string(kCompleted) + "claim/button");
         player.Wait(3);
     }
+}
+
+// The home's "All themes" button opens the category menu.
+void OpenThemesMenu(Player& player) {
+    player.Tap(std::string(kThemes) + "buttons/all themes/button");
+    player.Wait(0.8);
+    ASSERT_EQ(player.Screen(), "categories");
+}
+
+// From a won board to the home screen: the reward taken, then the popup's way out and the bar's back button.
+void LeaveWon(Player& player) {
+    ClaimReward(player);
     const std::string home = std::string(kCompleted) + "home/button";
     player.Tap(player.Shows(home) ? home : std::string(kCompleted) + "categories/button");
     player.Wait(1);
@@ -161,23 +134,23 @@ TEST(WordSearchByHand, AThemedLevelIsWonFromItsCardPaysAndCountsOnTheCard) {
     Player player;
     Start(player);
     const int coins = NumberOf(player, kHomeCoins);
-    EXPECT_EQ(TextOf(player, Card("groups", "zirra_On_Stage_001", "bottom/progress/text")), "0 / 20");
+    EXPECT_EQ(player.Text(Card("groups", "zirra_On_Stage_001", "bottom/progress/text")), "0 / 20");
     OpenLevel(player, "groups", "zirra_On_Stage_001", 1);
-    EXPECT_EQ(TextOf(player, kBarLevel), "LEVEL 1");
-    EXPECT_EQ(TextOf(player, "main/top bar/away/title/name/text"), "On Stage");
+    EXPECT_EQ(player.Text(kBarLevel), "LEVEL 1");
+    EXPECT_EQ(player.Text("main/top bar/away/title/name/text"), "On Stage");
     FindTheRest(player);
     EXPECT_THAT(WordsLeft(player), IsEmpty());
-    ASSERT_THAT(Popups(player), ElementsAre("level_completed"));
+    ASSERT_THAT(player.Popups(), ElementsAre("level_completed"));
     const int reward = NumberOf(player, std::string(kCompleted) + "rewards/coins/value/label");
     EXPECT_GT(reward, 0);
     player.Tap(std::string(kCompleted) + "claim/button");
     player.Wait(3);
     EXPECT_EQ(NumberOf(player, kBarCoins), coins + reward);
     player.Tap(std::string(kCompleted) + "next level/button");
-    AwaitBoard(player);
-    EXPECT_EQ(TextOf(player, kBarLevel), "LEVEL 2");
+    AwaitGame(player);
+    EXPECT_EQ(player.Text(kBarLevel), "LEVEL 2");
     BackHome(player);
-    EXPECT_EQ(TextOf(player, Card("groups", "zirra_On_Stage_001", "bottom/progress/text")), "1 / 20");
+    EXPECT_EQ(player.Text(Card("groups", "zirra_On_Stage_001", "bottom/progress/text")), "1 / 20");
     EXPECT_EQ(NumberOf(player, kHomeCoins), coins + reward);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
@@ -186,18 +159,16 @@ TEST(WordSearchByHand, AThemedLevelIsWonFromItsCardPaysAndCountsOnTheCard) {
 TEST(WordSearchByHand, TheThemesMenuDealsRandomBoardsWithWordsInAllEightDirections) {
     Player player;
     Start(player);
-    player.Tap(std::string(kThemes) + "buttons/all themes/button");
-    player.Wait(0.8);
-    ASSERT_EQ(Screen(player), "categories");
+    OpenThemesMenu(player);
     std::set<std::pair<int, int>> directions;
     for (int round = 0; round < 6 && directions.size() < 8; ++round) {
-        TapText(player, "main/screens/categories", "On Stage");
+        player.TapText("main/screens/categories", "On Stage");
         player.Wait(0.8);
-        ASSERT_THAT(Popups(player), ElementsAre("category_selected"));
+        ASSERT_THAT(player.Popups(), ElementsAre("category_selected"));
         player.Tap(std::string(kSelected) + "mode/casual/button");
         player.Wait(0.6);
         player.Tap(std::string(kSelected) + "difficulty/expert/button");
-        AwaitBoard(player);
+        AwaitGame(player);
         const ScreenBoard board = ReadBoard(player);
         EXPECT_EQ(board.rows.size(), 10u);
         for (const std::string& word : board.words) {
@@ -208,23 +179,19 @@ TEST(WordSearchByHand, TheThemesMenuDealsRandomBoardsWithWordsInAllEightDirectio
             directions.insert({(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)});
         }
         FindTheRest(player);
-        ASSERT_THAT(Popups(player), ElementsAre("level_completed"));
-        if (player.Shows(std::string(kCompleted) + "claim/button")) {
-            player.Tap(std::string(kCompleted) + "claim/button");
-            player.Wait(3);
-        }
+        ClaimReward(player);
         player.Tap(std::string(kCompleted) + "home/button");
         player.Wait(0.8);
-        ASSERT_EQ(Screen(player), "categories");
+        ASSERT_EQ(player.Screen(), "categories");
     }
     EXPECT_EQ(directions.size(), 8u);
     // The menu's popup also leads to the theme's own levels.
-    TapText(player, "main/screens/categories", "The Band");
+    player.TapText("main/screens/categories", "The Band");
     player.Wait(0.8);
     player.Tap(std::string(kSelected) + "mode/all levels/button");
     player.Wait(0.8);
-    EXPECT_EQ(Screen(player), "levels");
-    EXPECT_EQ(TextOf(player, "main/top bar/away/title/name/text"), "The Band");
+    EXPECT_EQ(player.Screen(), "levels");
+    EXPECT_EQ(player.Text("main/top bar/away/title/name/text"), "The Band");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
@@ -233,9 +200,7 @@ TEST(WordSearchByHand, TheThemesMenuDealsRandomBoardsWithWordsInAllEightDirectio
 TEST(WordSearchByHand, TheThemesMenuListsTheThemesAlone) {
     Player player;
     Start(player);
-    player.Tap(std::string(kThemes) + "buttons/all themes/button");
-    player.Wait(0.8);
-    ASSERT_EQ(Screen(player), "categories");
+    OpenThemesMenu(player);
     std::set<std::string> names;
     for (int drag = 0; drag < 12; ++drag) {
         const nlohmann::json view = player.View();
@@ -278,12 +243,12 @@ TEST(WordSearchByHand, BothHintsAreBoughtWithTheCoinsTheyShow) {
     };
     player.Tap("main/screens/game/hints/letter hint/button");
     player.Wait(0.5);
-    ASSERT_THAT(Popups(player), ElementsAre("choose_highlight_letter"));
+    ASSERT_THAT(player.Popups(), ElementsAre("choose_highlight_letter"));
     const int offered = countLetters();
     ASSERT_GT(offered, 0);
     player.Tap(kLetters);
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     EXPECT_EQ(NumberOf(player, kBarCoins), coins - wordCost - letterCost);
     // The letter shown is not offered again.
     player.Tap("main/screens/game/hints/letter hint/button");
@@ -295,15 +260,15 @@ TEST(WordSearchByHand, BothHintsAreBoughtWithTheCoinsTheyShow) {
 
     // The hinted word counts as found: the rest wins the board.
     FindTheRest(player);
-    EXPECT_THAT(Popups(player), ElementsAre("level_completed"));
+    EXPECT_THAT(player.Popups(), ElementsAre("level_completed"));
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 // Waits for the clock to run out, at most `seconds`.
 void AwaitTimeUp(Player& player, double seconds) {
-    for (double waited = 0; waited < seconds && Popups(player).empty(); waited += 5) player.Wait(5);
-    ASSERT_THAT(Popups(player), ElementsAre("level_continue"));
-    EXPECT_EQ(TextOf(player, kClock), "00:00");
+    for (double waited = 0; waited < seconds && player.Popups().empty(); waited += 5) player.Wait(5);
+    ASSERT_THAT(player.Popups(), ElementsAre("level_continue"));
+    EXPECT_EQ(player.Text(kClock), "00:00");
     player.Wait(1.2);
 }
 
@@ -315,14 +280,14 @@ TEST(WordSearchByHand, ATimedJourneyLevelRunsOutAndGoesOnEachOfTheThreeWays) {
     player.Tap(std::string(kNav) + "2");
     player.Wait(0.8);
     player.Tap(std::string(kJourney) + "play/button");
-    AwaitBoard(player);
+    AwaitGame(player);
     FindTheRest(player);
-    ASSERT_THAT(Popups(player), ElementsAre("level_completed"));
+    ASSERT_THAT(player.Popups(), ElementsAre("level_completed"));
     LeaveWon(player);
 
     player.Tap(std::string(kJourney) + "play/button");
-    AwaitBoard(player);
-    EXPECT_EQ(TextOf(player, kBarLevel), "LEVEL 2");
+    AwaitGame(player);
+    EXPECT_EQ(player.Text(kBarLevel), "LEVEL 2");
     const auto words = WordsLeft(player);
     ASSERT_GT(words.size(), 1u);
     ASSERT_TRUE(DragWord(player, ReadBoard(player), words.front()));
@@ -330,34 +295,34 @@ TEST(WordSearchByHand, ATimedJourneyLevelRunsOutAndGoesOnEachOfTheThreeWays) {
     // Only a choice closes it.
     player.Do("back");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("level_continue"));
+    EXPECT_THAT(player.Popups(), ElementsAre("level_continue"));
 
     player.Tap(std::string(kContinue) + "video/button");
     player.Wait(5.5);  // watched to its end
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(TextOf(player, kClock), "00:30");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Text(kClock), "00:30");
     AwaitTimeUp(player, 40);
 
     const int coins = NumberOf(player, kBarCoins);
     player.Tap(std::string(kContinue) + "coins/button");
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     EXPECT_EQ(NumberOf(player, kBarCoins), coins - 30);
-    EXPECT_EQ(TextOf(player, kClock), "00:30");
+    EXPECT_EQ(player.Text(kClock), "00:30");
     // The word found before the first run-out is still found.
     EXPECT_EQ(WordsLeft(player).size(), words.size() - 1);
     AwaitTimeUp(player, 40);
 
     player.Tap(std::string(kContinue) + "give up/button");
     player.Wait(1);
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(Screen(player), "main");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Screen(), "main");
     // On the home screen no clock runs out.
     player.Wait(60);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     // The level starts afresh.
     player.Tap(std::string(kJourney) + "play/button");
-    AwaitBoard(player);
+    AwaitGame(player);
     EXPECT_EQ(WordsLeft(player).size(), words.size());
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
@@ -372,15 +337,15 @@ TEST(WordSearchByHand, AThemeIsUnlockedWithCoinsAndAKeyThemeWaitsForKeys) {
     ASSERT_LE(price, coins);
     player.Tap(Card("groups", dance, "face"));
     player.Wait(0.8);
-    ASSERT_THAT(Popups(player), ElementsAre("unlock_category"));
+    ASSERT_THAT(player.Popups(), ElementsAre("unlock_category"));
     player.Tap("main/popups/unlock_category popup/card/body/unlock/button");
     player.Wait(0.8);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     EXPECT_EQ(NumberOf(player, kHomeCoins), coins - price);
     EXPECT_FALSE(player.Shows(Card("groups", dance, "tile/locked/padlock/glyph")));
-    EXPECT_EQ(TextOf(player, Card("groups", dance, "bottom/progress/text")), "0 / 20");
+    EXPECT_EQ(player.Text(Card("groups", dance, "bottom/progress/text")), "0 / 20");
     OpenLevel(player, "groups", dance, 1);
-    EXPECT_EQ(TextOf(player, "main/top bar/away/title/name/text"), "Dance Floor");
+    EXPECT_EQ(player.Text("main/top bar/away/title/name/text"), "Dance Floor");
     BackHome(player);
 
     // A new player has no keys: the key theme tells so and stays locked.
@@ -389,10 +354,10 @@ TEST(WordSearchByHand, AThemeIsUnlockedWithCoinsAndAKeyThemeWaitsForKeys) {
     player.Wait(0.8);
     player.Tap("main/popups/unlock_category popup/card/body/unlock/button");
     player.Wait(0.8);
-    EXPECT_THAT(Popups(player), ElementsAre("not_enough_keys"));
+    EXPECT_THAT(player.Popups(), ElementsAre("not_enough_keys"));
     player.Do("back");
     player.Wait(0.8);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     EXPECT_TRUE(player.Shows(Card("groups", "zirra_World_Tour_001", "tile/locked/padlock/glyph")));
     EXPECT_EQ(NumberOf(player, kHomeCoins), coins - price);
     EXPECT_THAT(player.Problems(), IsEmpty());
@@ -422,9 +387,8 @@ TEST(WordSearchByHand, HalfPlayedBoardsAreFoundAsTheyWereLeftAfterARestart) {
         EXPECT_EQ(left.words.size(), words.size() - count);
     };
     const auto openRandom = [](Player& player) {
-        player.Tap(std::string(kThemes) + "buttons/all themes/button");
-        player.Wait(0.8);
-        TapText(player, "main/screens/categories", "The Band");
+        OpenThemesMenu(player);
+        player.TapText("main/screens/categories", "The Band");
         player.Wait(0.8);
     };
     std::filesystem::path data;
@@ -436,7 +400,7 @@ TEST(WordSearchByHand, HalfPlayedBoardsAreFoundAsTheyWereLeftAfterARestart) {
         player.Tap(std::string(kSelected) + "mode/casual/button");
         player.Wait(0.6);
         player.Tap(std::string(kSelected) + "difficulty/hard/button");
-        AwaitBoard(player);
+        AwaitGame(player);
         playSome(player, 1, random);
         BackHome(player);
         OpenLevel(player, "lyrics", "zirra_Feelings_001", 1);
@@ -453,13 +417,13 @@ TEST(WordSearchByHand, HalfPlayedBoardsAreFoundAsTheyWereLeftAfterARestart) {
     EXPECT_EQ(lettersOf(ReadBoard(again)), level.grid);
     EXPECT_EQ(WordsLeft(again), level.words);
     FindTheRest(again);
-    EXPECT_THAT(Popups(again), ElementsAre("level_completed"));
+    EXPECT_THAT(again.Popups(), ElementsAre("level_completed"));
     LeaveWon(again);
 
     openRandom(again);
-    EXPECT_EQ(TextOf(again, std::string(kSelected) + "mode/casual/button/face/label"), "PLAY");
+    EXPECT_EQ(again.Text(std::string(kSelected) + "mode/casual/button/face/label"), "PLAY");
     again.Tap(std::string(kSelected) + "mode/continue/button");
-    AwaitBoard(again);
+    AwaitGame(again);
     EXPECT_EQ(lettersOf(ReadBoard(again)), random.grid);
     EXPECT_EQ(WordsLeft(again), random.words);
     EXPECT_THAT(again.Problems(), IsEmpty());
@@ -474,23 +438,23 @@ TEST(WordSearchByHand, TheLanguageIsChosenFromTheSettings) {
     player.Wait(0.8);
     player.Tap("main/popups/settings popup/card/body/language/button");
     player.Wait(0.8);
-    ASSERT_THAT(Popups(player), ElementsAre("settings", "select_language"));
+    ASSERT_THAT(player.Popups(), ElementsAre("settings", "select_language"));
     const std::string popup = "main/popups/select_language popup/card/body/";
-    EXPECT_EQ(TextOf(player, popup + "language/text"), "English");
+    EXPECT_EQ(player.Text(popup + "language/text"), "English");
     player.Tap(popup + "next/button");
     player.Wait(0.3);
-    EXPECT_EQ(TextOf(player, popup + "language/text"), "Spanish");
+    EXPECT_EQ(player.Text(popup + "language/text"), "Spanish");
     player.Tap(popup + "save/button");
     player.Wait(0.8);
-    EXPECT_THAT(Popups(player), ElementsAre("settings"));
+    EXPECT_THAT(player.Popups(), ElementsAre("settings"));
     player.Do("back");
     player.Wait(0.8);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     player.Tap(Card("groups", "zirra_On_Stage_001", "face"));
     player.Wait(0.8);
-    TapText(player, "main/screens/levels", "NIVEL 1");
-    AwaitBoard(player);
-    EXPECT_EQ(TextOf(player, kBarLevel), "NIVEL 1");
+    player.TapText("main/screens/levels", "NIVEL 1");
+    AwaitGame(player);
+    EXPECT_EQ(player.Text(kBarLevel), "NIVEL 1");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 

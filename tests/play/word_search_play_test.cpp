@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "app/game_manager.h"
 #include "engine/data/preferences.h"
@@ -18,7 +16,6 @@
 #include "scenes/main/word_search_screens.h"
 #include "services/localization.h"
 #include "word_search_board.h"
-#include "wordsearch/board_creator.h"
 #include "wordsearch/word_search_game_manager.h"
 
 namespace zirra {
@@ -34,35 +31,12 @@ constexpr const char* kCoins = "main/top bar/away/wallet/coins/value/label";
 constexpr const char* kLevel = "main/top bar/away/title/level/text";
 constexpr const char* kClock = "main/screens/game/time/text";
 
-drive::DriveOptions MainScene() {
-    drive::DriveOptions options;
-    options.scene = "main";
-    return options;
-}
-
 WordSearchGameManager& Game() {
     return *WordSearchGameManager::Instance();
 }
 
 void SetCoins(int coins) {
     CurrencyManager::Instance()->SetAmount("coins", coins);
-}
-
-std::string TextOf(Player& player, const std::string& path) {
-    auto node = player.Find(path);
-    return node && node->contains("text") ? (*node)["text"].get<std::string>() : "";
-}
-
-std::vector<std::string> Popups(Player& player) {
-    return player.View()["popups"].get<std::vector<std::string>>();
-}
-
-// The node showing `text` under `prefix`.
-std::optional<nlohmann::json> WithText(Player& player, const std::string& prefix, const std::string& text) {
-    const nlohmann::json view = player.View();
-    for (const auto& node : view["nodes"])
-        if (std::string(node["path"]).rfind(prefix, 0) == 0 && node.value("text", "") == text) return node;
-    return std::nullopt;
 }
 
 // The node whose path ends in `suffix` on the same row of the screen as `anchor`.
@@ -77,11 +51,12 @@ std::optional<nlohmann::json> OnRow(Player& player, const nlohmann::json& anchor
     return std::nullopt;
 }
 
-void TapAt(Player& player, const nlohmann::json& node) {
-    ASSERT_TRUE(node["tappable"].get<bool>()) << node.dump();
-    const auto& r = node["rect"];
-    player.Do("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-              std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+// Level `level` of the first theme, started on a fresh scene with `coins` in the wallet.
+void StartOnStage(Player& player, int coins, int level = 0) {
+    player.Wait(0.3);
+    SetCoins(coins);
+    Game().StartLevel_SaveID("zirra_On_Stage_001", level);
+    player.Wait(0.6);
 }
 
 // Finds every word still on the list by dragging over it.
@@ -89,14 +64,6 @@ void FindAll(Player& player) {
     const ScreenBoard board = ReadBoard(player);
     ASSERT_FALSE(board.words.empty());
     for (const std::string& word : board.words) ASSERT_TRUE(DragWord(player, board, word)) << word;
-}
-
-// Frames until the background board is on the grid, at most two seconds of the machine's time.
-void AwaitBoard(Player& player) {
-    for (int i = 0; i < 400 && (wordsearch::BoardCreator::IsRunning() || ReadBoard(player).rows.empty()); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        player.Wait(1 / 60.0);
-    }
 }
 
 // The distinct letters of the active board not shown by a letter hint yet.
@@ -116,69 +83,63 @@ void Claim(Player& player) {
 }
 
 TEST(WordSearchPlay, APreMadeLevelIsWonByDragsPaysOnceAndLeadsToTheNext) {
-    Player player(MainScene());
-    player.Wait(0.3);
-    SetCoins(100);
-    Game().StartLevel_SaveID("zirra_On_Stage_001", 0);
-    player.Wait(0.6);
-    EXPECT_EQ(TextOf(player, kLevel), "LEVEL 1");
+    Player player(InScene("main"));
+    StartOnStage(player, 100);
+    EXPECT_EQ(player.Text(kLevel), "LEVEL 1");
     FindAll(player);
     EXPECT_EQ(ReadBoard(player).found.size(), ReadBoard(player).words.size());
-    EXPECT_THAT(Popups(player), ElementsAre("level_completed"));
+    EXPECT_THAT(player.Popups(), ElementsAre("level_completed"));
     // The reward is taken by a button; the back key leaves it open.
     player.Do("back");
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), ElementsAre("level_completed"));
-    EXPECT_EQ(TextOf(player, std::string(kCompleted) + "rewards/coins/value/label"), "x 5");
+    EXPECT_THAT(player.Popups(), ElementsAre("level_completed"));
+    EXPECT_EQ(player.Text(std::string(kCompleted) + "rewards/coins/value/label"), "x 5");
     player.Tap(std::string(kCompleted) + "claim/button");
     player.Wait(1);
-    EXPECT_EQ(TextOf(player, kCoins), "x 100");  // still flying in
+    EXPECT_EQ(player.Text(kCoins), "x 100");  // still flying in
     player.Wait(2);
-    EXPECT_EQ(TextOf(player, kCoins), "x 105");
+    EXPECT_EQ(player.Text(kCoins), "x 105");
     player.Tap(std::string(kCompleted) + "next level/button");
     player.Wait(0.6);
-    EXPECT_EQ(TextOf(player, kLevel), "LEVEL 2");
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_EQ(player.Text(kLevel), "LEVEL 2");
+    EXPECT_THAT(player.Popups(), IsEmpty());
     // The bar's back button pauses the board; giving it up goes back.
     player.Tap("main/top bar/back/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("level_pause"));
+    EXPECT_THAT(player.Popups(), ElementsAre("level_pause"));
     player.Tap("main/popups/level_pause popup/card/body/resume/button");
     player.Wait(0.5);
-    EXPECT_EQ(player.View()["screen"], "game");
+    EXPECT_EQ(player.Screen(), "game");
     player.Tap("main/top bar/back/button");
     player.Wait(0.5);
     player.Tap("main/popups/level_pause popup/card/body/give up/button");
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "main");
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_EQ(player.Screen(), "main");
+    EXPECT_THAT(player.Popups(), IsEmpty());
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(WordSearchPlay, AWatchedVideoDoublesTheRewardOnce) {
-    Player player(MainScene());
-    player.Wait(0.3);
-    SetCoins(0);
-    Game().StartLevel_SaveID("zirra_On_Stage_001", 0);
-    player.Wait(0.6);
+    Player player(InScene("main"));
+    StartOnStage(player, 0);
     FindAll(player);
     player.Wait(0.6);
     player.Tap(std::string(kCompleted) + "claim video/button");
     player.Wait(5.2);  // watched to its end
-    EXPECT_EQ(TextOf(player, std::string(kCompleted) + "rewards/coins/rate/text"), "2x");
+    EXPECT_EQ(player.Text(std::string(kCompleted) + "rewards/coins/rate/text"), "2x");
     EXPECT_FALSE(player.Shows(std::string(kCompleted) + "claim/button"));
     player.Wait(3);
-    EXPECT_EQ(TextOf(player, kCoins), "x 10");
+    EXPECT_EQ(player.Text(kCoins), "x 10");
     // The categories button leaves the board for the screen before it.
     player.Tap(std::string(kCompleted) + "categories/button");
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(player.Screen(), "main");
     EXPECT_EQ(CurrencyManager::Instance()->GetAmount("coins"), 10);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(WordSearchPlay, ALastLevelWithoutAPrizeOffersOnlyTheWayBack) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     GameManager::Instance()->game_mode = 4;  // the records panel's mode pays nothing
     Game().disableLevelLocking = true;
@@ -193,44 +154,39 @@ TEST(WordSearchPlay, ALastLevelWithoutAPrizeOffersOnlyTheWayBack) {
     // With nothing to claim the back key may close it, as the categories button does.
     player.Do("back");
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Screen(), "main");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(WordSearchPlay, AClaimedRewardIsPaidWhenTheGameQuitsDuringItsFlyIn) {
-    Player player(MainScene());
-    player.Wait(0.3);
-    SetCoins(0);
-    Game().StartLevel_SaveID("zirra_On_Stage_001", 0);
-    player.Wait(0.6);
+    Player player(InScene("main"));
+    StartOnStage(player, 0);
     FindAll(player);
     player.Wait(0.6);
     player.Tap(std::string(kCompleted) + "claim/button");
     player.Wait(0.5);
     player.driver->Quit();  // the window closed
-    Player again(MainScene(), player.data);
+    Player again(InScene("main"), player.data);
     again.Wait(0.3);
     EXPECT_EQ(CurrencyManager::Instance()->GetAmount("coins"), 5);
 }
 
 TEST(WordSearchPlay, ARandomBoardWithWordsInAllEightDirectionsIsWon) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     ScreenManager::Instance()->Show("categories");
     player.Wait(0.6);
     std::set<std::pair<int, int>> directions;
     for (int board = 0; board < 6 && directions.size() < 8; ++board) {
-        auto theme = WithText(player, "main/screens/categories", "On Stage");
-        ASSERT_TRUE(theme);
-        TapAt(player, *theme);
+        player.TapText("main/screens/categories", "On Stage");
         player.Wait(0.6);
         player.Tap("main/popups/category_selected popup/card/body/mode/casual/button");
         player.Wait(0.6);
         player.Tap("main/popups/category_selected popup/card/body/difficulty/expert/button");
         player.Wait(0.6);
         AwaitBoard(player);
-        EXPECT_EQ(player.View()["screen"], "game");
+        EXPECT_EQ(player.Screen(), "game");
         const ScreenBoard screen = ReadBoard(player);
         ASSERT_EQ(screen.rows.size(), 10u);
         directions.clear();
@@ -240,39 +196,36 @@ TEST(WordSearchPlay, ARandomBoardWithWordsInAllEightDirectionsIsWon) {
             directions.insert({(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)});
         }
         FindAll(player);
-        EXPECT_THAT(Popups(player), ElementsAre("level_completed"));
+        EXPECT_THAT(player.Popups(), ElementsAre("level_completed"));
         Claim(player);
         // A random board offers the way home: back to the themes.
         player.Tap(std::string(kCompleted) + "home/button");
         player.Wait(0.6);
-        EXPECT_EQ(player.View()["screen"], "categories");
+        EXPECT_EQ(player.Screen(), "categories");
     }
     EXPECT_EQ(directions.size(), 8u);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(WordSearchPlay, BothHintsCostTheirPriceAndAShortageIsTold) {
-    Player player(MainScene());
-    player.Wait(0.3);
-    SetCoins(40);
-    Game().StartLevel_SaveID("zirra_On_Stage_001", 1);
-    player.Wait(0.6);
+    Player player(InScene("main"));
+    StartOnStage(player, 40, 1);
     const size_t words = ReadBoard(player).words.size();
     player.Tap("main/screens/game/hints/word hint/button");
     player.Wait(0.3);
     EXPECT_EQ(ReadBoard(player).found.size(), 1u);
-    EXPECT_EQ(TextOf(player, kCoins), "x 15");
+    EXPECT_EQ(player.Text(kCoins), "x 15");
 
     player.Tap("main/screens/game/hints/letter hint/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("choose_highlight_letter"));
+    EXPECT_THAT(player.Popups(), ElementsAre("choose_highlight_letter"));
     const auto letter =
         player.Find("main/popups/choose_highlight_letter popup/card/body/letters/letter_button/button/face/label");
     ASSERT_TRUE(letter);
     player.Tap("main/popups/choose_highlight_letter popup/card/body/letters/letter_button/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(TextOf(player, kCoins), "x 0");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Text(kCoins), "x 0");
     EXPECT_TRUE(Game().ActiveBoard->letterHintsUsed.contains((*letter)["text"].get<std::string>()[0]));
     // Opened again, the popup offers one letter fewer: none of the earlier buttons stays.
     const auto countLetters = [&] {
@@ -288,12 +241,12 @@ TEST(WordSearchPlay, BothHintsCostTheirPriceAndAShortageIsTold) {
     EXPECT_EQ(offered, int(LettersLeft(Game())));
     player.Tap("main/popups/choose_highlight_letter popup/card/close/button");
     player.Wait(0.5);
-    EXPECT_EQ(TextOf(player, kCoins), "x 15");  // a closed choice costs nothing
+    EXPECT_EQ(player.Text(kCoins), "x 15");  // a closed choice costs nothing
     SetCoins(0);
 
     player.Tap("main/screens/game/hints/word hint/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("not_enough_coins"));
+    EXPECT_THAT(player.Popups(), ElementsAre("not_enough_coins"));
     EXPECT_EQ(ReadBoard(player).found.size(), 1u);
     player.Tap("main/popups/not_enough_coins popup/card/body/ok/button");
     player.Wait(0.5);
@@ -302,21 +255,19 @@ TEST(WordSearchPlay, BothHintsCostTheirPriceAndAShortageIsTold) {
 }
 
 TEST(WordSearchPlay, ARandomBoardLeftHalfwayIsContinuedFromTheThemesMenu) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     ScreenManager::Instance()->Show("categories");
     player.Wait(0.6);
     const std::string popup = "main/popups/category_selected popup/card/body/";
     const auto open = [&] {
-        auto theme = WithText(player, "main/screens/categories", "The Band");
-        ASSERT_TRUE(theme);
-        TapAt(player, *theme);
+        player.TapText("main/screens/categories", "The Band");
         player.Wait(0.6);
     };
     open();
     player.Tap(popup + "mode/continue/button");  // nothing saved: the button is dimmed and does nothing
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("category_selected"));
+    EXPECT_THAT(player.Popups(), ElementsAre("category_selected"));
     player.Tap(popup + "mode/casual/button");
     player.Wait(0.6);
     player.Tap(popup + "difficulty/easy/button");
@@ -327,9 +278,9 @@ TEST(WordSearchPlay, ARandomBoardLeftHalfwayIsContinuedFromTheThemesMenu) {
     ASSERT_TRUE(DragWord(player, board, board.words.front()));
     player.Do("back");
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "categories");
+    EXPECT_EQ(player.Screen(), "categories");
     open();
-    EXPECT_EQ(TextOf(player, popup + "mode/casual/button/face/label"), "PLAY");
+    EXPECT_EQ(player.Text(popup + "mode/casual/button/face/label"), "PLAY");
     player.Tap(popup + "mode/continue/button");
     player.Wait(0.6);
     const ScreenBoard again = ReadBoard(player);
@@ -339,24 +290,24 @@ TEST(WordSearchPlay, ARandomBoardLeftHalfwayIsContinuedFromTheThemesMenu) {
 }
 
 TEST(WordSearchPlay, TheLanguagePopupStepsThroughTheLanguagesAndKeepsTheChoice) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     PopupManager::Instance()->Show("select_language");
     player.Wait(0.5);
     const std::string popup = "main/popups/select_language popup/card/body/";
-    EXPECT_EQ(TextOf(player, popup + "language/text"), "English");
+    EXPECT_EQ(player.Text(popup + "language/text"), "English");
     player.Tap(popup + "next/button");
     player.Wait(0.2);
-    EXPECT_EQ(TextOf(player, popup + "language/text"), "Spanish");
-    EXPECT_EQ(TextOf(player, popup + "next/button/face/text/label"), "SIGUIENTE");
+    EXPECT_EQ(player.Text(popup + "language/text"), "Spanish");
+    EXPECT_EQ(player.Text(popup + "next/button/face/text/label"), "SIGUIENTE");
     player.Tap(popup + "next/button");  // past the last, back to the first
     player.Wait(0.2);
-    EXPECT_EQ(TextOf(player, popup + "language/text"), "English");
+    EXPECT_EQ(player.Text(popup + "language/text"), "English");
     player.Tap(popup + "previous/button");
     player.Wait(0.2);
     player.Tap(popup + "save/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     EXPECT_EQ(player.world->services().Get<Localization>()->current(), Language::Spanish);
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
@@ -367,83 +318,83 @@ void RunOutOfTime(Player& player, int coins) {
     SetCoins(coins);
     Game().StartLevel_SaveID("zirra_Journey_001", 5);
     player.Wait(0.6);
-    EXPECT_EQ(TextOf(player, kLevel), "LEVEL 6");
+    EXPECT_EQ(player.Text(kLevel), "LEVEL 6");
     // A word found on the way leaves the rest to the clock.
     const ScreenBoard board = ReadBoard(player);
     ASSERT_TRUE(DragWord(player, board, board.words.front()));
     player.Wait(120);
-    EXPECT_THAT(Popups(player), ElementsAre("level_continue"));
-    EXPECT_EQ(TextOf(player, kClock), "00:00");
+    EXPECT_THAT(player.Popups(), ElementsAre("level_continue"));
+    EXPECT_EQ(player.Text(kClock), "00:00");
     player.Wait(1.2);
 }
 
 TEST(WordSearchPlay, TimeUpGoesOnForCoinsOnlyWhenThePlayerHasThem) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     RunOutOfTime(player, 29);
     player.Do("back");  // only a choice closes it
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("level_continue"));
+    EXPECT_THAT(player.Popups(), ElementsAre("level_continue"));
     player.Tap(std::string(kContinue) + "coins/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("level_continue", "store"));
+    EXPECT_THAT(player.Popups(), ElementsAre("level_continue", "store"));
     player.Tap("main/popups/store popup/card/close/button");
     player.Wait(0.5);
     SetCoins(30);
     player.Tap(std::string(kContinue) + "coins/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(TextOf(player, kCoins), "x 0");
-    EXPECT_EQ(TextOf(player, kClock), "00:30");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Text(kCoins), "x 0");
+    EXPECT_EQ(player.Text(kClock), "00:30");
     player.Wait(31);
-    EXPECT_THAT(Popups(player), ElementsAre("level_continue"));  // once more, for the new run of the clock
+    EXPECT_THAT(player.Popups(), ElementsAre("level_continue"));  // once more, for the new run of the clock
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 // The pause popup stops a timed level's clock until it is closed: no time runs out behind it.
 TEST(WordSearchPlay, TheClockStandsStillWhileThePausePopupIsOpen) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     Game().StartLevel_SaveID("zirra_Journey_001", 5);
     player.Wait(1);
     player.Tap("main/top bar/back/button");
     player.Wait(0.5);
-    ASSERT_THAT(Popups(player), ElementsAre("level_pause"));
-    const std::string paused = TextOf(player, kClock);
+    ASSERT_THAT(player.Popups(), ElementsAre("level_pause"));
+    const std::string paused = player.Text(kClock);
     player.Wait(150);  // longer than the level's whole time
-    EXPECT_THAT(Popups(player), ElementsAre("level_pause"));
-    EXPECT_EQ(TextOf(player, kClock), paused);
+    EXPECT_THAT(player.Popups(), ElementsAre("level_pause"));
+    EXPECT_EQ(player.Text(kClock), paused);
     player.Tap("main/popups/level_pause popup/card/body/resume/button");
     player.Wait(3);
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_NE(TextOf(player, kClock), paused);  // and it runs again
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_NE(player.Text(kClock), paused);  // and it runs again
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(WordSearchPlay, TimeUpGoesOnAfterAVideo) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     RunOutOfTime(player, 0);
     // A video closed early grants nothing and is offered again.
     player.Tap(std::string(kContinue) + "video/button");
     player.Wait(1);
     player.Tap("service overlays/video/card/close/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("level_continue"));
-    EXPECT_EQ(TextOf(player, kClock), "00:00");
+    EXPECT_THAT(player.Popups(), ElementsAre("level_continue"));
+    EXPECT_EQ(player.Text(kClock), "00:00");
     player.Tap(std::string(kContinue) + "video/button");
     player.Wait(5.2);  // watched to its end
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(TextOf(player, kClock), "00:30");
-    EXPECT_EQ(TextOf(player, kCoins), "x 0");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Text(kClock), "00:30");
+    EXPECT_EQ(player.Text(kCoins), "x 0");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 TEST(WordSearchPlay, GivingUpDropsTheBoardAndGoesBack) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     RunOutOfTime(player, 0);
     player.Tap(std::string(kContinue) + "give up/button");
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Screen(), "main");
     EXPECT_EQ(player.world->services().Get<Preferences>()->GetInt("lastTimedLevel", -9), 4);
     // The level starts afresh, with its whole time.
     Game().StartLevel_SaveID("zirra_Journey_001", 5);
@@ -454,7 +405,7 @@ TEST(WordSearchPlay, GivingUpDropsTheBoardAndGoesBack) {
 
 // A second tap on the coins button while the popup fades out is not charged again.
 TEST(WordSearchPlay, GoingOnForCoinsIsChargedOnceForADoubleTap) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     RunOutOfTime(player, 70);
     auto coins = player.Find(std::string(kContinue) + "coins/button");
     ASSERT_TRUE(coins);
@@ -464,35 +415,35 @@ TEST(WordSearchPlay, GoingOnForCoinsIsChargedOnceForADoubleTap) {
     player.Do(tap);
     player.Do(tap);
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), IsEmpty());
+    EXPECT_THAT(player.Popups(), IsEmpty());
     EXPECT_EQ(CurrencyManager::Instance()->GetAmount("coins"), 40);
-    EXPECT_EQ(TextOf(player, kClock), "00:30");
+    EXPECT_EQ(player.Text(kClock), "00:30");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 // In a challenge and a daily the plain back opens the pause popup; its give-up still leaves the board.
 TEST(WordSearchPlay, GivingUpAChallengeOrADailyGoesBack) {
     for (auto [mode, saveId] : {std::pair{1, "zirra_Challenge_001"}, {3, "zirra_Daily_001"}}) {
-        Player player(MainScene());
+        Player player(InScene("main"));
         player.Wait(0.3);
         GameManager::Instance()->game_mode = mode;
         Game().StartCasual_SaveID(saveId, 4, 9);
         AwaitBoard(player);
-        ASSERT_EQ(player.View()["screen"], "game") << saveId;
+        ASSERT_EQ(player.Screen(), "game") << saveId;
         player.Tap("main/top bar/back/button");
         player.Wait(0.5);
-        EXPECT_THAT(Popups(player), ElementsAre("level_pause")) << saveId;
+        EXPECT_THAT(player.Popups(), ElementsAre("level_pause")) << saveId;
         player.Tap("main/popups/level_pause popup/card/body/give up/button");
         player.Wait(0.6);
-        EXPECT_EQ(player.View()["screen"], "main") << saveId;
-        EXPECT_THAT(Popups(player), IsEmpty()) << saveId;
+        EXPECT_EQ(player.Screen(), "main") << saveId;
+        EXPECT_THAT(player.Popups(), IsEmpty()) << saveId;
         EXPECT_THAT(player.Problems(), IsEmpty()) << saveId;
     }
 }
 
 // Giving up a random board played after a timed journey level leaves the journey's clock as it was.
 TEST(WordSearchPlay, GivingUpARandomBoardAfterATimedLevelKeepsTheJourneysTime) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     Game().StartLevel_SaveID("zirra_Journey_001", 5);
     player.Wait(3);
@@ -502,10 +453,10 @@ TEST(WordSearchPlay, GivingUpARandomBoardAfterATimedLevelKeepsTheJourneysTime) {
     AwaitBoard(player);
     player.Tap("main/top bar/back/button");
     player.Wait(0.5);
-    EXPECT_THAT(Popups(player), ElementsAre("level_pause"));
+    EXPECT_THAT(player.Popups(), ElementsAre("level_pause"));
     player.Tap("main/popups/level_pause popup/card/body/give up/button");
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "main");
+    EXPECT_EQ(player.Screen(), "main");
     EXPECT_EQ(prefs.GetInt("lastTimedLevel", -9), 5);
     // The journey's time left as it was when its board was put aside, a few seconds into it.
     const int left = prefs.GetInt("startTimeTimeAttack", -9);
@@ -517,44 +468,44 @@ TEST(WordSearchPlay, GivingUpARandomBoardAfterATimedLevelKeepsTheJourneysTime) {
 }
 
 TEST(WordSearchPlay, ALockedThemeIsUnlockedForItsPrice) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     SetCoins(100);
     ScreenManager::Instance()->Show("categories");
     player.Wait(0.6);
     // Dance Floor costs 60 coins.
-    const auto theme = WithText(player, "main/screens/categories", "Dance Floor");
+    const auto theme = player.WithText("main/screens/categories", "Dance Floor");
     ASSERT_TRUE(theme);
     ASSERT_TRUE(OnRow(player, *theme, "tile/locked/padlock/glyph"));
     EXPECT_EQ(OnRow(player, *theme, "bottom/coins/value/label").value_or(nlohmann::json{})["text"], "x 60");
-    TapAt(player, *theme);
+    player.TapNode(*theme);
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), ElementsAre("unlock_category"));
+    EXPECT_THAT(player.Popups(), ElementsAre("unlock_category"));
     player.Tap("main/popups/unlock_category popup/card/body/unlock/button");
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), IsEmpty());
-    EXPECT_EQ(TextOf(player, kCoins), "x 40");
+    EXPECT_THAT(player.Popups(), IsEmpty());
+    EXPECT_EQ(player.Text(kCoins), "x 40");
     EXPECT_FALSE(OnRow(player, *theme, "tile/locked/padlock/glyph"));
     EXPECT_EQ(OnRow(player, *theme, "bottom/progress/text").value_or(nlohmann::json{})["text"], "0 / 20");
     // Now it opens: its levels, the first playable.
-    TapAt(player, *theme);
+    player.TapNode(*theme);
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), ElementsAre("category_selected"));
+    EXPECT_THAT(player.Popups(), ElementsAre("category_selected"));
     player.Tap("main/popups/category_selected popup/card/body/mode/all levels/button");
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "levels");
-    const auto first = WithText(player, "main/screens/levels", "LEVEL 1");
+    EXPECT_EQ(player.Screen(), "levels");
+    const auto first = player.WithText("main/screens/levels", "LEVEL 1");
     ASSERT_TRUE(first);
-    TapAt(player, *first);
+    player.TapNode(*first);
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "game");
+    EXPECT_EQ(player.Screen(), "game");
     EXPECT_EQ(Game().ActiveCategoryInfo()->displayName, "Dance Floor");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
 // The card the home panels place, here on the home screen itself.
 TEST(WordSearchPlay, ACategoryCardShowsItsProgressAndOpensItsLevelsOrItsLock) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     Node* canvas = nullptr;
     for (auto& root : player.world->activeScene().roots())
@@ -575,23 +526,23 @@ TEST(WordSearchPlay, ACategoryCardShowsItsProgressAndOpensItsLevelsOrItsLock) {
     player.Wait(0.2);
     const std::string open = "main/screens/main/open/category zirra_The_Band_001/";
     const std::string locked = "main/screens/main/locked/category zirra_World_Tour_001/";
-    EXPECT_EQ(TextOf(player, open + "name/text"), "The Band");
-    EXPECT_EQ(TextOf(player, open + "bottom/progress/text"), "7 / 20");
+    EXPECT_EQ(player.Text(open + "name/text"), "The Band");
+    EXPECT_EQ(player.Text(open + "bottom/progress/text"), "7 / 20");
     EXPECT_FALSE(player.Shows(open + "tile/locked/padlock/glyph"));
-    EXPECT_EQ(TextOf(player, locked + "bottom/keys/value/label"), "x 2");
+    EXPECT_EQ(player.Text(locked + "bottom/keys/value/label"), "x 2");
     player.Tap(locked + "face");
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), ElementsAre("unlock_category"));
+    EXPECT_THAT(player.Popups(), ElementsAre("unlock_category"));
     player.Tap("main/popups/unlock_category popup/card/body/unlock/button");
     player.Wait(0.6);
-    EXPECT_THAT(Popups(player), ElementsAre("not_enough_keys"));  // none to pay with: still locked
+    EXPECT_THAT(player.Popups(), ElementsAre("not_enough_keys"));  // none to pay with: still locked
     player.Do("back");
     player.Wait(0.6);
     EXPECT_TRUE(player.Shows(locked + "tile/locked/padlock/glyph"));
     player.Tap(open + "face");
     player.Wait(0.6);
-    EXPECT_EQ(player.View()["screen"], "levels");
-    EXPECT_EQ(TextOf(player, "main/top bar/away/title/name/text"), "The Band");
+    EXPECT_EQ(player.Screen(), "levels");
+    EXPECT_EQ(player.Text("main/top bar/away/title/name/text"), "The Band");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
@@ -600,7 +551,7 @@ TEST(WordSearchPlay, AHalfPlayedBoardIsFoundAsItWasLeftAfterARestart) {
     std::string first;
     std::vector<std::vector<char>> letters;
     {
-        Player player(MainScene());
+        Player player(InScene("main"));
         player.Wait(0.3);
         Game().StartLevel_SaveID("zirra_Love_Songs_001", 0);
         player.Wait(0.6);
@@ -616,7 +567,7 @@ TEST(WordSearchPlay, AHalfPlayedBoardIsFoundAsItWasLeftAfterARestart) {
         data = player.data;
         player.driver->Quit();
     }
-    Player again(MainScene(), data);
+    Player again(InScene("main"), data);
     again.owned = true;
     again.Wait(0.3);
     Game().StartLevel_SaveID("zirra_Love_Songs_001", 0);

@@ -29,6 +29,16 @@ expect_refusal() {
     [ ! -e "$work/data/preferences.json" ] || fail "a save was written"
 }
 
+# The game at $pid, asked to end, ends within ten seconds with exit code 0 and prints nothing.
+expect_clean_end() {
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the game did not end when asked"; }
+    wait "$pid"
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "exit code $rc"
+    [ ! -s "$work/out" ] || fail "the game printed something"
+}
+
 start_display() {
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -53,12 +63,7 @@ case "$case_name" in
         else
             kill -INT "$pid"
         fi
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the game did not end when asked"; }
-        wait "$pid"
-        rc=$?
-        [ "$rc" -eq 0 ] || fail "exit code $rc"
-        [ ! -s "$work/out" ] || fail "the game printed something"
+        expect_clean_end
         ;;
     unknown_option)
         run "$zirra" --data "$work/data" --frobnicate
@@ -92,19 +97,35 @@ case "$case_name" in
         [ ! -e "$work/data" ] || fail "the data folder was made"
         ;;
     installed)
-        # An installed copy, started from another folder, finds its content and plays until it is stopped.
+        # An installed copy, started from another folder in a window, finds its content: a player taps through the
+        # consent question and START into the home screen, which saves its progress.
         cmake --install "$3" --prefix "$work/prefix" >"$work/out" 2>&1 || fail "cmake --install failed"
-        (cd / && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none "$work/prefix/bin/zirra" --data "$work/data" \
-            >"$work/out" 2>&1) &
+        start_display
+        (cd / && exec env SDL_AUDIODRIVER=none "$work/prefix/bin/zirra" --data "$work/data" >"$work/out" 2>&1) &
         pid=$!
-        sleep 3
+        window=$(timeout 20 xdotool search --sync --name "^Zirra Words$" | head -n1)
+        [ -n "$window" ] || fail "no window appeared"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        # The consent card's accept button, then START, where a 540 x 960 window has them, tapped again every two
+        # seconds until the way into the home screen writes the preferences; a tap that comes early or late lands
+        # where nothing takes it.
+        tap() { xdotool mousemove --window "$window" $((WIDTH * $1 / 540)) $((HEIGHT * $2 / 960)) click 1; }
+        for try in $(seq 40); do
+            [ -e "$work/data/preferences.json" ] && break
+            if [ $((try % 4)) -eq 1 ]; then
+                tap 270 575 || fail "cannot click in the window"
+                sleep 0.5
+                tap 270 840
+            fi
+            sleep 0.5
+        done
+        [ -e "$work/data/preferences.json" ] || fail "START did not lead into the game"
+        # The home screen saves its progress every five seconds.
+        for _ in $(seq 40); do [ -s "$work/data/files/SaveFiles/wordsearch.json" ] && break; sleep 0.5; done
         kill -0 "$pid" 2>/dev/null || fail "the installed game ended by itself"
-        kill -INT "$pid"
-        wait "$pid"
-        rc=$?
-        [ "$rc" -eq 0 ] || fail "exit code $rc"
-        [ ! -s "$work/out" ] || fail "the game printed something"
-        [ -s "$work/data/analytics.jsonl" ] || fail "the game did not start its services"
+        python3 "$here/close_window.py" "$window" || fail "cannot ask the window to close"
+        expect_clean_end
+        [ -s "$work/data/files/SaveFiles/wordsearch.json" ] || fail "the installed game saved no progress"
         ;;
     version_and_help)
         run "$zirra" --version

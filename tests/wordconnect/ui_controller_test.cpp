@@ -8,6 +8,7 @@
 #include "framework/currency/currency_manager.h"
 #include "framework/fixture.h"
 #include "framework/save/save_manager.h"
+#include "framework/ui/screen_fixture.h"
 #include "framework/ui/screen_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "wordconnect/list_items.h"
@@ -32,12 +33,7 @@ struct Screens : FrameworkFixture {
         root.Add<SaveManager>();
         root.Add<CurrencyManager>(std::vector<CurrencyInfo>{{"coins", 100, {}}});
         screens = &root.Add<ScreenManager>();
-        for (const char* id : {"main", "pack", "level", "game"}) {
-            Node& node = root.AddChild(id);
-            auto& screen = node.Add<Screen>();
-            screen.id = id;
-            screens->screens.push_back(&screen);
-        }
+        AddScreens(*screens, root, {"main", "pack", "level", "game"});
         auto category = std::make_shared<CategoryInfo>();
         category->displayName = "Seeds";
         // The second file is not a level: it is refused and cannot be started.

@@ -13,6 +13,7 @@
 #include "framework/pack/puzzle_pack_game_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/popup_manager.h"
+#include "framework/ui/screen_fixture.h"
 #include "framework/ui/screen_manager.h"
 #include "framework/work/worker.h"
 #include "wordconnect/word_checks.h"
@@ -140,11 +141,7 @@ struct Game : FrameworkFixture {
         levelComplete = &root.AddChild("level_complete").Add<Recorder>();
         popups.popupInfos = {{"not_enough_coins", notEnoughCoins}, {"level_complete", levelComplete}};
         screens = &root.Add<ScreenManager>();
-        for (const char* id : {"main", "game"}) {
-            auto& screen = root.AddChild(id).Add<Screen>();
-            screen.id = id;
-            screens->screens.push_back(&screen);
-        }
+        AddScreens(*screens, root, {"main", "game"});
         game = &root.Add<WordConnectGameManager>(std::move(packs), dictionary);
         game->wordBoardGrid = View<Board>(root, "board");
         game->letterWheel = View<Wheel>(root, "wheel");

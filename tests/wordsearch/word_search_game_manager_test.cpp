@@ -18,6 +18,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/seams.h"
 #include "framework/ui/popup_manager.h"
+#include "framework/ui/screen_fixture.h"
 #include "framework/ui/screen_manager.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -94,13 +95,7 @@ struct WordSearch : ::testing::Test {
             managers.Add<SaveManager>();
             managers.Add<CurrencyManager>(std::vector<CurrencyInfo>{{"coins", 0, {}}, {"keys", 0, {}}});
             screens = &managers.Add<ScreenManager>();
-            for (const char* id : {"main", "levels", "game"}) {
-                Node& n = canvas.AddChild(id);
-                n.Stretch();
-                auto& screen = n.Add<Screen>();
-                screen.id = id;
-                screens->screens.push_back(&screen);
-            }
+            AddScreens(*screens, canvas, {"main", "levels", "game"});
             Node& gridNode = canvas.AddChild("grid");
             gridNode.SetSize({600, 600});
             CharacterGrid& grid = gridNode.Add<CharacterGrid>();

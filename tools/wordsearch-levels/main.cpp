@@ -166,8 +166,11 @@ int main(int argc, char** argv) {
             const fs::path file = LevelFile(root / "levels", saveId, level);
             if (check || mend) {
                 std::string error;
+                std::error_code statError;
                 auto board = Board::FromJson(ReadFile(file), &error);
-                const std::string fault = board ? CheckLevel(*board, blocked) : error;
+                const std::string fault = !fs::exists(file, statError) ? "missing"
+                                          : board                      ? CheckLevel(*board, blocked)
+                                                                       : error;
                 if (fault.empty()) {
                     ++(check ? made : kept);
                     continue;

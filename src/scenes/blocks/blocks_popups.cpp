@@ -155,23 +155,7 @@ void UnlockTheme(BlocksScene& blocks) {
 }
 
 ToggleSlider& Switch(Node& row) {
-    Node& track = Place(row, "switch", {1, 0.5f}, {220, 100}, {-130, 0});
-    kit::Panel(track, "track", kit::colors::Track, 50);
-    Node& knob = track.AddChild("knob");
-    knob.SetSize({100, 100});
-    auto& face = kit::Panel(knob, "face", colors::White, 50);
-    face.node().Stretch({8, 8}, {8, 8});
-    knob.Add<ToggleSliderHandle>();
-    Node& slide = track.AddChild("slide");
-    slide.SetSize({120, 100});
-    auto& toggle = track.Add<ToggleSlider>();
-    toggle.handle = knob;
-    toggle.handleSlideArea = slide;
-    toggle.handleColorGraphic = face;
-    toggle.handleOnColor = kit::colors::Green;
-    toggle.handleOffColor = kit::colors::Grey;
-    toggle.handleAnimSpeed = 0.2f;
-    return toggle;
+    return kit::Switch(Place(row, "switch", {1, 0.5f}, {220, 100}, {-130, 0}));
 }
 
 void Settings(BlocksScene& blocks) {

@@ -61,22 +61,7 @@ void TopBar(BlocksScene& blocks) {
     coins.node->SetAnchors({1, 0.5f}, {1, 0.5f});
     coins.node->SetPivot({1, 0.5f});
     coins.node->SetAnchoredPosition({-40, 0});
-    for (CurrencyInfo& info : blocks.frame.currency->currencyInfos)
-        if (info.id == "coins") info.settings.currencyText = Label::Of(*coins.value);
-
-    // Coins fly to the pill.
-    Node& flying = blocks.frame.canvas->AddChild("flying coins");
-    flying.Stretch();
-    flying.SetSiblingIndex(blocks.frame.popups->SiblingIndex() + 1);
-    auto& flight = blocks.frame.managers->Add<CoinAnimationManager>();
-    flight.coinsText = Label::Of(*coins.value);
-    flight.animationContainer = flying;
-    flight.animateToMarker = coins.node->Find("icon");
-    flight.coinTemplate = [](Node& coin) {
-        coin.SetSize({90, 90});
-        kit::Glyph(coin, "glyph", "🪙", 80);
-    };
-    flight.amountPerCoin = 10;
+    blocks.frame.ShowCoinsIn(*coins.node, *coins.value).amountPerCoin = 10;
 
     Ref<Text> titleRef = title;
     Ref<WordBlocksGameManager> game = *blocks.game;
@@ -231,12 +216,9 @@ void LevelRow(Node& row) {
     });
 }
 
-void BuildLevels(BlocksScene& blocks) {
-    LevelListScreen& screen = blocks::AddScreenAs<LevelListScreen>(blocks.frame, "levels");
-    Node& node = screen.node();
-    screen.manager = *blocks.game;
-
-    Node& view = node.AddChild("list");
+// The screen's list between the top bar and the foot: it scrolls up and down, springing back past its ends.
+ScrollView& ListArea(Node& screen) {
+    Node& view = screen.AddChild("list");
     view.Stretch({0, 40}, {0, 220});
     view.Add<Image>().SetColor(colors::Clear);
     view.Add<RectMask>();
@@ -248,6 +230,16 @@ void BuildLevels(BlocksScene& blocks) {
     content.SetSizeDelta({0, 0});
     scroll.content = content;
     scroll.viewport = view;
+    return scroll;
+}
+
+void BuildLevels(BlocksScene& blocks) {
+    LevelListScreen& screen = blocks::AddScreenAs<LevelListScreen>(blocks.frame, "levels");
+    Node& node = screen.node();
+    screen.manager = *blocks.game;
+
+    ScrollView& scroll = ListArea(node);
+    Node& content = *scroll.content;
     screen.packListScrollRect = scroll;
     screen.packListContainer = content;
     screen.packRowSize = {1000, 200};
@@ -296,18 +288,8 @@ void BuildThemes(BlocksScene& blocks) {
     screen.themes = *blocks.themes;
     screen.manager = *blocks.game;
 
-    Node& view = node.AddChild("list");
-    view.Stretch({0, 40}, {0, 220});
-    view.Add<Image>().SetColor(colors::Clear);
-    view.Add<RectMask>();
-    ScrollView& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    Node& content = view.AddChild("content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    scroll.content = content;
-    scroll.viewport = view;
+    ScrollView& scroll = ListArea(node);
+    Node& content = *scroll.content;
     screen.themeListContainer = content;
     screen.itemSize = {440, 560};
     const Vec2 size = screen.itemSize;

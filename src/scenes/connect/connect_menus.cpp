@@ -44,15 +44,7 @@ Node& Place(Node& parent, std::string name, Vec2 size, float y, float x = 0) {
 Node& ScrollingList(Node& screen, float spacing) {
     Node& view = screen.AddChild("list");
     view.Stretch({30, 40}, {30, 220});
-    view.Add<RectMask>();
-    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between rows
-    auto& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    scroll.movement = ScrollView::Movement::Clamped;
-    Node& content = view.AddChild("content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
+    Node& content = *kit::ScrollArea(view).content;
     content.Add<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
                                             ContentSizeFitter::Fit::PreferredSize);
     auto& layout = content.Add<VerticalLayout>();
@@ -60,7 +52,6 @@ Node& ScrollingList(Node& screen, float spacing) {
     layout.SetControlChildSize(true, true);
     layout.SetChildForceExpand(true, false);
     layout.SetPadding({10, 10, 10, 40});
-    scroll.content = &content;
     return content;
 }
 
@@ -247,15 +238,7 @@ void BuildLevels(ConnectScene& connect) {
     Node& screen = connect.frame.AddScreen(UIController::kLevelScreen).node();
     Node& view = screen.AddChild("list");
     view.Stretch({30, 40}, {30, 220});
-    view.Add<RectMask>();
-    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));
-    auto& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    scroll.movement = ScrollView::Movement::Clamped;
-    Node& content = view.AddChild("content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
+    Node& content = *kit::ScrollArea(view).content;
     content.Add<ContentSizeFitter>().SetFit(ContentSizeFitter::Fit::Unconstrained,
                                             ContentSizeFitter::Fit::PreferredSize);
     auto& grid = content.Add<GridLayout>();
@@ -264,7 +247,6 @@ void BuildLevels(ConnectScene& connect) {
     grid.SetConstraint(GridLayout::Constraint::FixedColumnCount, 3);
     grid.SetChildAlignment(Alignment::UpperCenter);
     grid.SetPadding({0, 0, 20, 40});
-    scroll.content = &content;
     connect.ui->levelListContainer = content;
     connect.ui->levelItemUIPrefab = LevelTile;
 }

@@ -134,23 +134,7 @@ ToggleSlider& SwitchRow(Node& body, const char* name, float top, const char* key
     track.SetAnchors({1, 0.5f}, {1, 0.5f});
     track.SetPivot({1, 0.5f});
     track.SetSize({220, 100});
-    kit::Panel(track, "track", kit::colors::Track, 50);
-    Node& knob = track.AddChild("knob");
-    knob.SetSize({100, 100});
-    Image& knobFace = kit::Panel(knob, "face", kit::colors::White, 50);
-    knobFace.node().Stretch({6, 6}, {6, 6});
-    knobFace.SetRaycastTarget(false);
-    knob.Add<ToggleSliderHandle>();
-    Node& slide = track.AddChild("slide");
-    slide.SetSize({120, 100});
-    auto& toggle = track.Add<ToggleSlider>();
-    toggle.handle = knob;
-    toggle.handleSlideArea = slide;
-    toggle.handleColorGraphic = knobFace;
-    toggle.handleOnColor = kit::colors::Green;
-    toggle.handleOffColor = kit::colors::Grey;
-    toggle.handleAnimSpeed = 0.2f;
-    return toggle;
+    return kit::Switch(track);
 }
 
 // The counter shows the balance again once a video's coins have been handed over.

@@ -5,10 +5,13 @@
 #include "engine/draw/art_library.h"
 #include "engine/draw/stock_art.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "framework/ui/toggle_slider.h"
 
 namespace zirra::kit {
 namespace {
@@ -355,6 +358,39 @@ TabsParts* NavBar(Node& parent, std::string name, const std::vector<NavItem>& it
     parts.onSelect = std::move(onSelect);
     parts.Select(0, false);
     return &parts;
+}
+
+ScrollView& ScrollArea(Node& view) {
+    view.Add<RectMask>();
+    view.Add<Image>().SetColor(colors::White.WithAlpha(0));  // catches drags between the rows
+    auto& scroll = view.Add<ScrollView>();
+    scroll.horizontal = false;
+    scroll.movement = ScrollView::Movement::Clamped;
+    Node& content = view.AddChild("content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    scroll.content = &content;
+    return scroll;
+}
+
+ToggleSlider& Switch(Node& track) {
+    Panel(track, "track", colors::Track, 50);
+    Node& knob = track.AddChild("knob");
+    knob.SetSize({100, 100});
+    Image& face = Panel(knob, "face", colors::White, 50);
+    face.node().Stretch({6, 6}, {6, 6});
+    knob.Add<ToggleSliderHandle>();
+    Node& slide = track.AddChild("slide");
+    slide.SetSize({120, 100});
+    auto& toggle = track.Add<ToggleSlider>();
+    toggle.handle = knob;
+    toggle.handleSlideArea = slide;
+    toggle.handleColorGraphic = face;
+    toggle.handleOnColor = colors::Green;
+    toggle.handleOffColor = colors::Grey;
+    toggle.handleAnimSpeed = 0.2f;
+    return toggle;
 }
 
 }  // namespace zirra::kit

@@ -17,6 +17,8 @@ namespace zirra {
 class Button;
 class Image;
 class Text;
+class ScrollView;
+class ToggleSlider;
 }  // namespace zirra
 
 namespace zirra::kit {
@@ -92,5 +94,13 @@ struct NavItem {
 };
 // The bottom navigation: a dark bar of icons with titles; the selected one stands raised in violet.
 TabsParts* NavBar(Node& parent, std::string name, const std::vector<NavItem>& items, std::function<void(int)> onSelect);
+
+// Makes the placed `view` a list that scrolls up and down and stops at its ends: it masks what it holds and takes
+// drags between the rows; its child "content", pinned to the top, is what moves and what the caller fills.
+ScrollView& ScrollArea(Node& view);
+
+// A settings switch filling `track` (220 x 100 units is its look): a grey or green track and a white knob that
+// slides along it.
+ToggleSlider& Switch(Node& track);
 
 }  // namespace zirra::kit

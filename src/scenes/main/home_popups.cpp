@@ -52,23 +52,7 @@ P& Frame(HomeScene& scene, const std::string& name, const std::string& titleKey,
 
 // A switch: a track with a knob, on at the right.
 ToggleSlider& Switch(Node& row) {
-    Node& track = Place(row, "switch", {1, 0.5f}, {-130, 0}, {220, 100});
-    kit::Panel(track, "track", kit::colors::Track, 50).node().Stretch();
-    Node& knob = track.AddChild("knob");
-    knob.SetSize({100, 100});
-    Image& face = kit::Panel(knob, "face", kit::colors::White, 50);
-    face.node().Stretch({6, 6}, {6, 6});
-    knob.Add<ToggleSliderHandle>();
-    ToggleSlider& toggle = track.Add<ToggleSlider>();
-    Node& slide = track.AddChild("slide");
-    slide.SetSize({120, 100});
-    toggle.handle = knob;
-    toggle.handleSlideArea = slide;
-    toggle.handleColorGraphic = face;
-    toggle.handleOnColor = kit::colors::Green;
-    toggle.handleOffColor = kit::colors::Grey;
-    toggle.handleAnimSpeed = 0.2f;
-    return toggle;
+    return kit::Switch(Place(row, "switch", {1, 0.5f}, {-130, 0}, {220, 100}));
 }
 
 void BuildSettings(HomeScene& scene) {

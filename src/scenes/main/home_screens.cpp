@@ -59,17 +59,7 @@ Node& Place(Node& parent, std::string name, Vec2 anchor, Vec2 center, Vec2 size)
 Node& VerticalScroll(Node& parent, std::string name) {
     Node& view = parent.AddChild(std::move(name));
     view.Stretch();
-    view.Add<RectMask>();
-    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between the items
-    auto& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    scroll.movement = ScrollView::Movement::Clamped;
-    Node& content = view.AddChild("content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    scroll.content = &content;
-    return content;
+    return *kit::ScrollArea(view).content;
 }
 
 Text& Words(Node& parent, std::string name, const std::string& key, float size, Color color, HorizontalAlign align) {

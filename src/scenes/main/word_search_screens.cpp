@@ -82,17 +82,7 @@ struct FitWordList final : Component {
 ScrollView& ListView(Node& parent) {
     Node& view = parent.AddChild("list");
     view.Stretch();
-    view.Add<RectMask>();
-    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between rows
-    auto& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    scroll.movement = ScrollView::Movement::Clamped;
-    Node& content = view.AddChild("content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    scroll.content = &content;
-    return scroll;
+    return kit::ScrollArea(view);
 }
 
 Text& Heading(Node& screen, const std::string& key) {

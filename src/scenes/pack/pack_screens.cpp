@@ -58,17 +58,8 @@ T& ListScreen(PackScene& pack, const std::string& id, const std::string& titleKe
 
     Node& view = node.AddChild("list");
     view.Stretch({40, 80}, {40, kBarHeight + 210});
-    view.Add<RectMask>();
-    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between rows
-    auto& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    scroll.movement = ScrollView::Movement::Clamped;
-    content = &view.AddChild("content");
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
+    content = kit::ScrollArea(view).content.get();
     content->Add<ContentSizeFitter>().SetFit(Axis::Vertical, ContentSizeFitter::Fit::PreferredSize);
-    scroll.content = content;
     screen.listContainer = *content;
     return screen;
 }
@@ -239,19 +230,7 @@ void BuildTopBar(PackScene& pack) {
     Node& wallet = Place(bar, "coins", {1, 0.5f}, {-155, -10}, {250, 90});
     auto coins = kit::Pill(wallet, "pill", "🪙", "0");
     coins.node->Stretch();
-    for (CurrencyInfo& info : pack.frame.currency->currencyInfos)
-        if (info.id == "coins") info.settings.currencyText = Label::Of(*coins.value);
-    Node& flying = pack.frame.canvas->AddChild("flying coins");
-    flying.Stretch();
-    flying.SetSiblingIndex(pack.frame.popups->SiblingIndex() + 1);
-    auto& flight = pack.frame.managers->Add<CoinAnimationManager>();
-    flight.coinsText = Label::Of(*coins.value);
-    flight.animationContainer = flying;
-    flight.animateToMarker = coins.node->Find("icon");
-    flight.coinTemplate = [](Node& coin) {
-        coin.SetSize({90, 90});
-        kit::Glyph(coin, "glyph", "🪙", 80);
-    };
+    pack.frame.ShowCoinsIn(*coins.node, *coins.value);
 }
 
 }  // namespace

@@ -8,6 +8,25 @@ namespace {
 
 using FrameDrawer = DrawFixture;
 
+struct Batch {
+    int texture;
+    uint32_t quads;
+};
+
+// The batches in order, each taking up where the one before it ends, and together every index of the list.
+void ExpectBatches(const DrawList& list, const std::vector<Batch>& expected) {
+    ASSERT_EQ(list.batches.size(), expected.size());
+    uint32_t next = 0;
+    for (size_t b = 0; b < expected.size(); ++b) {
+        EXPECT_EQ(list.batches[b].texture, expected[b].texture) << "batch " << b;
+        EXPECT_EQ(list.batches[b].indexCount, expected[b].quads * 6) << "batch " << b;
+        EXPECT_EQ(list.batches[b].firstIndex, next) << "batch " << b;
+        next += list.batches[b].indexCount;
+    }
+    EXPECT_EQ(next, list.indices.size());
+    for (int index : list.indices) EXPECT_LT(size_t(index), list.vertices.size());
+}
+
 TEST_F(FrameDrawer, PlacesCanvasUnitsInWindowPixelsWithYDownwards) {
     Node& canvas = AddCanvas("ui");
     // 200 x 100 units, its centre 400 units right of and 600 above the canvas centre.
@@ -25,18 +44,7 @@ TEST_F(FrameDrawer, MergesNeighboursOfOneTextureAndSplitsAtAChange) {
     const int pages[] = {1, 1, 2, 1, 1};
     for (int i = 0; i < 5; ++i) AddBox(canvas, "q" + std::to_string(i), {i * 10.f, 0}, {50, 50}).Add<Quad>(pages[i]);
     Draw();
-    ASSERT_EQ(list.batches.size(), 3u);
-    const int expectedPages[] = {1, 2, 1};
-    const uint32_t expectedQuads[] = {2, 1, 2};
-    uint32_t next = 0;
-    for (size_t b = 0; b < 3; ++b) {
-        EXPECT_EQ(list.batches[b].texture, expectedPages[b]);
-        EXPECT_EQ(list.batches[b].indexCount, expectedQuads[b] * 6);
-        EXPECT_EQ(list.batches[b].firstIndex, next);
-        next += list.batches[b].indexCount;
-    }
-    EXPECT_EQ(next, list.indices.size());
-    for (int index : list.indices) EXPECT_LT(size_t(index), list.vertices.size());
+    ExpectBatches(list, {{1, 2}, {2, 1}, {1, 2}});
 }
 
 TEST_F(FrameDrawer, JoinsAnEarlierBatchOfItsTextureOverWhatItDoesNotOverlap) {
@@ -49,17 +57,7 @@ TEST_F(FrameDrawer, JoinsAnEarlierBatchOfItsTextureOverWhatItDoesNotOverlap) {
     // A badge over the last label still draws after it.
     AddBox(canvas, "badge", {100, 480}, {50, 50}).Add<Quad>(1);
     Draw();
-    ASSERT_EQ(list.batches.size(), 3u);
-    const int expectedPages[] = {1, 2, 1};
-    const uint32_t expectedQuads[] = {5, 5, 1};
-    uint32_t next = 0;
-    for (size_t b = 0; b < 3; ++b) {
-        EXPECT_EQ(list.batches[b].texture, expectedPages[b]);
-        EXPECT_EQ(list.batches[b].indexCount, expectedQuads[b] * 6);
-        EXPECT_EQ(list.batches[b].firstIndex, next);
-        next += list.batches[b].indexCount;
-    }
-    EXPECT_EQ(next, list.indices.size());
+    ExpectBatches(list, {{1, 5}, {2, 5}, {1, 1}});
 }
 
 TEST_F(FrameDrawer, CanvasGroupAlphaMultipliesDownAndIgnoresParentsWhenAsked) {

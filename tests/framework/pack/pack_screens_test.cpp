@@ -3,6 +3,7 @@
 #include "../fixture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "fake_pack_game.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/owed.h"
 #include "framework/pack/puzzle_pack_game_manager.h"
@@ -13,23 +14,6 @@
 
 namespace zirra {
 namespace {
-
-// A hosted game of categories with the given level counts.
-struct FakeGame final : PackGameManager<FakeGame> {
-    std::vector<int> levelCounts;
-    std::vector<std::pair<int, int>> begun;
-
-    std::vector<PackCategoryInfo> GetPackCategories() override {
-        std::vector<PackCategoryInfo> categories;
-        for (size_t i = 0; i < levelCounts.size(); ++i) categories.push_back({"Theme " + std::to_string(i)});
-        return categories;
-    }
-    std::vector<PackCategoryLevelInfo> GetPackCategoryLevels(int c) override {
-        return std::vector<PackCategoryLevelInfo>(size_t(levelCounts.at(size_t(c))));
-    }
-    void BeginLevel(int c, int l) override { begun.emplace_back(c, l); }
-    void Complete(int c, int l) { ReportPackLevelComplete(c, l); }
-};
 
 Ref<Text> TextChild(Node& row, const char* name) {
     return row.AddChild(name).Add<Text>();

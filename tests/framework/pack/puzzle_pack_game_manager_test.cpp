@@ -3,33 +3,15 @@
 #include <limits>
 
 #include "../fixture.h"
+#include "fake_pack_game.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/ui/popup_manager.h"
+#include "framework/ui/screen_fixture.h"
 #include "framework/ui/screen_manager.h"
 
 namespace zirra {
 namespace {
-
-// A hosted game with categories of the given level counts; it records the levels it was asked to begin.
-struct FakeGame final : PackGameManager<FakeGame> {
-    std::vector<int> levelCounts;
-    std::vector<std::pair<int, int>> begun;
-
-    std::vector<PackCategoryInfo> GetPackCategories() override {
-        std::vector<PackCategoryInfo> categories;
-        for (size_t i = 0; i < levelCounts.size(); ++i) categories.push_back({"category " + std::to_string(i)});
-        return categories;
-    }
-    std::vector<PackCategoryLevelInfo> GetPackCategoryLevels(int c) override {
-        return std::vector<PackCategoryLevelInfo>(size_t(levelCounts.at(size_t(c))));
-    }
-    void BeginLevel(int c, int l) override {
-        begun.emplace_back(c, l);
-        ReportPackLevelStarted();
-    }
-    void Complete(int c, int l) { ReportPackLevelComplete(c, l); }
-};
 
 // Stands for "level_complete": it keeps what it was shown with and closes with the action asked.
 struct CompletePopup final : Popup {
@@ -58,12 +40,7 @@ struct PackHub : FrameworkFixture {
         popup->animDuration = 0;
         root.Add<PopupManager>().popupInfos = {{"level_complete", popup}};
         screens = &root.Add<ScreenManager>();
-        for (const char* id : {"main", "game"}) {
-            Node& n = root.AddChild(id);
-            auto& screen = n.Add<Screen>();
-            screen.id = id;
-            screens->screens.push_back(&screen);
-        }
+        AddScreens(*screens, root, {"main", "game"});
         hub = &root.Add<PuzzlePackGameManager>();
         hub->firstLevelXpNeeded = 100;
         hub->additionalXpPerLevel = 50;
@@ -153,7 +130,7 @@ TEST_F(PackHub, NextLevelWalksOnPassingOverACategoryWithoutLevelsAndThenGoesHome
     game->Complete(0, 1);
     Close("next-level");
     game->Complete(0, 2);
-    Close("next-level");  // category 1 has no level: on to category 2
+    Close("next-level");  // Theme 1 has no level: on to Theme 2
     game->Complete(2, 1);
     Close("next-level");
     EXPECT_EQ(game->begun, (std::vector<std::pair<int, int>>{{0, 2}, {2, 0}}));

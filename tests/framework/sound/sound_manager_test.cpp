@@ -1,5 +1,9 @@
 #include "framework/sound/sound_manager.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "../fixture.h"
@@ -130,6 +134,26 @@ TEST_F(Sounds, ASwitchOfTheWrongTypeReadsAsOn) {
     EXPECT_FALSE(sounds.IsSoundEffectsOn);
 }
 
+// The sound ids the code under `src` plays by name: the literals handed to a play call or a button's sound, with
+// '_' read as '-' as the word-blocks scene passes them on.
+std::set<std::string> SoundIdsInCode(const std::filesystem::path& src) {
+    static const std::regex call(
+        R"re(\b(?:PlaySound|Sound|Play|playSound)\(\s*"([a-z][a-z_-]*)"|soundId\s*=\s*"([a-z][a-z_-]*)")re");
+    std::set<std::string> ids;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+            std::string id = (*m)[1].matched ? (*m)[1].str() : (*m)[2].str();
+            std::replace(id.begin(), id.end(), '_', '-');
+            ids.insert(id);
+        }
+    }
+    return ids;
+}
+
 TEST(SoundTable, BadEntriesAreReportedAndLeftOutWhileTheRestStay) {
     LogCapture log;
     auto infos = ParseSoundTable(R"({"a": {"notes": "C5 0.1"}, "b": {"notes": "H9 1"}, "c": {"type": "speech",
@@ -155,9 +179,13 @@ TEST_F(Sounds, WithoutATableOfItsOwnItPlaysEverySoundThatTheGamesPlayFromTheShip
         ids.insert(info.id);
         EXPECT_FALSE(info.audioClip->samples.empty()) << info.id;
     }
-    for (const char* id : {"coin", "coins-awarded", "button-click", "hint-used", "level-complete", "letter-selected",
-                           "word-extra", "music"})
-        EXPECT_TRUE(ids.count(id)) << id;
+    // Every id the games' code names, as the word-blocks scene spells them; the first few prove the reading.
+    const std::set<std::string> played = SoundIdsInCode(std::filesystem::path(ZIRRA_CONTENT_DIR).parent_path() / "src");
+    for (const char* id :
+         {"coin", "coins-awarded", "button-click", "hint-used", "level-complete", "letter-selected", "word-extra"})
+        EXPECT_TRUE(played.count(id)) << id << " is not read from the code";
+    for (const std::string& id : played) EXPECT_TRUE(ids.count(id)) << id << " has no sound";
+    EXPECT_TRUE(ids.count("music"));
 }
 
 }  // namespace

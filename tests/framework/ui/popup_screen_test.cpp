@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "framework/seams.h"
 #include "framework/ui/popup_manager.h"
+#include "framework/ui/screen_fixture.h"
 #include "framework/ui/screen_manager.h"
 
 namespace zirra {
@@ -41,13 +42,7 @@ struct NavigationFixture : ::testing::Test {
             canvas.Add<Canvas>();
             Node& managers = scene.AddRoot("managers");
             screens = &managers.Add<ScreenManager>();
-            for (const char* id : {"main", "levels", "game"}) {
-                Node& n = canvas.AddChild(id);
-                n.Stretch();
-                auto& screen = n.Add<Screen>();
-                screen.id = id;
-                screens->screens.push_back(&screen);
-            }
+            AddScreens(*screens, canvas, {"main", "levels", "game"});
             Node& a = canvas.AddChild("first");
             first = &a.Add<Opener>();
             Node& b = canvas.AddChild("second");

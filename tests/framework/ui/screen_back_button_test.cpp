@@ -5,6 +5,7 @@
 #include "engine/ui/display.h"
 #include "engine/world.h"
 #include "framework/ui/clickable_list_item.h"
+#include "framework/ui/screen_fixture.h"
 #include "framework/ui/screen_manager.h"
 #include "platform/log.h"
 
@@ -30,12 +31,7 @@ struct BackButtonTest : ::testing::Test {
             Node& canvas = scene.AddRoot("canvas");
             canvas.Add<Canvas>();
             screens = &canvas.Add<ScreenManager>();
-            for (const char* id : {"main", "levels", "game"}) {
-                Node& n = canvas.AddChild(id);
-                auto& screen = n.Add<Screen>();
-                screen.id = id;
-                screens->screens.push_back(&screen);
-            }
+            AddScreens(*screens, canvas, {"main", "levels", "game"});
             Node& b = canvas.AddChild("back");
             button = &b.Add<Button>();
             back = &b.Add<ScreenBackButton>();
