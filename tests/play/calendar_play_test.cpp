@@ -103,11 +103,11 @@ TEST(CalendarPlay, AClockBeforeTheUsualYearsStillShowsToday) {
     Player player(options);
     player.Wait(0.5);
     const std::string title = "daily/view/daily_calendar/month/card/calendar/title/";
-    EXPECT_EQ(Text(player, title + "month"), "June, 2020");
+    EXPECT_EQ(player.Text(title + "month"), "June, 2020");
     const Node* ring = player.world->Find(kDays + "day_2_1/today");  // Wednesday the 10th
     EXPECT_TRUE(ring && ring->activeInHierarchy());
     player.Tap(title + "prev");
-    EXPECT_EQ(Text(player, title + "month"), "May, 2020");
+    EXPECT_EQ(player.Text(title + "month"), "May, 2020");
     EXPECT_TRUE(player.Problems().empty());
 }
 

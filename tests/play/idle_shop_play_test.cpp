@@ -420,7 +420,7 @@ TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
 
 // A copy of the data folder taken between two frames is what a process killed there would leave behind.
 std::filesystem::path KilledCopy(const std::filesystem::path& data, const char* name) {
-    const auto copy = FreshData(name);
+    const auto copy = FreshDataFolder(name);
     std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
     return copy;
 }
@@ -452,7 +452,7 @@ TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto data = FreshData("zirra-idle-kill-");
+        const auto data = FreshDataFolder("zirra-idle-kill-");
         std::filesystem::path killed;
         float gems = 0;
         {

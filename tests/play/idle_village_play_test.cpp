@@ -273,7 +273,7 @@ TEST(IdleVillage, EveryWalletRefreshRunsThePurchaseChecks) {
 
 // A building's own page opens from its status panel, in the player's language, for the building tapped.
 TEST(IdleVillage, ABuildingsInfoPageOpensFromItsStatusInEitherLanguage) {
-    Player player(Idle());
+    Player player(InScene("idle"));
     player.Wait(0.3);
     player.Tap("idle/tutorial/card/skip/button");
     for (const auto& [language, title, line] :
@@ -285,8 +285,8 @@ TEST(IdleVillage, ABuildingsInfoPageOpensFromItsStatusInEitherLanguage) {
         player.Do("back");
         player.Tap(kMarket + "icon/hit");
         player.Tap("idle/popups/building_status/card/about");
-        EXPECT_EQ(TextOf(player, "idle/popups/building_info/card/ribbon/face/title/label"), title);
-        EXPECT_EQ(TextOf(player, "idle/popups/building_info/card/body/description/label"), line);
+        EXPECT_EQ(player.Text("idle/popups/building_info/card/ribbon/face/title/label"), title);
+        EXPECT_EQ(player.Text("idle/popups/building_info/card/body/description/label"), line);
         bool picture = false;
         const nlohmann::json view = player.View();
         for (const auto& node : view["nodes"])
