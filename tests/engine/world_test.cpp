@@ -171,8 +171,8 @@ TEST_F(WorldFixture, SceneChangeHooksRunBetweenTheOldScenesEndAndTheNextOnesBuil
     log.clear();
     world.LoadScene("b");
     world.Frame(1 / 60.0);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "change", "build b", "b.Awake",
-                                             "b.OnEnable"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "change", "build b", "b.Awake", "b.OnEnable"}));
     // Not part of an ordinary frame.
     log.clear();
     world.Frame(1 / 60.0);
