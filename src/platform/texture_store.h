@@ -32,7 +32,7 @@ public:
         ++page.version;
         return id;
     }
-    // Frees the page's pixels. Whatever still refers to it draws without a texture.
+    // Frees the page's pixels. A batch that still names it draws nothing.
     void ReleasePage(int id) {
         if (id < 0 || id >= pageCount()) return;
         TexturePage& page = *pages_[id];
