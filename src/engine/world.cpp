@@ -108,6 +108,8 @@ void World::ChangeScene() {
         auto old = std::move(active_->roots_);
         old.clear();
     }
+    for (size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].phase == FramePhase::SceneChange) hooks_[i].fn();
     active_ = std::make_unique<Scene>(*this, name);
     it->second(*active_);
     Activate(*active_);

@@ -57,7 +57,8 @@ struct SceneLoad {
     bool isDone = false;
 };
 
-enum class FramePhase { Input, Layout };
+// SceneChange hooks run when the active scene is replaced: after the old scene is gone, before the next is built.
+enum class FramePhase { Input, Layout, SceneChange };
 
 class World {
 public:

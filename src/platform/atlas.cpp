@@ -27,10 +27,20 @@ AtlasRegion Atlas::Place(int page, int x, int y, const uint32_t* rgba, int width
     return r;
 }
 
+void Atlas::Clear() {
+    for (int page : pages_) store_.ReleasePage(page);
+    pages_.clear();
+    shelves_.clear();
+    currentPage_ = -1;
+    nextShelfY_ = 0;
+    pixelsUsed_ = 0;
+}
+
 AtlasRegion Atlas::Add(const uint32_t* rgba, int width, int height, int pitch) {
     if (width <= 0 || height <= 0 || !rgba) return {};
     if (width > pageSize_ / 2 || height > pageSize_ / 2) {
         const int page = store_.AddPage(width, height);
+        pages_.push_back(page);
         return Place(page, 0, 0, rgba, width, height, pitch);
     }
     const int w = width + kPadding, h = height + kPadding;
@@ -44,6 +54,7 @@ AtlasRegion Atlas::Add(const uint32_t* rgba, int width, int height, int pitch) {
     }
     if (currentPage_ < 0 || nextShelfY_ + h > pageSize_) {
         currentPage_ = store_.AddPage(pageSize_, pageSize_);
+        pages_.push_back(currentPage_);
         nextShelfY_ = 0;
         shelves_.clear();
     }

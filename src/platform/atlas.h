@@ -4,6 +4,7 @@
 // screen draws in few batches. Pictures larger than a quarter page get a page of their own.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/texture_store.h"
 
@@ -22,6 +23,9 @@ public:
 
     // Copies `rgba` (rows from the top, `pitch` pixels apart) into a page. An empty picture gives an invalid region.
     AtlasRegion Add(const uint32_t* rgba, int width, int height, int pitch);
+    // Releases every page this atlas made and starts afresh. Regions handed out before no longer draw: the caller
+    // makes sure nothing keeps one (the session clears between scenes, when the old scene's nodes are gone).
+    void Clear();
     TextureStore& store() { return store_; }
     // The number of pixels handed out, for the memory figures.
     int64_t pixelsUsed() const { return pixelsUsed_; }
@@ -37,6 +41,7 @@ private:
     int currentPage_ = -1;
     int nextShelfY_ = 0;
     std::vector<Shelf> shelves_;
+    std::vector<int> pages_;  // every page made since the last Clear
     int64_t pixelsUsed_ = 0;
 };
 

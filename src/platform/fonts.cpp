@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -33,9 +36,43 @@ uint64_t GlyphKey(int slot, int size, char32_t cp) {
     return (uint64_t(slot) << 56) | (uint64_t(size) << 32) | cp;
 }
 
+// A font file mapped read-only into memory. Only the parts the renderer reads become resident: of the eleven
+// megabytes of the emoji font, the tables and the pictures drawn, where reading it whole would keep all of it.
+struct MappedFile {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() { Unmap(); }
+
+    // False, with nothing mapped, when the file cannot be opened or is empty.
+    bool Map(const std::string& path) {
+        Unmap();
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat info {};
+        void* mapped = MAP_FAILED;
+        if (fstat(fd, &info) == 0 && info.st_size > 0)
+            mapped = mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        close(fd);  // the mapping keeps the file
+        if (mapped == MAP_FAILED) return false;
+        data = static_cast<const unsigned char*>(mapped);
+        size = size_t(info.st_size);
+        return true;
+    }
+    void Unmap() {
+        if (data) munmap(const_cast<unsigned char*>(data), size);
+        data = nullptr;
+        size = 0;
+    }
+    bool empty() const { return data == nullptr; }
+};
+
 struct FaceFile {
     bool tried = false;
-    std::vector<unsigned char> bytes;  // TTF reads from these for as long as a font is open
+    MappedFile bytes;  // TTF reads from these for as long as a font is open
     std::unordered_map<int, TTF_Font*> bySize;
 };
 
@@ -70,10 +107,16 @@ AtlasRegion AddTrimmed(Atlas& atlas, SDL_Surface* surface, bool trim, int& left,
 struct Fonts::State {
     explicit State(Atlas& atlas) : atlas(atlas) {}
     ~State() {
-        for (auto& file : files)
+        CloseFonts();
+        if (ttfStarted) TTF_Quit();
+    }
+
+    void CloseFonts() {
+        for (auto& file : files) {
             for (auto& [size, font] : file.bySize)
                 if (font) TTF_CloseFont(font);
-        if (ttfStarted) TTF_Quit();
+            file.bySize.clear();
+        }
     }
 
     bool Start() {
@@ -89,20 +132,8 @@ struct Fonts::State {
         FaceFile& file = files[slot];
         if (file.tried) return file;
         file.tried = true;
-        for (const std::string& folder : folders) {
-            std::ifstream in(folder + "/" + kFileNames[slot], std::ios::binary | std::ios::ate);
-            if (!in) continue;
-            // In one read: the emoji font is eleven megabytes, which a byte at a time takes longer than a frame.
-            const std::streamoff size = in.tellg();
-            if (size <= 0) continue;
-            file.bytes.resize(size_t(size));
-            in.seekg(0);
-            if (!in.read(reinterpret_cast<char*>(file.bytes.data()), size)) {
-                file.bytes.clear();
-                continue;
-            }
-            return file;
-        }
+        for (const std::string& folder : folders)
+            if (file.bytes.Map(folder + "/" + kFileNames[slot])) return file;
         // The fallback face is optional: without it, other scripts show the text face's placeholder.
         if (slot != kFallback) LogError("Fonts: {} is in none of the font folders", kFileNames[slot]);
         return file;
@@ -114,7 +145,7 @@ struct Fonts::State {
         FaceFile& file = Load(slot);
         if (file.bytes.empty()) return nullptr;
         if (auto it = file.bySize.find(size); it != file.bySize.end()) return it->second;
-        SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data, int(file.bytes.size));
         TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
         // A failure is remembered as none, so it is reported once; the bytes stay for the sizes already open.
         if (!font) LogError("Fonts: cannot open {} at {} px: {}", kFileNames[slot], size, TTF_GetError());
@@ -326,6 +357,13 @@ const Glyph& Fonts::GetEmoji(std::string_view cluster) {
         LogWarning("Fonts: cannot draw the emoji {}: {}", text, TTF_GetError());
     }
     return glyph;
+}
+
+void Fonts::ForgetPictures() {
+    state_->glyphs.clear();
+    state_->emoji.clear();
+    state_->shaped.clear();
+    state_->CloseFonts();
 }
 
 size_t Fonts::glyphCount() const {

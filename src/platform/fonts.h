@@ -74,6 +74,10 @@ public:
     float ClusterAdvance(FontFace face, int pixelSize, std::string_view cluster) override;
     const Glyph& GetEmoji(std::string_view cluster) override;
 
+    // Forgets every picture made so far, for a fresh atlas, and closes the open sizes, whose renderer keeps
+    // pictures of its own; the metrics stay. Glyphs handed out before are gone.
+    void ForgetPictures();
+
     // The number of glyphs and clusters rasterised so far.
     size_t glyphCount() const;
 

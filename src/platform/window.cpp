@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -142,20 +143,51 @@ void Window::Impl::Upload(const TextureStore& textures, int id) {
     const TexturePage& source = textures.page(id);
     Page& page = pages[id];
     if (page.texture && page.version == source.version) return;
-    if (!page.texture || page.smooth != source.smooth) {
+    if (textures.released(id)) {
+        DropTexture(id);
+        return;
+    }
+    // A page number taken by a new page may come with another size.
+    if (!page.texture || page.smooth != source.smooth || page.width != source.width || page.height != source.height) {
         if (page.texture) SDL_DestroyTexture(page.texture);
         page.texture =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.width, source.height);
         if (!page.texture) {
             LogError("cannot make texture page {}: {}", id, SDL_GetError());
+            pages.erase(id);
             return;
         }
         SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page.texture, source.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         page.smooth = source.smooth;
+        page.width = source.width;
+        page.height = source.height;
     }
     SDL_UpdateTexture(page.texture, nullptr, source.pixels.data(), source.width * 4);
     page.version = source.version;
+}
+
+void Window::Impl::DropTexture(int id) {
+    if (auto it = pages.find(id); it != pages.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        pages.erase(it);
+    }
+}
+
+void Window::Impl::DropReleasedTextures(const TextureStore& textures) {
+    // Few pages exist at once, so looking over all of them every frame costs nothing worth counting.
+    bool dropped = false;
+    for (auto it = pages.begin(); it != pages.end();) {
+        const int id = it->first;
+        ++it;
+        if (id >= textures.pageCount() || textures.released(id)) {
+            DropTexture(id);
+            dropped = true;
+        }
+    }
+    // The freed pages lie amid the heap, which would keep them from the system until they are used again, and
+    // the next scene's pictures would then pile up on top of them.
+    if (dropped) malloc_trim(0);
 }
 
 namespace {
@@ -250,6 +282,7 @@ void CutToTarget(const SDL_Vertex* vertices, const int* indices, int count, floa
 }  // namespace
 
 void Window::Impl::Draw(const DrawList& list, const TextureStore& textures) {
+    DropReleasedTextures(textures);
     SDL_SetRenderDrawColor(renderer, list.clearR, list.clearG, list.clearB, 255);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderClear(renderer);
@@ -259,8 +292,12 @@ void Window::Impl::Draw(const DrawList& list, const TextureStore& textures) {
         if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > list.indices.size()) continue;
         SDL_Texture* texture = nullptr;
         if (batch.texture >= 0 && batch.texture < textures.pageCount()) {
+            // A batch left pointing at a released page has nothing to show.
+            if (textures.released(batch.texture)) continue;
             Upload(textures, batch.texture);
-            texture = pages[batch.texture].texture;
+            auto page = pages.find(batch.texture);
+            if (page == pages.end()) continue;
+            texture = page->second.texture;
         }
         if (batch.clipped) {
             const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};

@@ -28,6 +28,7 @@ struct Window::Impl {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         bool smooth = true;
+        int width = 0, height = 0;
     };
     std::unordered_map<int, Page> pages;
     // The last list shown, drawn again for a screenshot or when the window is uncovered.
@@ -40,6 +41,9 @@ struct Window::Impl {
     ~Impl();
     void Draw(const DrawList& list, const TextureStore& textures);
     void Upload(const TextureStore& textures, int page);
+    // The textures of pages the store released, freed here so that the renderer's copy goes too.
+    void DropTexture(int page);
+    void DropReleasedTextures(const TextureStore& textures);
     // Logical window points to drawing pixels.
     float Scale() const;
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);

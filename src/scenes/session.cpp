@@ -82,6 +82,13 @@ Session::Session(SessionSetup setup)
         outside_->ads.Tick(world_->time().unscaledDeltaTime);
         outside_->gameAnalytics.Tick();
     });
+    // Each scene draws from texture pages of its own, so the pages in use stay near one scene's worth: the old
+    // scene's pictures go with its nodes, the only holders of them.
+    picturesHook_ = world_->AddFrameHook(FramePhase::SceneChange, [this] {
+        fonts_->ForgetPictures();
+        art_->ForgetRasters();
+        atlas_->Clear();
+    });
     lifecycle_ = std::make_unique<Lifecycle>(*world_, display_, preferences_);
     // The canvases are fitted before anything is laid out, and laid out before they are drawn.
     canvases_ = std::make_unique<CanvasSystem>(*world_);
@@ -98,6 +105,7 @@ Session::~Session() {
     canvases_.reset();
     lifecycle_.reset();
     if (world_) world_->RemoveFrameHook(servicesHook_);
+    if (world_) world_->RemoveFrameHook(picturesHook_);
     // Destroying the world stops every background job; a stopped job ends at once, and the run waits for it so
     // that none is still running while what it was handed goes away.
     world_.reset();

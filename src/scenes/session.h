@@ -83,6 +83,7 @@ private:
     std::unique_ptr<SaveStorage> storage_;
     std::unique_ptr<SessionServices> outside_;
     int servicesHook_ = 0;
+    int picturesHook_ = 0;
     // The world goes before what it was handed, and what hooks into its frame goes before it.
     std::unique_ptr<World> world_;
     std::unique_ptr<Lifecycle> lifecycle_;

@@ -159,6 +159,27 @@ TEST_F(WorldFixture, AnAsynchronousLoadWaitsToBeLetIn) {
     EXPECT_NE(world.Find("here"), nullptr);
 }
 
+TEST_F(WorldFixture, SceneChangeHooksRunBetweenTheOldScenesEndAndTheNextOnesBuild) {
+    for (const char* name : {"a", "b"})
+        world.RegisterScene(name, [this, name](Scene& scene) {
+            log.push_back(std::string("build ") + name);
+            scene.AddRoot(name).Add<Recorder>(&log, name);
+        });
+    const int hook = world.AddFrameHook(FramePhase::SceneChange, [this] { log.push_back("change"); });
+    world.Boot("a");
+    world.Frame(1 / 60.0);
+    log.clear();
+    world.LoadScene("b");
+    world.Frame(1 / 60.0);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "change", "build b", "b.Awake", "b.OnEnable"}));
+    // Not part of an ordinary frame.
+    log.clear();
+    world.Frame(1 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Start"}));
+    world.RemoveFrameHook(hook);
+}
+
 TEST_F(WorldFixture, ANodeKeptAcrossScenesWhileItsSceneIsBuiltWakesAndStays) {
     world.RegisterScene("a", [&](Scene& scene) {
         Node& keeper = scene.AddRoot("keeper");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/fonts.h"
 #include "platform/log.h"
 
@@ -69,6 +71,29 @@ TEST_F(FontsFixture, AnEmojiClusterIsOneColourPicture) {
             }
         EXPECT_TRUE(tinted) << "in colour";
     }
+}
+
+TEST_F(FontsFixture, ForgottenPicturesAreMadeAgainTheSameOnAFreshAtlas) {
+    auto pixels = [&](const Glyph& g) {
+        std::vector<uint32_t> out;
+        const TexturePage& page = store.page(g.region.page);
+        for (int y = 0; y < g.region.height; ++y)
+            for (int x = 0; x < g.region.width; ++x)
+                out.push_back(page.pixels[size_t(g.region.y + y) * page.width + g.region.x + x]);
+        return out;
+    };
+    const std::string flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";
+    const auto letter = pixels(fonts.GetGlyph(FontFace::Text, 40, 'g'));
+    const auto picture = pixels(fonts.GetEmoji(flag));
+    const float advance = fonts.Advance(FontFace::Text, 40, 'g');
+    fonts.ForgetPictures();
+    atlas.Clear();
+    const Glyph& g = fonts.GetGlyph(FontFace::Text, 40, 'g');
+    ASSERT_TRUE(g.region.valid());
+    EXPECT_FALSE(store.released(g.region.page));
+    EXPECT_EQ(pixels(g), letter);
+    EXPECT_EQ(pixels(fonts.GetEmoji(flag)), picture);  // its font opened again
+    EXPECT_FLOAT_EQ(g.advance, advance);
 }
 
 TEST_F(FontsFixture, IconsComeByCodepoint) {

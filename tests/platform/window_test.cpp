@@ -85,6 +85,42 @@ TEST(Window, HeadlessDrawsBatchesWithTexturesAndClipsAndSavesThem) {
     EXPECT_TRUE(log.Take().empty());
 }
 
+TEST(Window, APageReleasedDrawsNothingAndItsNumberMadeAgainDrawsTheNewPixels) {
+    LogCapture log;
+    std::string error;
+    auto window = Window::Open({.width = 40, .height = 30, .headless = true}, error);
+    ASSERT_TRUE(window) << error;
+    TextureStore textures;
+    const int page = textures.AddPage(2, 2, false);
+    textures.page(page).pixels.assign(4, kBlue);
+    DrawList list;
+    list.width = 40;
+    list.height = 30;
+    list.clearR = 255;  // a white background
+    list.clearG = 255;
+    list.clearB = 255;
+    AddRect(list, 0, 0, 40, 30, 0xFFFFFFFF, page);
+    const fs::path file = fs::temp_directory_path() / ("zirra-reuse-" + std::to_string(::getpid()) + ".png");
+    window->Present(list, textures);
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    EXPECT_EQ(Shot(file).At(20, 15), 0x0000FFu);
+
+    // A list still naming the released page shows the background, not the old pixels.
+    textures.ReleasePage(page);
+    window->Present(list, textures);
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    EXPECT_EQ(Shot(file).At(20, 15), 0xFFFFFFu);
+
+    // The number comes back with another size and other pixels, and draws them.
+    ASSERT_EQ(textures.AddPage(4, 4, false), page);
+    textures.page(page).pixels.assign(16, kGreen);
+    window->Present(list, textures);
+    ASSERT_TRUE(window->SaveScreenshot(file));
+    EXPECT_EQ(Shot(file).At(20, 15), 0x00FF00u);
+    fs::remove(file);
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST(Window, HeadlessStretchesASmallPageOverALargeWindowWhole) {
     std::string error;
     auto window = Window::Open({.width = 768, .height = 1024, .headless = true}, error);

@@ -126,6 +126,11 @@ AtlasRegion ArtLibrary::Raster(const Sprite& sprite, float pixelsPerUnit) {
     return region;
 }
 
+void ArtLibrary::ForgetRasters() {
+    rasters_.clear();
+    white_ = {};
+}
+
 AtlasRegion ArtLibrary::White() {
     if (!white_.valid()) {
         const std::vector<uint32_t> pixels(kWhiteSize * kWhiteSize, 0xFFFFFFFFu);

@@ -39,6 +39,8 @@ public:
     AtlasRegion Raster(const Sprite& sprite, float pixelsPerUnit);
     // A white patch whose centre draws plain colours in the same batch as art on its page.
     AtlasRegion White();
+    // Forgets every raster, for a fresh atlas; each is made again when next drawn. The sprites stay.
+    void ForgetRasters();
 
     // The step a scale is rounded up to, and the scale of a step.
     static int ScaleStep(float pixelsPerUnit);

@@ -56,6 +56,25 @@ TEST_F(ArtLibraryTest, RastersAreAtLeastTheAskedSizeAndServeSmallerScales) {
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(ArtLibraryTest, ForgottenRastersAreMadeAgainOnAFreshAtlas) {
+    int calls = 0;
+    const Sprite sprite = Painted("box", {20, 20}, &calls);
+    library.Raster(sprite, 1);
+    library.White();
+    library.ForgetRasters();
+    atlas.Clear();
+    const AtlasRegion r = library.Raster(sprite, 1);
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(r.valid());
+    EXPECT_FALSE(store.released(r.page));
+    EXPECT_EQ(store.page(r.page).pixels[size_t(r.y) * store.page(r.page).width + size_t(r.x)], 0xFF0000FFu);
+    const AtlasRegion white = library.White();
+    ASSERT_TRUE(white.valid());
+    EXPECT_EQ(store.page(white.page).pixels[size_t(white.y) * store.page(white.page).width + size_t(white.x)],
+              0xFFFFFFFFu);
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST_F(ArtLibraryTest, AFailedRasterIsReportedOnceAndDrawsNothing) {
     const Sprite wrong = Sprite::FromPainter("wrong", {10, 10}, [](int, int) { return RgbaImage(3, 3); });
     EXPECT_FALSE(library.Raster(wrong, 1).valid());
