@@ -1,6 +1,7 @@
 #include "framework/ui/screen.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/selectable.h"
 #include "engine/ui/display.h"
 #include "engine/world.h"
 
@@ -35,6 +36,9 @@ void Screen::SetVisibility(bool visible) {
     group.SetAlpha(visible ? 1.f : 0.f);
     group.interactable = visible;
     group.blocksRaycasts = visible;
+    // A control shows the group's change only when told: one pressed just before the screen went away would
+    // otherwise come back grey.
+    for (Selectable* control : node().GetAllInChildren<Selectable>()) control->RefreshState();
 }
 
 void Screen::Transition(bool show, bool back, bool immediate) {
