@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -319,6 +322,28 @@ TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
     player->Wait(1);
     EXPECT_EQ(player->View()["scene"], "main");
     for (const auto& problem : Problems()) ADD_FAILURE() << problem;
+}
+
+// Pack names follow the player's language, in the level list and in the puzzle pack's category list alike.
+TEST(BlocksInSpanish, PackNamesAreInThePlayersLanguage) {
+    const auto data = std::filesystem::temp_directory_path() / ("zirra-blocks-es-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "preferences.json") << R"({"zirra_language": {"string": "es"}})";
+    {
+        Player player(Options(), data);
+        player.Wait(1);
+        player.Tap("blocks/screens/main/levels/button");
+        player.Wait(0.6);
+        const auto name = player.Find("blocks/screens/levels/list/content/list_item/list_row/header/card/name/text");
+        ASSERT_TRUE(name);
+        EXPECT_EQ((*name)["text"], "PRIMEROS PASOS");
+        const auto categories = WordBlocksGameManager::Instance()->GetPackCategories();
+        ASSERT_EQ(categories.size(), 10u);
+        EXPECT_EQ(categories.back(), "Superestrella");
+        EXPECT_THAT(player.Problems(), testing::IsEmpty());
+    }
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace
