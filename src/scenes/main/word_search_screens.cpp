@@ -57,9 +57,10 @@ struct TimeLeft final : Component {
     }
 };
 
-// Keeps the word list inside its card: more rows for more words, and a smaller scale where they are still too
-// wide.
+// Keeps the word list inside its card: more rows for more words, a smaller scale where they are still too wide,
+// and a somewhat larger one where a short list would leave the card empty.
 struct FitWordList final : Component {
+    static constexpr float kLargest = 1.3f;
     Ref<Node> container;
     Ref<WordListLayoutGroup> layout;
     float width = 0, height = 0;
@@ -73,7 +74,7 @@ struct FitWordList final : Component {
             LayoutSystem::MarkDirty(*container);
         }
         const Vec2 size = container->size();
-        const float scale = std::min({1.f, size.x > 0 ? width / size.x : 1.f, size.y > 0 ? height / size.y : 1.f});
+        const float scale = std::min({kLargest, size.x > 0 ? width / size.x : 1.f, size.y > 0 ? height / size.y : 1.f});
         if (std::abs(container->scale().x - scale) > 1e-3f) container->SetScale(scale);
     }
 };
