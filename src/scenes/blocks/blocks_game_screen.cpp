@@ -128,7 +128,7 @@ void Overlay(Node& screen, GameController& controller, WordBlocksGameManager& ga
     Node& progress = overlays::Row(card, "progress", 380, {700, 240});
     overlay.rewardProgressSlider = progress;
     Node& packLabel = Band(progress, "label", 0, 70, 0);
-    kit::Localize(kit::Label(packLabel, "text", "", kit::sizes::Small, kit::colors::Grey), "Blocks_Pack_Progress_ID");
+    kit::Localize(kit::Label(packLabel, "text", "", kit::sizes::Small, kit::colors::SoftInk), "Blocks_Pack_Progress_ID");
     auto bar = kit::ProgressBar(progress, "bar", kit::colors::Green);
     bar.node->SetAnchors({0, 1}, {1, 1});
     bar.node->SetPivot({0.5f, 1});

@@ -185,7 +185,7 @@ void PackRow(Node& row, Vec2 size) {
     Node& range = card.AddChild("range");
     range.SetAnchors({0, 0}, {1, 0.5f});
     range.SetOffsets({80, 14}, {-180, 0});
-    item.levelRangeText = kit::Label(range, "text", "", kit::sizes::Small, kit::colors::Grey, HorizontalAlign::Left);
+    item.levelRangeText = kit::Label(range, "text", "", kit::sizes::Small, kit::colors::SoftInk, HorizontalAlign::Left);
     Node& locked = Place(card, "locked", {1, 0.5f}, {90, 90}, {-90, 0});
     kit::Glyph(locked, "glyph", kit::icons::Lock, 72, kit::colors::Grey);
     item.lockedIcon = locked;
