@@ -57,10 +57,9 @@ struct TimeLeft final : Component {
     }
 };
 
-// Keeps the word list inside its card: more rows for more words, a smaller scale where they are still too wide,
-// and a somewhat larger one where a short list would leave the card empty.
+// Keeps the word list inside its card: more rows for more words, and a smaller scale where they are still too
+// wide.
 struct FitWordList final : Component {
-    static constexpr float kLargest = 1.3f;
     Ref<Node> container;
     Ref<WordListLayoutGroup> layout;
     float width = 0, height = 0;
@@ -74,7 +73,7 @@ struct FitWordList final : Component {
             LayoutSystem::MarkDirty(*container);
         }
         const Vec2 size = container->size();
-        const float scale = std::min({kLargest, size.x > 0 ? width / size.x : 1.f, size.y > 0 ? height / size.y : 1.f});
+        const float scale = std::min({1.f, size.x > 0 ? width / size.x : 1.f, size.y > 0 ? height / size.y : 1.f});
         if (std::abs(container->scale().x - scale) > 1e-3f) container->SetScale(scale);
     }
 };
@@ -159,17 +158,20 @@ void BuildLevels(MainScene& main) {
 }
 
 // One word of the list: a capsule of the level's colour with the word, faded and struck through once found.
+// Two rows of chips fill the card's height; a longer list is scaled down to fit.
+constexpr float kChipHeight = 96, kChipText = 42;  // canvas units
 void BuildWordChip(Node& chip) {
     auto& item = chip.Add<WordListItem>();
-    chip.Add<LayoutElement>().SetPreferredHeight(84);
-    Image& background = chip.Add<Image>(art::Capsule(84), Image::Type::Sliced);
+    chip.Add<LayoutElement>().SetPreferredHeight(kChipHeight);
+    Image& background = chip.Add<Image>(art::Capsule(kChipHeight), Image::Type::Sliced);
     background.SetRaycastTarget(false);
     item.imageWord_BG = background;
     Node& word = chip.AddChild("word");
     word.Stretch({30, 0}, {30, 0});
     Text& text = word.Add<Text>();
     text.SetFont(FontFace::Text);
-    text.SetFontSize(kit::sizes::Small);
+    // The chip is as wide as the word; where its scale makes the glyphs round a little wider, the word gives way.
+    text.SetAutoSize(kChipText * 0.9f, kChipText);
     text.SetColor(kit::colors::White);
     text.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     text.SetWrap(false);
@@ -181,7 +183,7 @@ void BuildWordChip(Node& chip) {
     Node& found = chip.AddChild("found");
     found.Stretch();
     found.Add<LayoutElement>().SetIgnoreLayout(true);
-    Image& veil = found.Add<Image>(art::Capsule(84), Image::Type::Sliced);
+    Image& veil = found.Add<Image>(art::Capsule(kChipHeight), Image::Type::Sliced);
     veil.SetColor(kit::colors::White.WithAlpha(0.55f));
     Node& strike = found.AddChild("strike");
     strike.SetAnchors({0, 0.5f}, {1, 0.5f});
