@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/controls/button.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "player.h"
@@ -32,6 +33,7 @@ constexpr const char* kPlay = "blocks/screens/main/play/button";
 constexpr const char* kThemes = "blocks/screens/main/themes/button";
 constexpr const char* kNext = "blocks/screens/game/level complete/card/next/button";
 constexpr const char* kBack = "blocks/top bar/back/button";
+constexpr const char* kTitle = "blocks/top bar/title/text";
 constexpr const char* kTileLetter = "blocks/screens/game/board/grid/grid_container/tile/tile/face/letter";
 constexpr const char* kReward = "blocks/screens/game/level complete/card/progress/reward/pill/value/label";
 constexpr const char* kPackProgress = "blocks/screens/game/level complete/card/progress/bar/label";
@@ -262,8 +264,11 @@ TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
         }
         player->Wait(1);
         ASSERT_TRUE(player->Shows(kNext)) << level;
+        // Offered in its colour once the overlay is in, and the bar names the level it leads to.
+        EXPECT_EQ(player->world->Find(kNext)->Get<Button>()->state(), SelectionState::Normal) << level;
         player->Tap(kNext);
         player->Wait(1);
+        EXPECT_EQ(player->Find(kTitle)->at("text"), fmt::format("LEVEL {}", level + 1));
     }
     EXPECT_TRUE(extra) << "no extra word could be read on any board";
     EXPECT_GT(falls, 0);

@@ -1,7 +1,6 @@
 #include "framework/ui/screen.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/controls/selectable.h"
 #include "engine/ui/display.h"
 #include "engine/world.h"
 
@@ -34,11 +33,8 @@ void Screen::Hide(bool back, bool immediate) {
 void Screen::SetVisibility(bool visible) {
     CanvasGroup& group = CG();
     group.SetAlpha(visible ? 1.f : 0.f);
-    group.interactable = visible;
+    group.SetInteractable(visible);
     group.blocksRaycasts = visible;
-    // A control shows the group's change only when told: one pressed just before the screen went away would
-    // otherwise come back grey.
-    for (Selectable* control : node().GetAllInChildren<Selectable>()) control->RefreshState();
 }
 
 void Screen::Transition(bool show, bool back, bool immediate) {

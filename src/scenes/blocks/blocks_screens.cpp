@@ -22,6 +22,7 @@
 #include "wordblocks/screens/menu_screens.h"
 #include "wordblocks/themes/theme_manager.h"
 #include "wordblocks/themes/theme_screen.h"
+#include "wordblocks/views/game_controller.h"
 #include "wordblocks/views/texts.h"
 #include "wordblocks/word_blocks_game_manager.h"
 
@@ -78,6 +79,8 @@ void TopBar(BlocksScene& blocks) {
     };
     flight.amountPerCoin = 10;
 
+    // The board names its level in the bar as it sets one up, so the next level after a won one is named too.
+    if (blocks.controller) blocks.controller->levelNumberText = title;
     Ref<Text> titleRef = title;
     Ref<WordBlocksGameManager> game = *blocks.game;
     const Component& owner = *screens;
