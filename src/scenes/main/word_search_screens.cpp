@@ -78,6 +78,27 @@ struct FitWordList final : Component {
     }
 };
 
+// The bar's title: the level over the category's name on the board, the name alone and larger elsewhere. Sits
+// on the level's label, which the bar shows and hides.
+struct ShareTitle final : Component {
+    Ref<Text> name;
+
+protected:
+    void OnEnable() override { Lay(true); }
+    void OnDisable() override { Lay(false); }
+
+private:
+    void Lay(bool underLevel) {
+        Text* text = name.get();
+        if (!text) return;
+        Node& box = *text->node().parent();
+        box.SetAnchors({0, 0}, {1, underLevel ? 0.45f : 1.f});
+        box.SetOffsets({0, 0}, {0, 0});
+        const float size = underLevel ? kit::sizes::Small : kit::sizes::Body;
+        text->SetAutoSize(size * 0.6f, size);
+    }
+};
+
 // A scroll view filling `parent`, whose content the recycling lists fill.
 ScrollView& ListView(Node& parent) {
     Node& view = parent.AddChild("list");
@@ -348,11 +369,14 @@ void BuildTopBar(MainScene& main) {
     heading.Stretch({200, 20}, {330, 20});
     Node& level = heading.AddChild("level");
     level.SetAnchors({0, 0.38f}, {1, 1});
+    level.SetOffsets({0, 0}, {0, 0});
     top.levelNumberText = kit::Label(level, "text", "", kit::sizes::Heading, kit::colors::White);
-    top.levelNumberText->node().SetActive(false);
     Node& name = heading.AddChild("name");
-    name.SetAnchors({0, 0}, {1, 0.45f});
-    top.categoryNameText = kit::Label(name, "text", "", kit::sizes::Small, kit::colors::White);
+    name.Stretch();  // alone until a board shows the level above it
+    top.categoryNameText = kit::Label(name, "text", "", kit::sizes::Body, kit::colors::White);
+    auto& share = top.levelNumberText->node().Add<ShareTitle>();
+    share.name = top.categoryNameText;
+    top.levelNumberText->node().SetActive(false);
 
     Node& wallet = away.AddChild("wallet");
     wallet.SetAnchors({1, 0}, {1, 1});
