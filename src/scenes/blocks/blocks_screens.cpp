@@ -58,6 +58,7 @@ void TopBar(BlocksScene& blocks) {
     titleNode.Stretch({190, 0}, {330, 0});
     Text& title = kit::Label(titleNode, "text", "", kit::sizes::Heading, kit::colors::White);
     title.SetShadow({0, -4}, kit::colors::Ink.WithAlpha(0.25f));
+    title.SetWrap(false);  // a long name shrinks onto one line rather than crowding the bar with two
     auto coins = kit::Pill(bar, "coins", "🪙", "0");
     coins.node->SetAnchors({1, 0.5f}, {1, 0.5f});
     coins.node->SetPivot({1, 0.5f});
