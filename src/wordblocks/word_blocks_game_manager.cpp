@@ -6,6 +6,7 @@
 #include "framework/ui/screen_manager.h"
 #include "platform/system_info.h"
 #include "wordblocks/extra_words.h"
+#include "wordblocks/views/texts.h"
 
 namespace zirra::wordblocks {
 namespace {
@@ -140,7 +141,7 @@ void WordBlocksGameManager::ShowExtraWords() {
 
 std::vector<std::string> WordBlocksGameManager::GetPackCategories() const {
     std::vector<std::string> names;
-    for (const PackInfo& pack : state.packInfos) names.push_back(pack.displayName);
+    for (const PackInfo& pack : state.packInfos) names.push_back(PackName(*this, pack.displayName));
     return names;
 }
 

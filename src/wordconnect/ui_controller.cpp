@@ -49,11 +49,15 @@ bool UIController::IsHome(const std::string& id) const {
     return ScreenManager::Exists() ? id == ScreenManager::Instance()->HomeScreenId() : id == "main";
 }
 
+void UIController::UpdatePlayButtonText() {
+    if (!game || game->IsLastLevelInGameCompleted() || !playButtonText) return;
+    if (auto next = NextLevelToPlay(game->PackInfos(), game->LastCompletedLevelNumber()))
+        playButtonText->SetText(Compose(Tr(*this, "Connect_Play_Level_ID"), next->level()->GameLevelNumber));
+}
+
 void UIController::UpdateUI() {
     if (!game) return;
-    if (!game->IsLastLevelInGameCompleted() && playButtonText)
-        if (auto next = NextLevelToPlay(game->PackInfos(), game->LastCompletedLevelNumber()))
-            playButtonText->SetText(Compose(Tr(*this, "Connect_Play_Level_ID"), next->level()->GameLevelNumber));
+    UpdatePlayButtonText();
     if (packItemUIPool_) {
         UpdatePackListItems();
         UpdateLevelListItems();
@@ -173,6 +177,8 @@ void UIController::OnScreenShowing(const std::string& screenId) {
     if (!IsHome(screenId) && screenId != kPackScreen) return;
     SetBackground(mainBackgroundSprite);
     ShowGamePoints();
+    // A level finished since the home last showed (left by the back key, not by the next level) moves it on.
+    UpdatePlayButtonText();
     if (playButton && game) playButton->SetActive(!game->IsLastLevelInGameCompleted());
 }
 

@@ -71,6 +71,8 @@ private:
     void PlayTopBarAnimation(Node* element, float from, float to);
     void ShowScreen(const std::string& id);
     void ShowGamePoints();
+    // "PLAY LEVEL {0}" with the next level to play.
+    void UpdatePlayButtonText();
     bool IsHome(const std::string& id) const;
     // Whether `level` is the one the manager has set up.
     bool InPlay(const LevelData* level) const;

@@ -4,11 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include "engine/ui/controls/button.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/ui/popup_manager.h"
 #include "player.h"
@@ -29,6 +33,7 @@ constexpr const char* kPlay = "blocks/screens/main/play/button";
 constexpr const char* kThemes = "blocks/screens/main/themes/button";
 constexpr const char* kNext = "blocks/screens/game/level complete/card/next/button";
 constexpr const char* kBack = "blocks/top bar/back/button";
+constexpr const char* kTitle = "blocks/top bar/title/text";
 constexpr const char* kTileLetter = "blocks/screens/game/board/grid/grid_container/tile/tile/face/letter";
 constexpr const char* kReward = "blocks/screens/game/level complete/card/progress/reward/pill/value/label";
 constexpr const char* kPackProgress = "blocks/screens/game/level complete/card/progress/bar/label";
@@ -249,8 +254,11 @@ TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
         }
         player->Wait(1);
         ASSERT_TRUE(player->Shows(kNext)) << level;
+        // Offered in its colour once the overlay is in, and the bar names the level it leads to.
+        EXPECT_EQ(player->world->Find(kNext)->Get<Button>()->state(), SelectionState::Normal) << level;
         player->Tap(kNext);
         player->Wait(1);
+        EXPECT_EQ(player->Find(kTitle)->at("text"), fmt::format("LEVEL {}", level + 1));
     }
     EXPECT_TRUE(extra) << "no extra word could be read on any board";
     EXPECT_GT(falls, 0);
@@ -309,6 +317,28 @@ TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
     player->Wait(1);
     EXPECT_EQ(player->Scene(), "main");
     for (const auto& problem : Problems()) ADD_FAILURE() << problem;
+}
+
+// Pack names follow the player's language, in the level list and in the puzzle pack's category list alike.
+TEST(BlocksInSpanish, PackNamesAreInThePlayersLanguage) {
+    const auto data = std::filesystem::temp_directory_path() / ("zirra-blocks-es-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "preferences.json") << R"({"zirra_language": {"string": "es"}})";
+    {
+        Player player(Options(), data);
+        player.Wait(1);
+        player.Tap("blocks/screens/main/levels/button");
+        player.Wait(0.6);
+        const auto name = player.Find("blocks/screens/levels/list/content/list_item/list_row/header/card/name/text");
+        ASSERT_TRUE(name);
+        EXPECT_EQ((*name)["text"], "PRIMEROS PASOS");
+        const auto categories = WordBlocksGameManager::Instance()->GetPackCategories();
+        ASSERT_EQ(categories.size(), 10u);
+        EXPECT_EQ(categories.back(), "Superestrella");
+        EXPECT_THAT(player.Problems(), testing::IsEmpty());
+    }
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

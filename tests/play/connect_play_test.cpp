@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/controls/button.h"
 #include "framework/currency/currency_manager.h"
 #include "player.h"
 #include "wordconnect/level_save_data.h"
@@ -267,6 +268,21 @@ TEST_F(ConnectPlay, APlayerFinishesTheFirstCategoryByDragsAndCollectsItsPrize) {
     EXPECT_TRUE(restarted);
     EXPECT_TRUE(shuffled);
     EXPECT_EQ(Game().LastCompletedLevelNumber(), 10);
+    EXPECT_THAT(player->Problems(), IsEmpty());
+}
+
+// Leaving a finished level by the back key: the home offers the next level, and its play button, pressed before the
+// home went away, comes back in its colour rather than greyed.
+TEST_F(ConnectPlay, TheHomeAfterAFinishedLevelOffersTheNextInItsColour) {
+    const std::string play = "connect/screens/main/play/button";
+    player->Tap(play);
+    player->Wait(0.6);
+    Finish();
+    player->Do("back");
+    player->Wait(1);
+    ASSERT_TRUE(player->Shows(play));
+    EXPECT_EQ((*player->Find(play + "/face/label"))["text"], "PLAY LEVEL 2");
+    EXPECT_EQ(player->world->Find(play)->Get<Button>()->state(), SelectionState::Normal);
     EXPECT_THAT(player->Problems(), IsEmpty());
 }
 

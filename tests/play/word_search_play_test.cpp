@@ -312,6 +312,20 @@ TEST(WordSearchPlay, TheLanguagePopupStepsThroughTheLanguagesAndKeepsTheChoice) 
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
+// The top bar names a play mode's board as the home's tab does, in the player's language.
+TEST(WordSearchPlay, TheTopBarNamesThePlayModesInThePlayersLanguage) {
+    Player player(MainScene());
+    player.Wait(0.3);
+    player.world->services().Get<Localization>()->SetCurrent(Language::Spanish);
+    const std::string name = "main/top bar/away/title/name/text";
+    player.Tap("main/screens/main/home/nav/tab_2");
+    player.Wait(0.8);
+    player.Tap("main/screens/main/home/panels/pager/content/page_2/play/button");
+    player.Wait(1);
+    EXPECT_EQ(TextOf(player, name), "Viaje");
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
 // A timed journey level whose clock has run out, with the continue popup's buttons in.
 void RunOutOfTime(Player& player, int coins) {
     player.Wait(0.3);

@@ -139,6 +139,7 @@ void ListNodes(World& world, const Node& node, float alpha, int windowHeight, nl
     if (((text && !text->text().empty()) || control || pointerArea) && (!display || Seen(node, *display))) {
         nlohmann::json item = {{"path", node.Path()}, {"rect", WindowRect(node, windowHeight)}};
         if (text) item["text"] = text->text();
+        if (text && !text->layout().fits) item["fits"] = false;  // clipped, or a word broken
         item["tappable"] = Tappable(world, node);
         out.push_back(std::move(item));
     }

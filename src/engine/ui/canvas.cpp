@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/ui/controls/selectable.h"
 #include "engine/ui/display.h"
 #include "engine/world.h"
 
@@ -66,6 +67,12 @@ void Canvas::FitToDisplay() {
     n.SetRotation(0);
     n.SetAnchoredPosition({w * 0.5f, h * 0.5f});
     world().SetNeedsRedraw();
+}
+
+void CanvasGroup::SetInteractable(bool value) {
+    if (interactable == value) return;
+    interactable = value;
+    for (Selectable* control : node().GetAllInChildren<Selectable>()) control->RefreshState();
 }
 
 void CanvasGroup::SetAlpha(float value) {

@@ -50,6 +50,9 @@ public:
     bool ignoreParentGroups = false;
 
     void SetAlpha(float value);
+    // Sets `interactable` and shows the change on the controls below, which cannot see it for themselves: one
+    // turned grey while the group was off would stay grey once it is on again.
+    void SetInteractable(bool value);
 
     // The combined values for a node, from its own groups up.
     static float EffectiveAlpha(const Node& node);

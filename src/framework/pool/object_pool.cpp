@@ -59,7 +59,7 @@ void ObjectPool::Show(PoolObject& marker) {
         marker.node().SetActive(true);
     } else if (CanvasGroup* group = marker.canvasGroup.get()) {
         group->SetAlpha(1);
-        group->interactable = true;
+        group->SetInteractable(true);
         group->blocksRaycasts = true;
     }
 }
@@ -69,7 +69,7 @@ void ObjectPool::Hide(PoolObject& marker) {
         marker.node().SetActive(false);
     } else if (CanvasGroup* group = marker.canvasGroup.get()) {
         group->SetAlpha(0);
-        group->interactable = false;
+        group->SetInteractable(false);
         group->blocksRaycasts = false;
     }
 }

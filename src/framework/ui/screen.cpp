@@ -33,7 +33,7 @@ void Screen::Hide(bool back, bool immediate) {
 void Screen::SetVisibility(bool visible) {
     CanvasGroup& group = CG();
     group.SetAlpha(visible ? 1.f : 0.f);
-    group.interactable = visible;
+    group.SetInteractable(visible);
     group.blocksRaycasts = visible;
 }
 

@@ -128,7 +128,8 @@ void Overlay(Node& screen, GameController& controller, WordBlocksGameManager& ga
     Node& progress = overlays::Row(card, "progress", 380, {700, 240});
     overlay.rewardProgressSlider = progress;
     Node& packLabel = Band(progress, "label", 0, 70, 0);
-    kit::Localize(kit::Label(packLabel, "text", "", kit::sizes::Small, kit::colors::Grey), "Blocks_Pack_Progress_ID");
+    kit::Localize(kit::Label(packLabel, "text", "", kit::sizes::Small, kit::colors::SoftInk),
+                  "Blocks_Pack_Progress_ID");
     auto bar = kit::ProgressBar(progress, "bar", kit::colors::Green);
     bar.node->SetAnchors({0, 1}, {1, 1});
     bar.node->SetPivot({0.5f, 1});
@@ -230,6 +231,7 @@ void BuildBlocksGameScreen(BlocksScene& blocks) {
     };
 
     auto& controller = node.Add<GameController>();
+    blocks.controller = &controller;
     controller.boardContainer = board;
     controller.wordListHandler = list;
     controller.selectedWordHandler = selected;

@@ -86,7 +86,7 @@ void ExtraWords(BlocksScene& blocks) {
     popup.extraWordsTextPrefab = [](Node& node) { kit::Label(node, "text", "", kit::sizes::Body, kit::colors::Ink); };
     Node& none = list.AddChild("none");
     none.Stretch({40, 40}, {40, 40});
-    Text& noneText = kit::Label(none, "text", "", kit::sizes::Small, kit::colors::Grey);
+    Text& noneText = kit::Label(none, "text", "", kit::sizes::Small, kit::colors::SoftInk);
     noneText.SetWrap(true);
     kit::Localize(noneText, "Blocks_No_Extra_Words_ID");
     popup.noWordsContainer = none;
@@ -134,7 +134,7 @@ void Gift(BlocksScene& blocks) {
         popup.giftBoxes.push_back(box);
     }
     Node& foot = Row(*body, "note", 560, {760, 90});
-    kit::Localize(kit::Label(foot, "text", "", kit::sizes::Small, kit::colors::Grey), "Blocks_Gift_Note_ID");
+    kit::Localize(kit::Label(foot, "text", "", kit::sizes::Small, kit::colors::SoftInk), "Blocks_Gift_Note_ID");
     popup.Initialize();
 }
 

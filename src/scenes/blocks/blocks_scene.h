@@ -17,6 +17,7 @@ namespace zirra {
 class World;
 namespace wordblocks {
 class DailyGiftManager;
+class GameController;
 struct ItemId;
 class ThemeManager;
 class WordBlocksGameManager;
@@ -32,6 +33,7 @@ struct BlocksScene {
     wordblocks::WordBlocksGameManager* game = nullptr;
     wordblocks::ThemeManager* themes = nullptr;
     wordblocks::DailyGiftManager* gift = nullptr;
+    wordblocks::GameController* controller = nullptr;  // the board's, once the game screen is built
     BlocksContent table;
 };
 

@@ -22,6 +22,7 @@
 #include "wordblocks/screens/menu_screens.h"
 #include "wordblocks/themes/theme_manager.h"
 #include "wordblocks/themes/theme_screen.h"
+#include "wordblocks/views/game_controller.h"
 #include "wordblocks/views/texts.h"
 #include "wordblocks/word_blocks_game_manager.h"
 
@@ -57,12 +58,15 @@ void TopBar(BlocksScene& blocks) {
     titleNode.Stretch({190, 0}, {330, 0});
     Text& title = kit::Label(titleNode, "text", "", kit::sizes::Heading, kit::colors::White);
     title.SetShadow({0, -4}, kit::colors::Ink.WithAlpha(0.25f));
+    title.SetWrap(false);  // a long name shrinks onto one line rather than crowding the bar with two
     auto coins = kit::Pill(bar, "coins", "🪙", "0");
     coins.node->SetAnchors({1, 0.5f}, {1, 0.5f});
     coins.node->SetPivot({1, 0.5f});
     coins.node->SetAnchoredPosition({-40, 0});
     blocks.frame.ShowCoinsIn(*coins.node, *coins.value).amountPerCoin = 10;
 
+    // The board names its level in the bar as it sets one up, so the next level after a won one is named too.
+    if (blocks.controller) blocks.controller->levelNumberText = title;
     Ref<Text> titleRef = title;
     Ref<WordBlocksGameManager> game = *blocks.game;
     const Component& owner = *screens;
@@ -170,7 +174,7 @@ void PackRow(Node& row, Vec2 size) {
     Node& range = card.AddChild("range");
     range.SetAnchors({0, 0}, {1, 0.5f});
     range.SetOffsets({80, 14}, {-180, 0});
-    item.levelRangeText = kit::Label(range, "text", "", kit::sizes::Small, kit::colors::Grey, HorizontalAlign::Left);
+    item.levelRangeText = kit::Label(range, "text", "", kit::sizes::Small, kit::colors::SoftInk, HorizontalAlign::Left);
     Node& locked = Place(card, "locked", {1, 0.5f}, {90, 90}, {-90, 0});
     kit::Glyph(locked, "glyph", kit::icons::Lock, 72, kit::colors::Grey);
     item.lockedIcon = locked;

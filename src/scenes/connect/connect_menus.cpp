@@ -91,7 +91,7 @@ void BuildHome(ConnectScene& connect) {
     Node& value = Place(points, "value", {360, 140}, 50, 70);
     ui.gamePointsText = kit::Label(value, "text", "0", kit::sizes::Title, kit::colors::Ink);
     Node& caption = Place(points, "caption", {560, 80}, -80);
-    kit::Localize(kit::Label(caption, "text", "", kit::sizes::Body, kit::colors::Grey), "Connect_Points_ID");
+    kit::Localize(kit::Label(caption, "text", "", kit::sizes::Body, kit::colors::SoftInk), "Connect_Points_ID");
 
     Ref<UIController> controller = ui;
     Node& play = Place(screen, "play", {640, kit::sizes::Button + 20}, -130);
@@ -150,7 +150,7 @@ void CategoryRow(Node& row) {
     levels.SetAnchors({0, 0}, {0.7f, 0.5f});
     levels.SetOffsets({60, 14}, {0, 0});
     item.numberOfLevelsText =
-        kit::Label(levels, "text", "", kit::sizes::Small, kit::colors::Grey, HorizontalAlign::Left);
+        kit::Label(levels, "text", "", kit::sizes::Small, kit::colors::SoftInk, HorizontalAlign::Left);
     Node& state = row.AddChild("state");
     state.SetAnchors({1, 0.5f}, {1, 0.5f});
     state.SetPivot({1, 0.5f});

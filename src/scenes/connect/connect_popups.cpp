@@ -62,7 +62,7 @@ void BuildLevelComplete(ConnectScene& connect) {
     packName.SetShadow({0, -6}, kit::colors::Ink.WithAlpha(0.4f));
     popup.packNameText = packName;
 
-    Node& points = Row(body, "points", 320, {600, 120});
+    Node& points = Row(body, "points", 320, {440, 120});  // narrow enough that star and count sit mid-card
     Node& star = points.AddChild("star");
     star.SetAnchors({0, 0}, {0, 1});
     star.SetPivot({0, 0.5f});

@@ -42,7 +42,10 @@ protected:
 private:
     void Follow(const std::string& screen) {
         const bool home = ScreenManager::Exists() && screen == ScreenManager::Instance()->HomeScreenId();
-        if (group) group->blocksRaycasts = group->interactable = !home;
+        if (group) {
+            group->blocksRaycasts = !home;
+            group->SetInteractable(!home);
+        }
     }
 };
 

@@ -19,6 +19,8 @@ inline constexpr Color Paper = Color::Hex(0xEFEBFB);
 inline constexpr Color White = Color::Hex(0xFFFFFF);
 inline constexpr Color Grey = Color::Hex(0xB9B4C8);
 inline constexpr Color Track = Color::Hex(0xE2DEEC);
+// Secondary text on a white or paper card: ink, softened, still easy to read (grey is for what is switched off).
+inline constexpr Color SoftInk = Color::Hex(0x2B2250, 0.65f);
 // Dark glass: pills and round buttons over a background.
 inline constexpr Color Glass = Color::Hex(0x2B2250, 0.45f);
 // The dimmed world behind a popup.

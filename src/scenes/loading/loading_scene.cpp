@@ -74,14 +74,15 @@ IntroManager& BuildIntro(Node& root) {
     Node& stage = Place(root, "intro", {0, 120}, {900, 900});
     Image& panel = kit::Panel(stage, "picture", kit::colors::White, 60);
     panel.SetRaycastTarget(false);
-    Node& art = Place(stage, "art", {0, 110}, {700, 380});
-    Text& glyph = kit::Glyph(art, "glyph", kSlides[0].picture, 150);
+    // The picture and the texts take turns in the middle of the panel: the texts show once it has gone dark.
+    Node& art = Place(stage, "art", {0, 0}, {800, 420});
+    Text& glyph = kit::Glyph(art, "glyph", kSlides[0].picture, 220);
     CanvasGroup& artFade = art.Add<CanvasGroup>();
 
     IntroManager& intro = root.Add<IntroManager>();
-    Node& main = Place(stage, "main", {0, -170}, {820, 110});
-    Node& sub = Place(stage, "sub", {0, -270}, {820, 80});
-    Node& dialogue = Place(stage, "dialogue", {0, -360}, {820, 80});
+    Node& main = Place(stage, "main", {0, 100}, {820, 110});
+    Node& sub = Place(stage, "sub", {0, 0}, {820, 80});
+    Node& dialogue = Place(stage, "dialogue", {0, -90}, {820, 80});
     Text& mainText = kit::Label(main, "text", "", kit::sizes::Heading, kit::colors::White);
     Text& subText = kit::Label(sub, "text", "", kit::sizes::Body, kit::colors::Gold);
     Text& dialogueText = kit::Label(dialogue, "text", "", kit::sizes::Small, kit::colors::Paper);

@@ -222,7 +222,8 @@ void BuildLetterChoice(MainScene& main) {
     auto& grid = letters.Add<GridLayout>();
     grid.SetCellSize({130, 130});
     grid.SetSpacing({16, 16});
-    grid.SetChildAlignment(Alignment::UpperCenter);
+    // Sized for the whole alphabet; a board with fewer letters keeps them in the middle of the card.
+    grid.SetChildAlignment(Alignment::MiddleCenter);
     grid.SetConstraint(GridLayout::Constraint::FixedColumnCount, 5);
     popup.letterButtonContainer = letters;
     popup.letterButtonPrefab = BuildLetterButton;

@@ -78,6 +78,27 @@ struct FitWordList final : Component {
     }
 };
 
+// The bar's title: the level over the category's name on the board, the name alone and larger elsewhere. Sits
+// on the level's label, which the bar shows and hides.
+struct ShareTitle final : Component {
+    Ref<Text> name;
+
+protected:
+    void OnEnable() override { Lay(true); }
+    void OnDisable() override { Lay(false); }
+
+private:
+    void Lay(bool underLevel) {
+        Text* text = name.get();
+        if (!text) return;
+        Node& box = *text->node().parent();
+        box.SetAnchors({0, 0}, {1, underLevel ? 0.45f : 1.f});
+        box.SetOffsets({0, 0}, {0, 0});
+        const float size = underLevel ? kit::sizes::Small : kit::sizes::Body;
+        text->SetAutoSize(size * 0.6f, size);
+    }
+};
+
 // A scroll view filling `parent`, whose content the recycling lists fill.
 ScrollView& ListView(Node& parent) {
     Node& view = parent.AddChild("list");
@@ -148,17 +169,20 @@ void BuildLevels(MainScene& main) {
 }
 
 // One word of the list: a capsule of the level's colour with the word, faded and struck through once found.
+// Two rows of chips fill the card's height; a longer list is scaled down to fit.
+constexpr float kChipHeight = 96, kChipText = 42;  // canvas units
 void BuildWordChip(Node& chip) {
     auto& item = chip.Add<WordListItem>();
-    chip.Add<LayoutElement>().SetPreferredHeight(84);
-    Image& background = chip.Add<Image>(art::Capsule(84), Image::Type::Sliced);
+    chip.Add<LayoutElement>().SetPreferredHeight(kChipHeight);
+    Image& background = chip.Add<Image>(art::Capsule(kChipHeight), Image::Type::Sliced);
     background.SetRaycastTarget(false);
     item.imageWord_BG = background;
     Node& word = chip.AddChild("word");
     word.Stretch({30, 0}, {30, 0});
     Text& text = word.Add<Text>();
     text.SetFont(FontFace::Text);
-    text.SetFontSize(kit::sizes::Small);
+    // The chip is as wide as the word; where its scale makes the glyphs round a little wider, the word gives way.
+    text.SetAutoSize(kChipText * 0.9f, kChipText);
     text.SetColor(kit::colors::White);
     text.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     text.SetWrap(false);
@@ -170,7 +194,7 @@ void BuildWordChip(Node& chip) {
     Node& found = chip.AddChild("found");
     found.Stretch();
     found.Add<LayoutElement>().SetIgnoreLayout(true);
-    Image& veil = found.Add<Image>(art::Capsule(84), Image::Type::Sliced);
+    Image& veil = found.Add<Image>(art::Capsule(kChipHeight), Image::Type::Sliced);
     veil.SetColor(kit::colors::White.WithAlpha(0.55f));
     Node& strike = found.AddChild("strike");
     strike.SetAnchors({0, 0.5f}, {1, 0.5f});
@@ -335,11 +359,14 @@ void BuildTopBar(MainScene& main) {
     heading.Stretch({200, 20}, {330, 20});
     Node& level = heading.AddChild("level");
     level.SetAnchors({0, 0.38f}, {1, 1});
+    level.SetOffsets({0, 0}, {0, 0});
     top.levelNumberText = kit::Label(level, "text", "", kit::sizes::Heading, kit::colors::White);
-    top.levelNumberText->node().SetActive(false);
     Node& name = heading.AddChild("name");
-    name.SetAnchors({0, 0}, {1, 0.45f});
-    top.categoryNameText = kit::Label(name, "text", "", kit::sizes::Small, kit::colors::White);
+    name.Stretch();  // alone until a board shows the level above it
+    top.categoryNameText = kit::Label(name, "text", "", kit::sizes::Body, kit::colors::White);
+    auto& share = top.levelNumberText->node().Add<ShareTitle>();
+    share.name = top.categoryNameText;
+    top.levelNumberText->node().SetActive(false);
 
     Node& wallet = away.AddChild("wallet");
     wallet.SetAnchors({1, 0}, {1, 1});

@@ -85,7 +85,7 @@ void PackListItem::SetLevelListItemPool(ObjectPool* pool, std::weak_ptr<const vo
 void PackListItem::Setup(const PackInfo& pack, bool isExpanded) {
     pack_ = &pack;
     const int last = manager ? manager->state.LastCompletedLevel : 0;
-    std::string name = pack.displayName;
+    std::string name = PackName(*this, pack.displayName);
     for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
     if (packNameText) packNameText->SetText(name);
     if (levelRangeText) levelRangeText->SetText(fmt::format("{} - {}", pack.FromLevelNumber, pack.ToLevelNumber));

@@ -16,7 +16,7 @@ void LevelCompleteHandler::Hide() {
     CanvasGroup& group = CG();
     if (auto* fade = UIAnimation::GetAnimation(node(), UIAnimation::Type::Alpha)) fade->Stop();
     group.SetAlpha(0);
-    group.interactable = false;
+    group.SetInteractable(false);
     group.blocksRaycasts = false;
 }
 
@@ -30,7 +30,7 @@ Routine LevelCompleteHandler::FadeIn() {
     fade.startOnFirstFrame = true;
     fade.Play();
     co_await Seconds(fadeInAnimDuration);
-    CG().interactable = true;
+    CG().SetInteractable(true);
     CG().blocksRaycasts = true;
 }
 

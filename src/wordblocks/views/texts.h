@@ -23,4 +23,14 @@ inline std::string Say(const Component& from, std::string_view key, int number) 
     return Say(from, key, std::to_string(number));
 }
 
+// A pack's name in the player's language, under "Blocks_Pack_" + the name with spaces as "_" + "_ID"; a pack
+// the texts do not know keeps the name of its content file.
+inline std::string PackName(const Component& from, std::string_view name) {
+    const Localization* texts = from.world().services().Get<Localization>();
+    std::string key = "Blocks_Pack_" + std::string(name) + "_ID";
+    for (char& c : key)
+        if (c == ' ') c = '_';
+    return texts && texts->Has(key) ? texts->Text(key) : std::string(name);
+}
+
 }  // namespace zirra::wordblocks

@@ -14,7 +14,7 @@ namespace {
 void SetGroup(CanvasGroup* group, float alpha, bool live) {
     if (!group) return;
     group->SetAlpha(alpha);
-    group->interactable = live;
+    group->SetInteractable(live);
     group->blocksRaycasts = live;
 }
 
@@ -60,11 +60,13 @@ void CategorySelectedPopup::OnShowing(const PopupData& inData) {
 
 void CategorySelectedPopup::OnCasualSelected() {
     if (CanvasGroup* mode = selectModeContainer.get()) {
-        mode->interactable = mode->blocksRaycasts = false;
+        mode->SetInteractable(false);
+        mode->blocksRaycasts = false;
         Fade(mode, 1, 0);
     }
     if (CanvasGroup* difficulty = selectDifficultyContainer.get()) {
-        difficulty->interactable = difficulty->blocksRaycasts = true;
+        difficulty->SetInteractable(true);
+        difficulty->blocksRaycasts = true;
         Fade(difficulty, 0, 1);
     }
 }

@@ -60,7 +60,7 @@ void TopBar::OnSwitchingScreens(const std::string& from, const std::string& to) 
         if (to == menuScreenId)
             name->SetText("");
         else if (to != homeScreenId && category)
-            name->SetText(TopBarTitle(category->displayName));
+            name->SetText(CategoryCaption(*this, category->displayName));
     }
     if (Text* level = levelNumberText.get()) {
         if (to == kGameScreenId)

@@ -16,7 +16,8 @@ namespace {
 void Set(const Ref<CanvasGroup>& group, bool shown) {
     if (!group) return;
     group->SetAlpha(shown ? 1.f : 0.f);
-    group->interactable = group->blocksRaycasts = shown;
+    group->SetInteractable(shown);
+    group->blocksRaycasts = shown;
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void PackTopBar::OnSwitchingScreens(const std::string& from, const std::string& 
 
 void PackTopBar::FadeIn(const Ref<CanvasGroup>& group) {
     if (!group) return;
-    group->interactable = group->blocksRaycasts = true;
+    group->SetInteractable(true);
+    group->blocksRaycasts = true;
     UIAnimation& fade = UIAnimation::Alpha(*group, 0, 1, kFadeSeconds);
     fade.style = UIAnimation::Style::EaseOut;
     fade.Play();
@@ -65,7 +67,8 @@ void PackTopBar::FadeIn(const Ref<CanvasGroup>& group) {
 
 void PackTopBar::FadeOut(const Ref<CanvasGroup>& group) {
     if (!group) return;
-    group->interactable = group->blocksRaycasts = false;
+    group->SetInteractable(false);
+    group->blocksRaycasts = false;
     UIAnimation& fade = UIAnimation::Alpha(*group, 1, 0, kFadeSeconds);
     fade.style = UIAnimation::Style::EaseOut;
     fade.Play();

@@ -64,6 +64,25 @@ TEST_F(ButtonTest, StatesFollowThePointerThroughTheTransition) {
     EXPECT_EQ(tinted.node().Get<Graphic>()->color(), tinted.colors.highlighted);
 }
 
+// A group turned off and on again through SetInteractable repaints the button: one the pointer left while the
+// group was off would otherwise keep showing itself disabled.
+TEST_F(ButtonTest, AGroupTurnedBackOnShowsItsButtonsAgain) {
+    Node& panel = Area(*canvas, "panel", {0, 0, 400, 400}, false);
+    auto& group = panel.Add<CanvasGroup>();
+    auto& button = Area(panel, "button", {100, 100, 200, 100}).Add<Button>();
+    SelectionState shown = SelectionState::Normal;
+    button.transition = Selectable::Transition::Callback;
+    button.SetStateCallback([&](SelectionState s) { shown = s; });
+    MoveTo({150, 150});
+    group.SetInteractable(false);
+    EXPECT_EQ(shown, SelectionState::Disabled);
+    MoveTo({600, 600});
+    group.SetInteractable(true);
+    EXPECT_EQ(shown, SelectionState::Normal);
+    world.Destroy(panel);  // before `shown` goes: the button shows itself disabled as it leaves
+    Frame();
+}
+
 TEST_F(ButtonTest, ToggleSwitchesItsMarkAndReportsChanges) {
     Node& node = Area(*canvas, "toggle", {100, 100, 200, 100});
     auto& toggle = node.Add<Toggle>();
