@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,6 +173,37 @@ TEST(IdleShopPlay, GoldEarnedAsTheSceneStartsCountsTowardItsAchievement) {
         player.Wait(3);
     }
     std::filesystem::remove_all(data);
+}
+
+// The battle's and the team's track takes over from the village's with a fade; the one that fades out is paused,
+// and picks up from its pause when its views show again.
+TEST(IdleShopPlay, TabMusicPausesTheOutgoingTrackAndResumesIt) {
+    // A device that only keeps count of its voices: the game's own is silent here.
+    struct Voices : AudioDevice {
+        std::set<int> playing;
+        int next = 1;
+        bool audible() const override { return true; }
+        int Play(const SoundClip&, float, bool) override { return *playing.insert(next++).first; }
+        void Stop(int voice) override { playing.erase(voice); }
+        void SetVolume(int, float) override {}
+        bool IsPlaying(int voice) const override { return playing.contains(voice); }
+        void StopAll() override { playing.clear(); }
+    } voices;
+    Player player(IdleAt(Day(1)));
+    player.world->services().Provide<AudioDevice>(&voices);
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    IdleShop& shop = Shop(player);
+    AudioSource &village = *shop.tracks[0], &battle = *shop.tracks[1];
+    ASSERT_TRUE(village.isPlaying());
+    player.Tap("idle/nav/tab_2");
+    player.Wait(1.2);
+    EXPECT_TRUE(battle.isPlaying());
+    EXPECT_TRUE(village.isPaused());
+    player.Tap("idle/nav/tab_0");
+    player.Wait(1.2);
+    EXPECT_TRUE(village.isPlaying());
+    EXPECT_TRUE(battle.isPaused());
 }
 
 // Every hero a summon brings stands at the head of the roster, the last drawn first, whatever its number.

@@ -12,6 +12,7 @@
 #include "idle/economy/village.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_shop.h"
 #include "scenes/idle/idle_state.h"
 
 namespace zirra {
@@ -273,6 +274,30 @@ TEST(IdleTutorialPlay, TheUnlocksWaitForTheirStepsAndASkipOpensThemAll) {
         EXPECT_EQ(Hint(player), -1);
     }
     std::filesystem::remove_all(data);
+}
+
+// One hint panel shows at a time; an index past the last is refused, and said so, with the shown one kept.
+TEST(IdleTutorialPlay, ActivatingAHintPanelHidesTheOthers) {
+    Player player({.scene = "idle"});
+    player.Wait(0.3);
+    std::vector<Ref<Node>> panels;
+    for (int k = 0; k < idle::kTutorialPanels; ++k)
+        panels.push_back(
+            *player.world->activeScene().Find(kCard.substr(0, kCard.size() - 1) + "/hint_" + std::to_string(k)));
+    auto shown = [&] {
+        std::vector<int> on;
+        for (int k = 0; k < idle::kTutorialPanels; ++k)
+            if (panels[size_t(k)]->activeSelf()) on.push_back(k);
+        return on;
+    };
+    shop_ui::ActivateByIndex(panels, 7);
+    EXPECT_EQ(shown(), std::vector<int>{7});
+    EXPECT_THAT(player.Problems(), ::testing::IsEmpty());
+    for (int wrong : {-1, idle::kTutorialPanels}) {
+        shop_ui::ActivateByIndex(panels, wrong);
+        EXPECT_EQ(shown(), std::vector<int>{7});
+        EXPECT_THAT(player.Problems(), ::testing::ElementsAre("Index out of range: " + std::to_string(wrong)));
+    }
 }
 
 // Whether the node at `path` and all above it are switched on.
