@@ -319,6 +319,7 @@ TEST(IdleTutorialPlay, AResumeOpensTheViewAndTheTabItsStepNeeds) {
         {8, 8, {"idle/shop", "idle/shop/tabs/tabs/tab_1"}, {"idle/shop/pages/boosts", "idle/shop/pages/items"}},
         {11, 12, {"idle/team/pages/main hero"}, {"idle/team/pages/heroes/roster", "idle/team/tabs/tabs/tab_2"}},
         {15, 17, {"idle/team/pages/artifacts", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/heroes"}},
+        {16, 17, {"idle/team/pages/artifacts", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/talents"}},
         {17, 18, {"idle/team/pages/talents", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/artifacts"}},
     };
     for (const Row& row : rows) {
