@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "bench_session.h"
@@ -47,6 +48,8 @@ long ResidentKilobytes() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+constexpr double kIdleReady = 200;  // ms, from asking for the idle scene to its first frame
+
 void SceneReady(benchmark::State& state, const char* scene) {
     Game game;
     if (!game.session->world().HasScene(scene)) return state.SkipWithError("not in this build");
@@ -61,6 +64,8 @@ void SceneReady(benchmark::State& state, const char* scene) {
     std::sort(times.begin(), times.end());
     state.counters["worst_ms"] = times.back();
     state.counters["median_ms"] = times[times.size() / 2];
+    // The idle game is the heaviest scene to build, and the one with a figure to keep.
+    if (std::string_view(scene) == "idle") bench::Report("idle scene ready", times.back(), kIdleReady, "ms");
 }
 
 void SceneFrame(benchmark::State& state, const char* scene) {

@@ -7,6 +7,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,6 +100,125 @@ TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBac
         EXPECT_GT(owned, 0);
     }
     std::filesystem::remove_all(data);
+}
+
+// Day 26's eight double-gold purchases are all granted and paid back at once; their pop-ups follow one by one,
+// 0.15 s apart, each shown again after the player closed the one before.
+TEST(IdleShopPlay, ADayOfRepeatedPurchasesGrantsThemAtOnceAndShowsEachPopUpInTurn) {
+    Player player(IdleAt(Day(1)));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    IdleShop& shop = Shop(player);
+    const float gems = State(player).wallet.GemWalletValue;
+    shop.GiveDayReward(25);
+    EXPECT_EQ(State(player).boosts.DoubleGoldIncomeCountDownTimerValue,
+              8 * shop.boostShop.DoubleGoldIncomeTimerCountdownReference);
+    EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+    EXPECT_FALSE(shop.boostShop.popupShown);
+    const double start = player.world->time().unscaledTime;
+    std::vector<double> times;  // seconds from the grant to each pop-up
+    while (player.world->time().unscaledTime - start < 2) {
+        player.Wait(0.01);
+        if (!shop.boostShop.popupShown) continue;
+        times.push_back(player.world->time().unscaledTime - start);
+        shop.CloseBoost();
+    }
+    ASSERT_EQ(times.size(), 8u);
+    for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], 0.15 * double(i + 1), 0.03) << i;
+    EXPECT_THAT(player.Problems(), IsEmpty());
+}
+
+// The earned-gold achievement counts every coin across a restart, those the village pays in the scene's very first
+// frame included: the record read from the file is the start, not the whole.
+TEST(IdleShopPlay, GoldEarnedAsTheSceneStartsCountsTowardItsAchievement) {
+    const auto data = FreshData("zirra-idle-earned-");
+    float counted = 0, gold = 0;
+    {
+        Player player(IdleAt(Day(1)), data);
+        player.Wait(0.3);
+        player.Tap(kSkip);
+        player.Tap("idle/village/shop/list/rows/Market/buy");
+        player.Tap("idle/village/shop/header/modes/tab_1");
+        player.Tap("idle/village/shop/list/rows/Market/buy");  // it pays by itself from here on
+        player.Wait(20);
+        counted = State(player).wallet.AchievementGoldWalletValue;
+        gold = State(player).wallet.GoldWalletValue;
+        ASSERT_GT(counted, 0);
+        player.driver->Quit();
+    }
+    Player player(IdleAt(Day(1)), data);
+    player.Wait(0.3);
+    for (int i = 0; i < 3; ++i) {
+        // Nothing is bought: every coin the wallet gains is earned.
+        const IdleState& state = State(player);
+        EXPECT_NEAR(state.wallet.AchievementGoldWalletValue, counted + state.wallet.GoldWalletValue - gold, 0.01) << i;
+        player.Wait(3);
+    }
+    std::filesystem::remove_all(data);
+}
+
+// The battle's and the team's track takes over from the village's with a fade; the one that fades out is paused,
+// and picks up from its pause when its views show again.
+TEST(IdleShopPlay, TabMusicPausesTheOutgoingTrackAndResumesIt) {
+    // A device that only keeps count of its voices: the game's own is silent here.
+    struct Voices : AudioDevice {
+        std::set<int> playing;
+        int next = 1;
+        bool audible() const override { return true; }
+        int Play(const SoundClip&, float, bool) override { return *playing.insert(next++).first; }
+        void Stop(int voice) override { playing.erase(voice); }
+        void SetVolume(int, float) override {}
+        bool IsPlaying(int voice) const override { return playing.contains(voice); }
+        void StopAll() override { playing.clear(); }
+    } voices;
+    Player player(IdleAt(Day(1)));
+    player.world->services().Provide<AudioDevice>(&voices);
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    IdleShop& shop = Shop(player);
+    AudioSource &village = *shop.tracks[0], &battle = *shop.tracks[1];
+    ASSERT_TRUE(village.isPlaying());
+    player.Tap("idle/nav/tab_2");
+    player.Wait(1.2);
+    EXPECT_TRUE(battle.isPlaying());
+    EXPECT_TRUE(village.isPaused());
+    player.Tap("idle/nav/tab_0");
+    player.Wait(1.2);
+    EXPECT_TRUE(village.isPlaying());
+    EXPECT_TRUE(battle.isPaused());
+}
+
+// Every hero a summon brings stands at the head of the roster, the last drawn first, whatever its number.
+TEST(IdleShopPlay, ANewlySummonedHeroHeadsTheRoster) {
+    Player player(IdleAt(Day(1)));
+    player.Wait(0.3);
+    player.Tap(kSkip);
+    IdleShop& shop = Shop(player);
+    State(player).wallet.GemWalletValue = 5000;
+    player.Wait(0.1);
+    shop.BuySummon(idle::Summon::TenDraw);
+    ASSERT_EQ(shop.summons.draws.size(), 10u);
+    const int last = shop.summons.draws.back().hero;
+    while (shop.summons.popupShown()) shop.CollectSummon();
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_0");
+    // The card nearest the top left of the roster's list, by the corner of what it shows.
+    const std::regex card("idle/team/pages/heroes/roster/list/content/hero ([0-9]+)(/.*)?");
+    std::map<int, std::pair<int, int>> corners;  // hero: top, left
+    const nlohmann::json view = player.View();
+    for (const auto& node : view["nodes"]) {
+        std::smatch m;
+        const std::string path = node["path"];
+        if (!std::regex_match(path, m, card)) continue;
+        const std::pair at{node["rect"][1].get<int>(), node["rect"][0].get<int>()};
+        auto [it, added] = corners.emplace(std::stoi(m[1]) - 1, at);
+        if (!added) it->second = {std::min(it->second.first, at.first), std::min(it->second.second, at.second)};
+    }
+    std::optional<std::pair<std::pair<int, int>, int>> first;
+    for (const auto& [hero, at] : corners)
+        if (!first || at < first->first) first = {at, hero};
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->second, last);
 }
 
 TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTheDay) {

@@ -1,6 +1,7 @@
 // A new player follows the idle game's tutorial by taps alone, on what the screen shows: the village built from
 // the first 1,000 gold to the 45,000 the shop asks for, a restart, the shop's gifts spent on a hero and an
-// artifact, the Market past level ten, and the battle and team views opened as the hints ask.
+// artifact, the Market past level ten, the battle and team views opened as the hints ask, a talent bought with the
+// first points; then on to a first prestige.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "idle/economy/village.h"
 #include "player.h"
 #include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_shop.h"
 #include "scenes/idle/idle_state.h"
 
 namespace zirra {
@@ -125,6 +127,15 @@ bool PrestigeReady(Player& player) {
     return player.world->FindObjectOfType<IdleBattle>()->battle.enemies.TempPointsCount >= 1;
 }
 
+// Whether the hint's arrow stands right above or below the node at `path`.
+bool ArrowPointsAt(Player& player, const std::string& path) {
+    const auto arrow = player.Find("idle/tutorial_arrow/glyph"), node = player.Find(path);
+    if (!arrow || !node) return false;
+    const auto a = (*arrow)["rect"], r = (*node)["rect"];
+    const int x = a[0].get<int>() + a[2].get<int>() / 2;
+    return x >= r[0].get<int>() && x <= r[0].get<int>() + r[2].get<int>();
+}
+
 float Minutes(Player& player, float start) {
     return (float(player.world->time().unscaledTime) - start) / 60;
 }
@@ -191,21 +202,10 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTh
         player.Tap(kTeamTab + "2");  // step 16: talents
         EXPECT_EQ(Hint(player), 18);
 
-        // A talent level is bought with a prestige point: the battle fought to its first biome change, the hero
-        // levelled with the village's gold, then the prestige taken from the profile.
-        player.Tap(kNav + "2");
-        Fight(player, 30 * 60, [&] { return PrestigeReady(player); });
-        std::printf("the first biome change after %.2f min\n", Minutes(player, -played));
-        player.Tap("idle/wallet/avatar/hit");
-        player.Tap("idle/popups/profile/card/body/prestige/button");
-        std::printf("the first prestige after %.2f min\n", Minutes(player, -played));
-        ASSERT_GT(player.Object<IdleState>().profile.PointsValue, 0);
-        player.Tap("idle/popups/prestige/card/body/collect/button");
-        player.Do("back");
-        player.Tap(kNav + "3");
-        if (!player.Shows("idle/team/pages/talents/tree card/tree/page 2")) player.Tap(kTeamTab + "2");
-        player.Tap("idle/team/pages/talents/tree card/tree/page 2");  // the first talent open before any reset, under
-                                                                      // the tree's reset
+        // The tree opens on its reset: the hint leads to a talent the first points buy, then to its buy button.
+        EXPECT_TRUE(ArrowPointsAt(player, "idle/team/pages/talents/tree card/tree/page 2"));
+        player.Tap("idle/team/pages/talents/tree card/tree/page 2");
+        EXPECT_TRUE(ArrowPointsAt(player, "idle/team/pages/talents/tree card/page/buy/button"));
         player.Tap("idle/team/pages/talents/tree card/page/buy/button");  // step 17
         EXPECT_EQ(Hint(player), 19);
         player.Tap("idle/wallet/avatar/hit");  // step 18: the profile
@@ -215,9 +215,24 @@ TEST(IdleTutorialPlay, ANewPlayerFollowsEveryStepByTapsToTheGemsWithARestartOnTh
         EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, gems + 5000);
         EXPECT_FALSE(player.Shows(kCard));
         for (int tab = 0; tab < 5; ++tab) EXPECT_TRUE(player.Shows(kNav + std::to_string(tab))) << tab;
+        // The finish closes the profile it was read over, and the team view under it.
+        EXPECT_FALSE(player.Shows("idle/popups/profile/card/body/prestige/button"));
+        EXPECT_FALSE(player.Shows(kTeamTab + "0"));
+        EXPECT_TRUE(player.Shows(kList));
         const float minutes = Minutes(player, -played);
         std::printf("the tutorial finished after %.2f min\n", minutes);
         EXPECT_LT(minutes, 15);
+
+        // Then on to a first prestige: the battle fought to its first biome change, the hero levelled with the
+        // village's gold, the prestige taken from the profile.
+        player.Tap(kNav + "2");
+        Fight(player, 30 * 60, [&] { return PrestigeReady(player); });
+        std::printf("the first prestige ready after %.2f min\n", Minutes(player, -played));
+        const float points = player.Object<IdleState>().profile.PointsValue;
+        player.Tap("idle/wallet/avatar/hit");
+        player.Tap("idle/popups/profile/card/body/prestige/button");
+        EXPECT_GT(player.Object<IdleState>().profile.PointsValue, points);
+        player.Tap("idle/popups/prestige/card/body/collect/button");
         EXPECT_THAT(player.Problems(), ::testing::IsEmpty());
     }
     std::filesystem::remove_all(data);
@@ -253,6 +268,30 @@ TEST(IdleTutorialPlay, TheUnlocksWaitForTheirStepsAndASkipOpensThemAll) {
     std::filesystem::remove_all(data);
 }
 
+// One hint panel shows at a time; an index past the last is refused, and said so, with the shown one kept.
+TEST(IdleTutorialPlay, ActivatingAHintPanelHidesTheOthers) {
+    Player player({.scene = "idle"});
+    player.Wait(0.3);
+    std::vector<Ref<Node>> panels;
+    for (int k = 0; k < idle::kTutorialPanels; ++k)
+        panels.push_back(
+            *player.world->activeScene().Find(kCard.substr(0, kCard.size() - 1) + "/hint_" + std::to_string(k)));
+    auto shown = [&] {
+        std::vector<int> on;
+        for (int k = 0; k < idle::kTutorialPanels; ++k)
+            if (panels[size_t(k)]->activeSelf()) on.push_back(k);
+        return on;
+    };
+    shop_ui::ActivateByIndex(panels, 7);
+    EXPECT_EQ(shown(), std::vector<int>{7});
+    EXPECT_THAT(player.Problems(), ::testing::IsEmpty());
+    for (int wrong : {-1, idle::kTutorialPanels}) {
+        shop_ui::ActivateByIndex(panels, wrong);
+        EXPECT_EQ(shown(), std::vector<int>{7});
+        EXPECT_THAT(player.Problems(), ::testing::ElementsAre("Index out of range: " + std::to_string(wrong)));
+    }
+}
+
 // Whether the node at `path` and all above it are switched on.
 bool Open(Player& player, const std::string& path) {
     Node* node = player.world->activeScene().Find(path);
@@ -272,6 +311,7 @@ TEST(IdleTutorialPlay, AResumeOpensTheViewAndTheTabItsStepNeeds) {
         {8, 8, {"idle/shop", "idle/shop/tabs/tabs/tab_1"}, {"idle/shop/pages/boosts", "idle/shop/pages/items"}},
         {11, 12, {"idle/team/pages/main hero"}, {"idle/team/pages/heroes/roster", "idle/team/tabs/tabs/tab_2"}},
         {15, 17, {"idle/team/pages/artifacts", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/heroes"}},
+        {16, 17, {"idle/team/pages/artifacts", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/talents"}},
         {17, 18, {"idle/team/pages/talents", "idle/team/tabs/tabs/tab_2"}, {"idle/team/pages/artifacts"}},
     };
     for (const Row& row : rows) {

@@ -53,6 +53,9 @@ struct Heroes {
     int SubHeroUpgradeID = 0;  // buy mode, shared with the main hero
     bool maxIsSelected = false;
     int ActiveHeroID = 0;  // the hero of the details pop-up
+    // Owned heroes a summon or a bundle put at the head of the roster, the latest first. Not saved: a new scene
+    // lists the owned heroes by id again.
+    std::vector<int> rosterFirst;
 
     // Team slots, saved.
     std::vector<bool> SubHeroActiveHeroConditionCollection = std::vector<bool>(kSlotCount);  // used

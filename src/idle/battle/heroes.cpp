@@ -1,5 +1,6 @@
 #include "idle/battle/heroes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "idle/battle/bulk_price.h"
@@ -162,6 +163,12 @@ void GrantHeroCards(Battle& battle, int h, float cards) {
     heroes.SubHeroItemCount[h] += cards;
     heroes.SubHeroActive[h] = true;
     RebuildRoster(battle);
+}
+
+void PutFirstInRoster(Heroes& heroes, int h) {
+    if (h < 0 || h >= heroes.heroCount()) return;
+    std::erase(heroes.rosterFirst, h);
+    heroes.rosterFirst.insert(heroes.rosterFirst.begin(), h);
 }
 
 int EquipSubHero(Battle& battle, int h) {

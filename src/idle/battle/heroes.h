@@ -40,6 +40,8 @@ bool EvolveHero(Battle& battle, int h);
 
 // A grant of `cards` hero cards from a summon or a bundle; a first card makes the hero owned. Rebuilds.
 void GrantHeroCards(Battle& battle, int h, float cards);
+// Puts hero `h`, just obtained, at the head of the roster.
+void PutFirstInRoster(Heroes& heroes, int h);
 
 // Puts owned hero `h` in the first free slot; the slot, or -1 when none is free or the hero is already in one.
 int EquipSubHero(Battle& battle, int h);

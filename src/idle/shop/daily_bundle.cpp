@@ -4,6 +4,7 @@
 #include "engine/data/preferences.h"
 #include "idle/battle/artifacts.h"
 #include "idle/battle/battle.h"
+#include "idle/battle/heroes.h"
 #include "idle/economy/wallet.h"
 #include "idle/shop/achievements.h"
 #include "idle/shop/boost_shop.h"
@@ -60,6 +61,7 @@ void GrantHero(Battle& battle, Achievements* achievements, int hero, SubHeroType
     if (hero >= 0 && size_t(hero) < heroes.SubHeroItemCount.size()) {
         heroes.SubHeroItemCount[size_t(hero)] += 1;
         heroes.SubHeroActive[size_t(hero)] = true;
+        PutFirstInRoster(heroes, hero);
     }
 }
 

@@ -23,9 +23,9 @@ const std::array<DayReward, kCalendarDays> kDays{{
     {P::TimeTravel, 4, T::None, 2000, 0},  {P::None, 0, T::None, 0, 8},
     {P::None, 0, T::None, 4000, 0},        {P::DoubleVillage, 4, T::None, 400, 0},
     {P::Artifact0, 5, T::Items, 12500, 0}, {P::TenDraw, 1, T::Items, 1350, 0},
-    {P::None, 0, T::None, 8000, 0},        {P::DoubleGold, 8, T::None, 800, 0},
+    {P::None, 0, T::None, 8000, 0},        {P::DoubleGold, 8, T::None, 800, 0, 0.15f},
     {P::TimeTravel, 8, T::None, 4000, 0},  {P::None, 0, T::None, 0, 10},
-    {P::TenDraw, 1, T::Items, 1350, 0},    {P::Artifact1, 10, T::Items, 25000, 0},
+    {P::TenDraw, 1, T::Items, 1350, 0},    {P::Artifact1, 10, T::Items, 25000, 0, 0.1f},
 }};
 
 std::string CollectedKey(int day) {

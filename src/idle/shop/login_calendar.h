@@ -33,7 +33,8 @@ struct DayReward {
     int times = 0;
     DayTab tab = DayTab::None;
     float gems = 0;
-    float points = 0;  // prestige points toward the next prestige
+    float points = 0;   // prestige points toward the next prestige
+    float wait = 0.2f;  // seconds before the first purchase, and between repeated ones
 };
 const DayReward& RewardOfDay(int day);
 // Whether some day of the calendar grants artifact `i`.

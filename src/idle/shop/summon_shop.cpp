@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "idle/battle/artifacts.h"
 #include "idle/battle/battle.h"
+#include "idle/battle/heroes.h"
 #include "idle/economy/wallet.h"
 #include "idle/shop/achievements.h"
 #include "platform/log.h"
@@ -80,6 +81,7 @@ SummonShop::Draw DrawHero(SummonShop& shop, Battle& battle, Achievements* achiev
     if (size_t(hero) < heroes.SubHeroItemCount.size()) {
         heroes.SubHeroItemCount[size_t(hero)] += float(cards);
         heroes.SubHeroActive[size_t(hero)] = true;
+        PutFirstInRoster(heroes, hero);
     }
     return {hero, rarity, cards};
 }

@@ -96,7 +96,8 @@ TutorialView ResumeTutorial(Tutorial& t) {
         {13, kGST, TutorialView::Team, false, 2},
         {14, kGST, TutorialView::Team, false, 2},
         {16, kGST, TutorialView::TeamArtifacts, false, 3},
-        {17, kGST, TutorialView::TeamArtifacts, false, 3},
+        // The talents tab that step 15 unlocked stays: step 16 waits for it to be opened.
+        {17, kGST, TutorialView::TeamArtifacts, false, 4},
         {18, kNavAll, TutorialView::TeamTalents, false, 4},
         {19, kNavAll, TutorialView::Profile, false, 5},
         {20, kNavAll, TutorialView::Profile, false, 5},

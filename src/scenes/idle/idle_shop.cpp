@@ -1,12 +1,15 @@
 #include "scenes/idle/idle_shop.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/app_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/preferences.h"
+#include "engine/routine.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "idle/battle/heroes.h"
@@ -171,8 +174,14 @@ void IdleShop::Update() {
     for (int i = 0; i < 2; ++i)
         if (AudioSource* track = tracks[i].get()) {
             track->SetVolume(music.volume[size_t(i)]);
-            if (music.volume[size_t(i)] > 0 && !track->isPlaying() && !mute.isMuted) track->Play();
-            if (music.volume[size_t(i)] <= 0 && track->isPlaying()) track->Stop();
+            // The outgoing track pauses, and comes back from its pause when its tab shows again.
+            if (music.volume[size_t(i)] > 0 && !track->isPlaying() && !mute.isMuted) {
+                if (track->isPaused())
+                    track->UnPause();
+                else
+                    track->Play();
+            }
+            if (music.volume[size_t(i)] <= 0 && track->isPlaying()) track->Pause();
         }
 }
 
@@ -326,6 +335,7 @@ void IdleShop::WatchVideo() {
             LogInfo("Rewarded ad was skipped. The user should NOT be rewarded.");
             return;
         }
+        LogInfo("Rewarded ad has completed. The user should be rewarded now.");
         if (!shop || !shop->state) return;
         LogInfo("Rewarded ad has completed. The user should be rewarded now.");
         // Paid and written at once: the watch it spent is stored already.
@@ -388,11 +398,14 @@ void IdleShop::GiveDayReward(int rewardType) {
     }
     const idle::DayReward& reward = idle::RewardOfDay(rewardType + 1);
     // The day's gems come first, so that its purchases never leave a negative balance; all of it is granted now,
-    // so that leaving the scene loses none of it.
+    // so that leaving the scene loses none of it. Only the purchases' pop-ups follow, one by one.
     state->wallet.GemWalletValue += reward.gems;
     idle::RefreshWallet(state->wallet);
     b->enemies.TempPointsCount += reward.points;
     if (reward.tab != idle::DayTab::None && showShopTab) showShopTab(reward.tab == idle::DayTab::Items);
+    const idle::BoostShop boostBefore = boostShop;
+    const idle::ArtifactShop artifactBefore = artifacts;
+    auto shown = std::make_shared<std::vector<DayPopup>>();
     for (int i = 0; i < reward.times; ++i) {
         switch (reward.purchase) {
             case idle::DayPurchase::DoubleGold:
@@ -419,11 +432,50 @@ void IdleShop::GiveDayReward(int rewardType) {
             case idle::DayPurchase::None:
                 break;
         }
+        shown->push_back({boostShop, artifacts});
     }
     idle::OneShotCheck(achievements, idle::AchievementSlot::CollectCalendar);
     PlaySound(IdleSound::Collect);
     battle->Changed();
     Changed();
+    // A summon is one purchase, its draws handed over by its own pop-up; boosts and artifacts come several to a
+    // day, each pop-up in its turn.
+    const bool boost = reward.purchase == idle::DayPurchase::DoubleGold ||
+                       reward.purchase == idle::DayPurchase::DoubleVillage ||
+                       reward.purchase == idle::DayPurchase::TimeTravel;
+    const bool artifact =
+        reward.purchase == idle::DayPurchase::Artifact0 || reward.purchase == idle::DayPurchase::Artifact1;
+    if (shown->empty() || !(boost || artifact)) return;
+    if (boost) ShowBoostPopup(boostShop, boostBefore);
+    if (artifact) ShowArtifactPopup(artifacts, artifactBefore);
+    StartRoutine(
+        [](Ref<IdleShop> self, std::shared_ptr<std::vector<DayPopup>> popups, float wait, bool boost) -> Routine {
+            for (const DayPopup& popup : *popups) {
+                co_await Seconds(wait);
+                if (!self) co_return;
+                if (boost)
+                    ShowBoostPopup(self->boostShop, popup.boost);
+                else
+                    ShowArtifactPopup(self->artifacts, popup.artifact);
+                self->PlayPurchaseSound();
+                self->Changed();
+            }
+        }(*this, shown, reward.wait, boost));
+}
+
+void IdleShop::ShowBoostPopup(idle::BoostShop& to, const idle::BoostShop& from) {
+    to.DescriptionCountReference = from.DescriptionCountReference;
+    to.popupShown = from.popupShown;
+    to.EnemyTotalHealthTimeTravel = from.EnemyTotalHealthTimeTravel;
+    to.EnemyTotalGoldCoinTimeTravel = from.EnemyTotalGoldCoinTimeTravel;
+    to.PlayerFieldCountTimeTravel = from.PlayerFieldCountTimeTravel;
+    to.EnemyTotalGoldIncomeTimeTravel = from.EnemyTotalGoldIncomeTimeTravel;
+    to.timeTravelVillageGold = from.timeTravelVillageGold;
+}
+
+void IdleShop::ShowArtifactPopup(idle::ArtifactShop& to, const idle::ArtifactShop& from) {
+    to.CollectCountButtonReference = from.CollectCountButtonReference;
+    to.popupShown = from.popupShown;
 }
 
 void IdleShop::AcceptPrestige() {
@@ -486,12 +538,14 @@ void IdleShop::CompleteTutorial() {
     idle::CompletedTutorial(tutorial, state->wallet);
     SaveGrants();
     if (Preferences* p = prefs()) idle::SaveTutorial(tutorial, *p);
+    if (closeTutorialViews) closeTutorialViews();
     Changed();
 }
 
 void IdleShop::SkipTutorial() {
     idle::SkipTutorial(tutorial);
     if (Preferences* p = prefs()) idle::SaveTutorial(tutorial, *p);
+    if (closeTutorialViews) closeTutorialViews();
     Changed();
 }
 

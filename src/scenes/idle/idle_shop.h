@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "idle/shop/achievements.h"
@@ -58,6 +59,8 @@ public:
     std::function<idle::TutorialSeen()> seen;
     // The tutorial resume opens this view.
     std::function<void(idle::TutorialView)> open;
+    // The finish and the skip close the profile and the team view, where the last hints stand.
+    std::function<void()> closeTutorialViews;
     // The shop's two tabs, as the calendar's reward steps switch to them.
     std::function<void(bool items)> showShopTab;
     // The two music tracks: the village's, and the battle's and team's.
@@ -126,6 +129,14 @@ private:
     // Saves every idle file at once: whatever a mark in the preference store says was collected is in them
     // before the mark itself is saved.
     void SaveGrants();
+    // What a calendar day's purchase showed on its pop-up, for the pop-ups that follow the grants one by one.
+    struct DayPopup {
+        idle::BoostShop boost;
+        idle::ArtifactShop artifact;
+    };
+    // Only the pop-up's part of the shop: its buttons and prices stay as they are now.
+    static void ShowBoostPopup(idle::BoostShop& to, const idle::BoostShop& from);
+    static void ShowArtifactPopup(idle::ArtifactShop& to, const idle::ArtifactShop& from);
     idle::LocalTime Now() const;
 
     float sinceStart_ = 0;
@@ -169,6 +180,9 @@ void OnChange(Node& node, IdleShop& shop, std::function<void()> redraw);
 // shows such a text change with the player's language.
 std::string Tk(const Component& from, const std::string& key);
 void FollowLanguage(Node& root);
+// Shows hint panel `index` of `panels` and hides all the others; an index out of range is logged and changes
+// nothing.
+void ActivateByIndex(const std::vector<Ref<Node>>& panels, int index);
 }  // namespace shop_ui
 
 }  // namespace zirra

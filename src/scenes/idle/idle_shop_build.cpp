@@ -181,6 +181,12 @@ void BuildIdleShop(IdleScene& idle) {
         return s;
     };
     auto show = idle.show;
+    shop.closeTutorialViews = [canvas, show, teamView] {
+        if (Node* c = canvas.get())
+            if (Node* profile = c->Find("popups/profile")) profile->SetActive(false);
+        // The team view gives way to the village, as the navigation's own tap would.
+        if (teamView && teamView->activeSelf() && show) show(IdleView::Village);
+    };
     auto showTab = shop.showShopTab;
     shop.open = [canvas, show, showTab](idle::TutorialView view) {
         using V = idle::TutorialView;

@@ -148,7 +148,10 @@ void BuildCalendar(IdleScene& idle, IdleShop& shop) {
             if (Node* outline = outlines[size_t(n - 1)].get()) outline->SetActive(today);
             const idle::DayReward& r = idle::RewardOfDay(n);
             const std::string what = r.points > 0 ? "⭐" : r.purchase == idle::DayPurchase::None ? "💎" : "🎁";
-            b.label->SetText(collected ? "✔️\n" + std::to_string(n) : what + "\n" + std::to_string(n));
+            // Today's button names its day in full; the others show only their number.
+            const std::string number =
+                today ? kit::Tr(shop, "Idle_Day_Button_ID") + " " + std::to_string(n) : std::to_string(n);
+            b.label->SetText((collected ? std::string("✔️") : what) + "\n" + number);
         }
     });
 }

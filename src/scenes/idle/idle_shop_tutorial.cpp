@@ -11,6 +11,8 @@
 #include "engine/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "idle/battle/talents.h"
+#include "platform/log.h"
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_shop.h"
@@ -163,6 +165,18 @@ private:
             case 10:  // the battle first, then the team
                 if (!s.tutorial.activeTutPanelSave[9]) target = Target{2};
                 break;
+            case 18: {  // a talent the points can buy, while the tree shows its reset or a page they cannot buy
+                const idle::Battle* b = s.fight();
+                const bool buyable = b && b->talents.TalentPageCount != idle::kResetPage &&
+                                     idle::TalentButtonState(*b, b->talents.TalentPageCount).interactable;
+                if (b && !buyable)
+                    for (int p = 1; p < int(b->talents.TalentCollectionValue.size()); ++p)
+                        if (idle::TalentButtonState(*b, p).interactable)
+                            if (Node* page = Shown(
+                                    canvas->Find("team/pages/talents/tree card/tree/page " + std::to_string(p + 1))))
+                                return page;
+                break;
+            }
             case 13:  // the first hero of the roster
                 if (Node* list = canvas->Find("team/pages/heroes/roster/list/content"))
                     for (size_t i = 0; i < list->childCount(); ++i)
@@ -193,20 +207,29 @@ private:
 
 }  // namespace
 
+void ActivateByIndex(const std::vector<Ref<Node>>& panels, int index) {
+    if (index < 0 || size_t(index) >= panels.size()) {
+        LogError("Index out of range: {}", index);
+        return;
+    }
+    for (size_t k = 0; k < panels.size(); ++k)
+        if (Node* panel = panels[k].get()) panel->SetActive(k == size_t(index));
+}
+
 void BuildTutorial(IdleScene& idle, IdleShop& shop) {
     Node& overlay = Place(*idle.canvas, "tutorial", {0, 0}, {1, 0}, {20, kIdleNavBar + kCardMargin},
                           {-20, kIdleNavBar + kCardMargin + kCardHeight});
     overlay.SetSiblingIndex(idle.popups->SiblingIndex());
     Node& card = kit::Card(overlay, "card", 40);
     card.Stretch();
-    std::vector<Node*> panels;
+    std::vector<Ref<Node>> panels;
     for (int k = 0; k < idle::kTutorialPanels; ++k) {
         Node& panel = Place(card, "hint_" + std::to_string(k), {0, 0}, {1, 1}, {170, 20}, {-230, -20});
         Text& text = kit::Label(panel, "text", kit::Tr(shop, "Idle_Tut_" + std::to_string(k) + "_ID"),
                                 kit::sizes::Small, kit::colors::Ink, HorizontalAlign::Left);
         text.SetWrap(true);
         panel.SetActive(false);
-        panels.push_back(&panel);
+        panels.push_back(panel);
     }
     kit::Glyph(Box(card, "guide", {0, 0.5f}, {85, 0}, {140, 140}), "glyph", "🧙", 110);
     auto skip = Chunky(Box(card, "skip", {1, 0.5f}, {-115, 0}, {200, 130}), "button", kit::Tr(shop, "Idle_Skip_ID"),
@@ -263,7 +286,7 @@ void BuildTutorial(IdleScene& idle, IdleShop& shop) {
              [&shop, o = Ref<Node>(overlay), panels, skip, finish, nav = nav ? Ref<Node>(*nav) : Ref<Node>()] {
                  const idle::Tutorial& t = shop.tutorial;
                  if (o) o->SetActive(t.overlayShown);
-                 for (int k = 0; k < idle::kTutorialPanels; ++k) panels[size_t(k)]->SetActive(k == t.panel);
+                 ActivateByIndex(panels, t.panel);
                  skip.node->SetActive(t.skipShown && t.panel != 20);
                  finish.node->SetActive(t.panel == 20);
                  // The navigation the tutorial has unlocked: village always; games only once all five show.

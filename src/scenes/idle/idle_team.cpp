@@ -1,6 +1,8 @@
 // The team view: four tabs over the roster, the main hero with the equipment, the talent tree and the artifacts.
 // The roster tab shows the team's slots over every hero card, with the three pop-ups a card or a slot opens.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/draw/stock_art.h"
@@ -326,11 +328,18 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         if (!owner || !contentRef) return;
         const IdleBattle& s = *owner;
         const idle::Heroes& h = s.battle.heroes;
-        // Owned heroes first, the latest ids on top as each owned card is put first in turn; then those still to
-        // find. A hero in the team stands in its slot instead.
+        // Owned heroes first: those just obtained at the head, the latest first, then the rest with the latest ids
+        // on top as each owned card is put first in turn; then those still to find. A hero in the team stands in
+        // its slot instead.
         std::vector<int> order;
+        auto owned = [&](int i) {
+            return i >= 0 && i < int(cards->size()) && !InSlot(h, i) && h.SubHeroActive[size_t(i)];
+        };
+        for (int i : h.rosterFirst)
+            if (owned(i)) order.push_back(i);
         for (int i = int(cards->size()) - 1; i >= 0; --i)
-            if (!InSlot(h, i) && h.SubHeroActive[size_t(i)]) order.push_back(i);
+            if (owned(i) && std::find(h.rosterFirst.begin(), h.rosterFirst.end(), i) == h.rosterFirst.end())
+                order.push_back(i);
         for (int i = 0; i < int(cards->size()); ++i)
             if (!InSlot(h, i) && !h.SubHeroActive[size_t(i)]) order.push_back(i);
         for (RosterCard& c : *cards) c.node->SetActive(false);

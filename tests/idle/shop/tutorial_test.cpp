@@ -126,6 +126,8 @@ TEST_F(TutorialTest, AResumeOpensWhatItsStepNeedsAndUnlocksWhatCameBefore) {
         {11, 11, TutorialView::TeamEquipment, true, false, false, false, false},
         {13, 13, TutorialView::Team, true, true, false, false, false},
         {15, 16, TutorialView::TeamArtifacts, true, true, true, false, false},
+        // Step 16 waits for the talents tab, which step 15 unlocked.
+        {16, 17, TutorialView::TeamArtifacts, true, true, true, true, false},
         {17, 18, TutorialView::TeamTalents, true, true, true, true, false},
         {19, 20, TutorialView::Profile, true, true, true, true, true},
     };
