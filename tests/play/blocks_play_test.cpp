@@ -326,7 +326,7 @@ TEST(BlocksInSpanish, PackNamesAreInThePlayersLanguage) {
     std::filesystem::create_directories(data);
     std::ofstream(data / "preferences.json") << R"({"zirra_language": {"string": "es"}})";
     {
-        Player player(Options(), data);
+        Player player(InScene("blocks", "2027-03-17T10:00:00"), data);
         player.Wait(1);
         player.Tap("blocks/screens/main/levels/button");
         player.Wait(0.6);

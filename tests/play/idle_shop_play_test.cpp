@@ -105,15 +105,15 @@ TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBac
 // Day 26's eight double-gold purchases are all granted and paid back at once; their pop-ups follow one by one,
 // 0.15 s apart, each shown again after the player closed the one before.
 TEST(IdleShopPlay, ADayOfRepeatedPurchasesGrantsThemAtOnceAndShowsEachPopUpInTurn) {
-    Player player(IdleAt(Day(1)));
+    Player player(InScene("idle", Day(1)));
     player.Wait(0.3);
     player.Tap(kSkip);
-    IdleShop& shop = Shop(player);
-    const float gems = State(player).wallet.GemWalletValue;
+    IdleShop& shop = player.Object<IdleShop>();
+    const float gems = player.Object<IdleState>().wallet.GemWalletValue;
     shop.GiveDayReward(25);
-    EXPECT_EQ(State(player).boosts.DoubleGoldIncomeCountDownTimerValue,
+    EXPECT_EQ(player.Object<IdleState>().boosts.DoubleGoldIncomeCountDownTimerValue,
               8 * shop.boostShop.DoubleGoldIncomeTimerCountdownReference);
-    EXPECT_EQ(State(player).wallet.GemWalletValue, gems);
+    EXPECT_EQ(player.Object<IdleState>().wallet.GemWalletValue, gems);
     EXPECT_FALSE(shop.boostShop.popupShown);
     const double start = player.world->time().unscaledTime;
     std::vector<double> times;  // seconds from the grant to each pop-up
@@ -131,26 +131,26 @@ TEST(IdleShopPlay, ADayOfRepeatedPurchasesGrantsThemAtOnceAndShowsEachPopUpInTur
 // The earned-gold achievement counts every coin across a restart, those the village pays in the scene's very first
 // frame included: the record read from the file is the start, not the whole.
 TEST(IdleShopPlay, GoldEarnedAsTheSceneStartsCountsTowardItsAchievement) {
-    const auto data = FreshData("zirra-idle-earned-");
+    const auto data = FreshDataFolder("zirra-idle-earned-");
     float counted = 0, gold = 0;
     {
-        Player player(IdleAt(Day(1)), data);
+        Player player(InScene("idle", Day(1)), data);
         player.Wait(0.3);
         player.Tap(kSkip);
         player.Tap("idle/village/shop/list/rows/Market/buy");
         player.Tap("idle/village/shop/header/modes/tab_1");
         player.Tap("idle/village/shop/list/rows/Market/buy");  // it pays by itself from here on
         player.Wait(20);
-        counted = State(player).wallet.AchievementGoldWalletValue;
-        gold = State(player).wallet.GoldWalletValue;
+        counted = player.Object<IdleState>().wallet.AchievementGoldWalletValue;
+        gold = player.Object<IdleState>().wallet.GoldWalletValue;
         ASSERT_GT(counted, 0);
         player.driver->Quit();
     }
-    Player player(IdleAt(Day(1)), data);
+    Player player(InScene("idle", Day(1)), data);
     player.Wait(0.3);
     for (int i = 0; i < 3; ++i) {
         // Nothing is bought: every coin the wallet gains is earned.
-        const IdleState& state = State(player);
+        const IdleState& state = player.Object<IdleState>();
         EXPECT_NEAR(state.wallet.AchievementGoldWalletValue, counted + state.wallet.GoldWalletValue - gold, 0.01) << i;
         player.Wait(3);
     }
@@ -171,11 +171,11 @@ TEST(IdleShopPlay, TabMusicPausesTheOutgoingTrackAndResumesIt) {
         bool IsPlaying(int voice) const override { return playing.contains(voice); }
         void StopAll() override { playing.clear(); }
     } voices;
-    Player player(IdleAt(Day(1)));
+    Player player(InScene("idle", Day(1)));
     player.world->services().Provide<AudioDevice>(&voices);
     player.Wait(0.3);
     player.Tap(kSkip);
-    IdleShop& shop = Shop(player);
+    IdleShop& shop = player.Object<IdleShop>();
     AudioSource &village = *shop.tracks[0], &battle = *shop.tracks[1];
     ASSERT_TRUE(village.isPlaying());
     player.Tap("idle/nav/tab_2");
@@ -190,11 +190,11 @@ TEST(IdleShopPlay, TabMusicPausesTheOutgoingTrackAndResumesIt) {
 
 // Every hero a summon brings stands at the head of the roster, the last drawn first, whatever its number.
 TEST(IdleShopPlay, ANewlySummonedHeroHeadsTheRoster) {
-    Player player(IdleAt(Day(1)));
+    Player player(InScene("idle", Day(1)));
     player.Wait(0.3);
     player.Tap(kSkip);
-    IdleShop& shop = Shop(player);
-    State(player).wallet.GemWalletValue = 5000;
+    IdleShop& shop = player.Object<IdleShop>();
+    player.Object<IdleState>().wallet.GemWalletValue = 5000;
     player.Wait(0.1);
     shop.BuySummon(idle::Summon::TenDraw);
     ASSERT_EQ(shop.summons.draws.size(), 10u);

@@ -314,7 +314,7 @@ TEST(WordSearchPlay, TheLanguagePopupStepsThroughTheLanguagesAndKeepsTheChoice) 
 
 // The top bar names a play mode's board as the home's tab does, in the player's language.
 TEST(WordSearchPlay, TheTopBarNamesThePlayModesInThePlayersLanguage) {
-    Player player(MainScene());
+    Player player(InScene("main"));
     player.Wait(0.3);
     player.world->services().Get<Localization>()->SetCurrent(Language::Spanish);
     const std::string name = "main/top bar/away/title/name/text";
@@ -322,7 +322,7 @@ TEST(WordSearchPlay, TheTopBarNamesThePlayModesInThePlayersLanguage) {
     player.Wait(0.8);
     player.Tap("main/screens/main/home/panels/pager/content/page_2/play/button");
     player.Wait(1);
-    EXPECT_EQ(TextOf(player, name), "Viaje");
+    EXPECT_EQ(player.Text(name), "Viaje");
     EXPECT_THAT(player.Problems(), IsEmpty());
 }
 
