@@ -1,9 +1,15 @@
 #include "framework/save/save_manager.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "fixture.h"
 #include "framework/owed.h"
+#include "framework/save/durable_save_storage.h"
 #include "framework/save/saveable_manager.h"
 #include "framework/utilities.h"
+#include "platform/files.h"
 
 namespace zirra {
 namespace {
@@ -194,6 +200,58 @@ TEST_F(Saves, RegisteringTwiceWarnsAndDeletingStaysDeleted) {
     Scene();
     SaveManager::Instance()->DeleteSaveData();
     EXPECT_TRUE(Texts().empty());
+}
+
+// The real storage, whose writes land off the frame.
+struct SavesOnDisk : Saves {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zirra-saves-" + std::to_string(::getpid()));
+    std::string file = (dir / "SaveFiles" / "counter.json").string();
+    std::optional<DurableSaveStorage> disk;
+
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        disk.emplace(dir.string());
+        world->services().Provide<SaveStorage>(&*disk);
+    }
+    void TearDown() override {
+        SetWriteFailureForTesting(WriteStep::None);
+        world.reset();
+        disk.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::string OnDisk() { return ReadWholeFile(file).value_or("<missing>"); }
+};
+
+TEST_F(SavesOnDisk, APauseWaitsForTheDiskAndAWriteThatFailedLaterIsLoggedAndWrittenAgain) {
+    Scene();
+    Counter::Instance()->count = 1;
+    world->SetPaused(true);
+    EXPECT_EQ(OnDisk(), R"({"count":1,"note":""})");
+    world->SetPaused(false);
+
+    SetWriteFailureForTesting(WriteStep::Sync);
+    Counter::Instance()->count = 2;
+    SaveManager::Instance()->Save();
+    disk->Flush();
+    Texts();
+    Frames(1);
+    const auto texts = Texts(LogLevel::Error);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "An exception occured while saving counter"), texts.end());
+    EXPECT_EQ(OnDisk(), R"({"count":1,"note":""})");
+
+    // The same bytes once more: the failed write is not taken for one on disk.
+    SetWriteFailureForTesting(WriteStep::None);
+    SaveManager::Instance()->Save();
+    disk->Flush();
+    EXPECT_EQ(OnDisk(), R"({"count":2,"note":""})");
+
+    // The next game, in the same run, reads what the last one queued as it left.
+    Counter::Instance()->count = 3;
+    world = NewWorld();
+    world->services().Provide<SaveStorage>(&*disk);
+    Scene();
+    EXPECT_EQ(Counter::Instance()->count, 3);
+    EXPECT_TRUE(Texts(LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/save/save_manager.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "engine/world.h"
 #include "framework/owed.h"
@@ -69,19 +70,34 @@ void SaveManager::Save(ISaveable& saveable) {
         std::string text = Utilities::ConvertToJsonString(data, false);
         if (settings.enableEncryption) text = Utilities::EncryptDecrypt(text, settings.key);
         if (auto known = onDisk_.find(path); known != onDisk_.end() && known->second == text) return;
-        if (!storage->Write(path, text)) {
-            // The previous file is whole; the next save tries again.
-            LogError("An exception occured while saving {}", saveId);
-            LogError("The file {} could not be written", path);
-            return;
-        }
+        // Counted as on disk from now on; a failure, reported by the storage, forgets it again.
+        storage->Queue(path, text);
         onDisk_[path] = std::move(text);
+        ReportFailedWrites(*storage);
     } catch (const std::exception& e) {
         LogError("An exception occured while saving {}", saveId);
         LogError("{}", e.what());
     } catch (...) {
         LogError("An exception occured while saving {}", saveId);
     }
+}
+
+void SaveManager::ReportFailedWrites(SaveStorage& storage) {
+    for (const std::string& path : storage.TakeFailedWrites()) {
+        // The previous file is whole; the next save tries again.
+        onDisk_.erase(path);
+        LogError("An exception occured while saving {}", std::filesystem::path(path).stem().string());
+        LogError("The file {} could not be written", path);
+    }
+}
+
+void SaveManager::SaveAndFlush() {
+    OwedLedger::SettleAllIn(world());
+    Save();
+    SaveStorage* storage = world().services().Get<SaveStorage>();
+    if (!storage) return;
+    storage->Flush();
+    ReportFailedWrites(*storage);
 }
 
 JsonValue SaveManager::LoadSave(const std::string& saveId) {
@@ -147,25 +163,21 @@ void SaveManager::Start() {
 }
 
 void SaveManager::Update() {
+    if (SaveStorage* storage = world().services().Get<SaveStorage>()) ReportFailedWrites(*storage);
     if (settings.saveInterval > 0 && nextSaveTime_ && world().clock().Now() >= *nextSaveTime_) Save();
 }
 
-void SaveManager::SettleAndSave() {
-    OwedLedger::SettleAllIn(world());
-    Save();
-}
-
 void SaveManager::OnPause(bool paused) {
-    if (paused) SettleAndSave();
+    if (paused) SaveAndFlush();
 }
 
 void SaveManager::OnQuit() {
-    SettleAndSave();
+    SaveAndFlush();
 }
 
 void SaveManager::OnDestroy() {
     SingletonComponent<SaveManager>::OnDestroy();
-    SettleAndSave();
+    SaveAndFlush();
 }
 
 }  // namespace zirra
