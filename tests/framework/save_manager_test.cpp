@@ -155,7 +155,10 @@ TEST_F(Saves, AFailedWriteKeepsTheOldFileIsLoggedAndIsTriedAgain) {
 }
 
 TEST_F(Saves, AnUnreadableFileIsSetAsideAndOnlyItsManagerStartsAfresh) {
-    for (const char* bad : {"{\"count\":", "[1,2]", "\"text\""}) {
+    std::string deep;
+    for (int i = 0; i < 65; ++i) deep += "{\"count\":";
+    deep += "1" + std::string(65, '}');
+    for (const std::string& bad : {std::string("{\"count\":"), std::string("[1,2]"), std::string("\"text\""), deep}) {
         world.reset();  // the last game writes its files as it goes
         storage.files = {{counterFile, bad}, {"/data/SaveFiles/other.json", R"({"on":true})"}};
         world = NewWorld();
@@ -166,6 +169,14 @@ TEST_F(Saves, AnUnreadableFileIsSetAsideAndOnlyItsManagerStartsAfresh) {
         EXPECT_EQ(storage.files[counterFile + ".unreadable-1"], bad);
         EXPECT_EQ(Texts(LogLevel::Error).size(), 1u);
     }
+    // Brackets inside a text, after an escaped quote too, are no nesting.
+    world.reset();
+    const std::string note = "\\\"" + std::string(100, '[');
+    storage.files = {{counterFile, "{\"count\":3,\"note\":\"" + note + "\"}"}};
+    world = NewWorld();
+    Scene();
+    EXPECT_EQ(Counter::Instance()->count, 3);
+    EXPECT_EQ(Counter::Instance()->note, "\"" + std::string(100, '['));
     // A value of the wrong type reads as empty.
     world.reset();
     storage.files = {{counterFile, R"({"count":"many","note":5})"}};

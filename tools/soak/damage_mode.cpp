@@ -2,6 +2,7 @@
 // game on it: it must start and play, keep the other files' progress, and set an unreadable file aside.
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -200,6 +201,11 @@ int DamageMode(const Args& args) {
                        args.seed);
             return 1;
         };
+        if (args.verbose) {
+            // Named before it runs, so that a crash says which case it was.
+            fmt::print("{} {}: ", c.file, c.damage->name);
+            std::fflush(stdout);
+        }
         CopyFolder(base, data);
         const std::string damaged = c.damage->apply(baseline.at(c.file), random);
         std::ofstream(data / c.file, std::ios::binary | std::ios::trunc) << damaged;
@@ -253,7 +259,7 @@ int DamageMode(const Args& args) {
             }
             if (!kept) return fail("the unreadable file was replaced without being kept aside");
         }
-        if (args.verbose) fmt::print("{} {}: fine\n", c.file, c.damage->name);
+        if (args.verbose) fmt::print("fine\n");
     }
     fmt::print("zirra-soak damage: {} damaged files, seed {}, the game started and played on every one\n", cases.size(),
                args.seed);

@@ -1,5 +1,6 @@
 #include "framework/save/save_manager.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -10,6 +11,37 @@
 #include "platform/log.h"
 
 namespace zirra {
+
+namespace {
+
+// The deepest nesting of objects and lists a save file may have. The real ones nest seven deep at most; a deeper
+// file is damage, and the managers that copy a document through its text would recurse once per level.
+constexpr int kMaxSaveDepth = 64;
+
+// How deep the text's objects and lists nest, counted without parsing (and so without recursion).
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
 
 SaveStorage* SaveManager::Storage() const {
     SaveStorage* storage = world().services().Get<SaveStorage>();
@@ -108,7 +140,11 @@ JsonValue SaveManager::LoadSave(const std::string& saveId) {
     if (!bytes) return {};
     const std::string text = settings.enableEncryption ? Utilities::EncryptDecrypt(*bytes, settings.key) : *bytes;
     std::string error;
-    std::optional<JsonValue> root = JsonValue::Parse(text, &error);
+    std::optional<JsonValue> root;
+    if (NestingDepth(text) > kMaxSaveDepth)
+        error = fmt::format("it nests deeper than {} levels", kMaxSaveDepth);
+    else
+        root = JsonValue::Parse(text, &error);
     if (!root || !root->IsObject()) {
         const auto aside = storage->SetAside(path);
         LogError("[SaveManager] The save file {} is not a JSON object{}{}; it was moved to {} and {} starts afresh",
