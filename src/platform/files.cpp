@@ -51,6 +51,40 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// The file's bytes when there are at most `limit` of them; past that it stops reading and sets `tooBig`.
+std::optional<std::string> ReadUpTo(const fs::path& path, size_t limit, bool& tooBig) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && failingReads.load()) {
+        ::close(fd);
+        LogError("cannot read {}: input/output error", path.string());
+        return std::nullopt;
+    }
+    if (fd < 0) {
+        if (errno != ENOENT) LogError("cannot read {}: {}", path.string(), Reason());
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            LogError("cannot read {}: {}", path.string(), Reason());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (size_t(n) > limit - bytes.size()) {
+            tooBig = true;
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 }  // namespace
 
 void SetWriteFailureForTesting(WriteStep step) {
@@ -95,31 +129,8 @@ bool WriteDurable(const fs::path& path, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0 && failingReads.load()) {
-        ::close(fd);
-        LogError("cannot read {}: input/output error", path.string());
-        return std::nullopt;
-    }
-    if (fd < 0) {
-        if (errno != ENOENT) LogError("cannot read {}: {}", path.string(), Reason());
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            LogError("cannot read {}: {}", path.string(), Reason());
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    return bytes;
+    bool tooBig = false;
+    return ReadUpTo(path, std::string::npos, tooBig);
 }
 
 DurableRead ReadDurable(const fs::path& path, const std::function<bool(std::string_view)>& accept) {
@@ -128,7 +139,10 @@ DurableRead ReadDurable(const fs::path& path, const std::function<bool(std::stri
     if (!fs::exists(path, error)) return result;
     // A file that is there but cannot be read is set aside like one that makes no sense, so that the next write
     // does not replace what may still be recovered.
-    auto bytes = ReadWholeFile(path);
+    bool tooBig = false;
+    auto bytes = ReadUpTo(path, kDurableFileLimit, tooBig);
+    if (tooBig)
+        LogError("{} holds more than the {} bytes a save may hold; it is not read", path.string(), kDurableFileLimit);
     if (bytes && accept(*bytes)) {
         result.status = DurableRead::Status::Read;
         return result;

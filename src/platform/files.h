@@ -4,6 +4,7 @@
 // failed or interrupted write leaves the previous file whole, and read through `ReadDurable`, so that a file the
 // caller cannot use is set aside rather than lost or overwritten. Paths are taken as they are given.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,9 +32,13 @@ struct DurableRead {
     std::filesystem::path setAsideTo;
 };
 
-// Reads `path` and hands its bytes to `accept`, which returns false when it cannot use them. Such a file, and one
-// that is there but cannot be read, is moved to a new name beside it ("name.unreadable-N") that never replaces an
-// earlier one, and a warning is logged.
+// The most bytes a durable file may hold. The biggest save after long play is a few dozen kilobytes, so a file above
+// this is damage; it is refused before its bytes are held in memory.
+constexpr size_t kDurableFileLimit = size_t(4) << 20;
+
+// Reads `path` and hands its bytes to `accept`, which returns false when it cannot use them. Such a file, one above
+// `kDurableFileLimit` and one that is there but cannot be read, is moved to a new name beside it
+// ("name.unreadable-N") that never replaces an earlier one, and a warning is logged.
 DurableRead ReadDurable(const std::filesystem::path& path, const std::function<bool(std::string_view)>& accept);
 
 // The bytes of a file, or nothing when it is missing or unreadable (the latter is logged).

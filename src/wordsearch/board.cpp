@@ -1,6 +1,8 @@
 #include "wordsearch/board.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -128,11 +130,13 @@ bool Read(const nlohmann::json& json, Board& board, std::string* error) {
         }
     if (auto it = json.find("difficultyIndex"); it != json.end())
         board.difficultyIndex = it->is_number_integer() ? it->get<int>() : -1;
-    // Only words of the list count as found, so that a damaged save cannot complete the board early.
+    // Only words of the list count as found, so that a damaged save cannot complete the board early. Looked up in
+    // a set: a damaged file may hold long lists of both.
+    const std::set<std::string_view> listed(board.words.begin(), board.words.end());
     if (auto* found = array("foundWords"))
         for (auto& w : *found) {
             const std::string word = w.is_string() ? ToUpper(w.get<std::string>()) : std::string();
-            if (std::find(board.words.begin(), board.words.end(), word) != board.words.end())
+            if (listed.contains(word))
                 board.foundWords.insert(word);
             else
                 LogWarning("[Board] a found word that is not on the board's list is left out: {}", w.dump());

@@ -1,9 +1,15 @@
 #include "framework/save/save_manager.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "fixture.h"
 #include "framework/owed.h"
+#include "framework/save/durable_save_storage.h"
 #include "framework/save/saveable_manager.h"
 #include "framework/utilities.h"
+#include "platform/files.h"
 
 namespace zirra {
 namespace {
@@ -149,7 +155,10 @@ TEST_F(Saves, AFailedWriteKeepsTheOldFileIsLoggedAndIsTriedAgain) {
 }
 
 TEST_F(Saves, AnUnreadableFileIsSetAsideAndOnlyItsManagerStartsAfresh) {
-    for (const char* bad : {"{\"count\":", "[1,2]", "\"text\""}) {
+    std::string deep;
+    for (int i = 0; i < 65; ++i) deep += "{\"count\":";
+    deep += "1" + std::string(65, '}');
+    for (const std::string& bad : {std::string("{\"count\":"), std::string("[1,2]"), std::string("\"text\""), deep}) {
         world.reset();  // the last game writes its files as it goes
         storage.files = {{counterFile, bad}, {"/data/SaveFiles/other.json", R"({"on":true})"}};
         world = NewWorld();
@@ -160,6 +169,14 @@ TEST_F(Saves, AnUnreadableFileIsSetAsideAndOnlyItsManagerStartsAfresh) {
         EXPECT_EQ(storage.files[counterFile + ".unreadable-1"], bad);
         EXPECT_EQ(Texts(LogLevel::Error).size(), 1u);
     }
+    // Brackets inside a text, after an escaped quote too, are no nesting.
+    world.reset();
+    const std::string note = "\\\"" + std::string(100, '[');
+    storage.files = {{counterFile, "{\"count\":3,\"note\":\"" + note + "\"}"}};
+    world = NewWorld();
+    Scene();
+    EXPECT_EQ(Counter::Instance()->count, 3);
+    EXPECT_EQ(Counter::Instance()->note, "\"" + std::string(100, '['));
     // A value of the wrong type reads as empty.
     world.reset();
     storage.files = {{counterFile, R"({"count":"many","note":5})"}};
@@ -194,6 +211,58 @@ TEST_F(Saves, RegisteringTwiceWarnsAndDeletingStaysDeleted) {
     Scene();
     SaveManager::Instance()->DeleteSaveData();
     EXPECT_TRUE(Texts().empty());
+}
+
+// The real storage, whose writes land off the frame.
+struct SavesOnDisk : Saves {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zirra-saves-" + std::to_string(::getpid()));
+    std::string file = (dir / "SaveFiles" / "counter.json").string();
+    std::optional<DurableSaveStorage> disk;
+
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        disk.emplace(dir.string());
+        world->services().Provide<SaveStorage>(&*disk);
+    }
+    void TearDown() override {
+        SetWriteFailureForTesting(WriteStep::None);
+        world.reset();
+        disk.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::string OnDisk() { return ReadWholeFile(file).value_or("<missing>"); }
+};
+
+TEST_F(SavesOnDisk, APauseWaitsForTheDiskAndAWriteThatFailedLaterIsLoggedAndWrittenAgain) {
+    Scene();
+    Counter::Instance()->count = 1;
+    world->SetPaused(true);
+    EXPECT_EQ(OnDisk(), R"({"count":1,"note":""})");
+    world->SetPaused(false);
+
+    SetWriteFailureForTesting(WriteStep::Sync);
+    Counter::Instance()->count = 2;
+    SaveManager::Instance()->Save();
+    disk->Flush();
+    Texts();
+    Frames(1);
+    const auto texts = Texts(LogLevel::Error);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "An exception occured while saving counter"), texts.end());
+    EXPECT_EQ(OnDisk(), R"({"count":1,"note":""})");
+
+    // The same bytes once more: the failed write is not taken for one on disk.
+    SetWriteFailureForTesting(WriteStep::None);
+    SaveManager::Instance()->Save();
+    disk->Flush();
+    EXPECT_EQ(OnDisk(), R"({"count":2,"note":""})");
+
+    // The next game, in the same run, reads what the last one queued as it left.
+    Counter::Instance()->count = 3;
+    world = NewWorld();
+    world->services().Provide<SaveStorage>(&*disk);
+    Scene();
+    EXPECT_EQ(Counter::Instance()->count, 3);
+    EXPECT_TRUE(Texts(LogLevel::Error).empty());
 }
 
 }  // namespace

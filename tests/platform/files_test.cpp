@@ -95,6 +95,26 @@ TEST_F(FilesFixture, AFileThatCannotBeReadIsSetAsideSoNoWriteReplacesIt) {
     EXPECT_EQ(log.Take().size(), 2u);  // the failed read, then the setting aside
 }
 
+TEST_F(FilesFixture, AFileAboveTheLimitIsSetAsideUnreadWhileOneAtTheLimitIsRead) {
+    const std::string atLimit(kDurableFileLimit, 'x');
+    ASSERT_TRUE(WriteDurable(file, atLimit));
+    size_t seen = 0;
+    EXPECT_EQ(ReadDurable(file, [&](std::string_view bytes) { return seen = bytes.size(), true; }).status,
+              DurableRead::Status::Read);
+    EXPECT_EQ(seen, kDurableFileLimit);
+
+    ASSERT_TRUE(WriteDurable(file, atLimit + "y"));
+    bool asked = false;
+    const DurableRead read = ReadDurable(file, [&](std::string_view) { return asked = true; });
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(read.status, DurableRead::Status::SetAside);
+    EXPECT_EQ(fs::file_size(read.setAsideTo), kDurableFileLimit + 1);
+    EXPECT_FALSE(PathExists(file));
+    const auto entries = log.Take();
+    ASSERT_EQ(entries.size(), 2u);  // refused for its size, then set aside
+    EXPECT_EQ(entries[0].level, LogLevel::Error);
+}
+
 TEST_F(FilesFixture, ReadReportsMissingAndAcceptedFiles) {
     std::string seen;
     EXPECT_EQ(ReadDurable(file, [](std::string_view) { return true; }).status, DurableRead::Status::Missing);

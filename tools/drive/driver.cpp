@@ -11,6 +11,7 @@
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "framework/save/save_storage.h"
 #include "framework/ui/popup_manager.h"
 #include "framework/ui/screen_manager.h"
 #include "framework/work/worker.h"
@@ -78,6 +79,8 @@ struct Driver::State {
         if (session.lifecycle().minimised()) return;
         // Background jobs finish before the frame that could take their results, so a run repeats exactly.
         while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        // So do the save writes, so that the files on disk after each frame repeat too.
+        if (auto* storage = session.world().services().Get<SaveStorage>()) storage->Flush();
         if (!onFrame) return session.Frame(kFrame);
         const double from = ThreadMilliseconds();
         session.Frame(kFrame);

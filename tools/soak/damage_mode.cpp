@@ -2,6 +2,7 @@
 // game on it: it must start and play, keep the other files' progress, and set an unreadable file aside.
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "modes.h"
+#include "platform/files.h"
 #include "random_play.h"
 
 namespace zirra::soak {
@@ -28,6 +30,34 @@ json Rewrite(const json& value, const std::function<json(const json&)>& change) 
     else if (out.is_array())
         for (auto& item : out) item = Rewrite(item, change);
     return change(out);
+}
+
+// What lengthening may add to a file in all: twice what a save may hold, so that a file with enough texts and lists
+// crosses the limit, while the nesting (a grid is a list of lists of texts) cannot multiply it without end.
+constexpr size_t kLengthenBudget = 2 * kDurableFileLimit;
+
+// Every text made 20,000 letters long and every list repeated to 200 entries, from the leaves up, until `budget`
+// bytes have been added.
+json Lengthen(const json& value, size_t& budget) {
+    constexpr size_t kLongText = 20000, kLongList = 200;
+    if (value.is_string()) {
+        if (budget < kLongText) return value;
+        budget -= kLongText;
+        return std::string(kLongText, 'Z');
+    }
+    json out = value;
+    if (out.is_object())
+        for (auto& [key, item] : out.items()) item = Lengthen(item, budget);
+    if (out.is_array() && !out.empty()) {
+        for (auto& item : out) item = Lengthen(item, budget);
+        std::vector<size_t> sizes;
+        for (const auto& item : out) sizes.push_back(item.dump().size() + 1);
+        for (size_t i = 0, n = out.size(); out.size() < kLongList && sizes[i % n] <= budget; ++i) {
+            budget -= sizes[i % n];
+            out.push_back(out[i % n]);
+        }
+    }
+    return out;
 }
 
 struct Damage {
@@ -96,15 +126,10 @@ const std::vector<Damage>& Damages() {
          }},
         {"long lists and texts",
          [](const std::string& b, auto&) {
-             return Structured(b, [](const json& v) -> json {
-                 if (v.is_array() && !v.empty()) {
-                     json out = json::array();
-                     for (int i = 0; i < 200; ++i) out.push_back(v[size_t(i) % v.size()]);
-                     return out;
-                 }
-                 if (v.is_string()) return std::string(20000, 'Z');
-                 return v;
-             });
+             const json doc = json::parse(b, nullptr, false);
+             if (doc.is_discarded()) return std::string();
+             size_t budget = kLengthenBudget;
+             return Lengthen(doc, budget).dump();
          }},
         {"short lists",
          [](const std::string& b, auto&) {
@@ -139,7 +164,8 @@ bool Readable(const std::string& bytes) {
 }  // namespace
 
 int DamageMode(const Args& args) {
-    const fs::path base = FreshFolder("damage-base", args.seed);
+    const ScratchFolder baseFolder("damage-base", args.seed);
+    const fs::path& base = baseFolder;
     {
         // A player with some progress in every file.
         RandomPlayOptions options;
@@ -165,7 +191,8 @@ int DamageMode(const Args& args) {
     std::shuffle(cases.begin(), cases.end(), random);
     if (args.rounds > 0 && size_t(args.rounds) < cases.size()) cases.resize(size_t(args.rounds));
 
-    const fs::path data = FreshFolder("damage", args.seed), control = FreshFolder("damage-control", args.seed);
+    const ScratchFolder dataFolder("damage", args.seed), controlFolder("damage-control", args.seed);
+    const fs::path &data = dataFolder, &control = controlFolder;
     int round = 0;
     for (const Case& c : cases) {
         ++round;
@@ -174,6 +201,11 @@ int DamageMode(const Args& args) {
                        args.seed);
             return 1;
         };
+        if (args.verbose) {
+            // Named before it runs, so that a crash says which case it was.
+            fmt::print("{} {}: ", c.file, c.damage->name);
+            std::fflush(stdout);
+        }
         CopyFolder(base, data);
         const std::string damaged = c.damage->apply(baseline.at(c.file), random);
         std::ofstream(data / c.file, std::ios::binary | std::ios::trunc) << damaged;
@@ -212,8 +244,10 @@ int DamageMode(const Args& args) {
             RandomPlay play(options);
             if (!play.Run()) return fail(play.failure());
         }
-        // The damaged bytes are never lost: still in place where nothing read them, else kept aside.
-        if (!damaged.empty() && !Readable(damaged) && SavedFiles(data)[c.file] != damaged) {
+        // The damaged bytes are never lost: still in place where nothing read them, else kept aside. A file above
+        // the limit is refused however well it reads.
+        const bool refused = !Readable(damaged) || damaged.size() > kDurableFileLimit;
+        if (!damaged.empty() && refused && SavedFiles(data)[c.file] != damaged) {
             bool kept = false;
             std::error_code error;
             for (const auto& entry : fs::directory_iterator((data / c.file).parent_path(), error)) {
@@ -225,11 +259,8 @@ int DamageMode(const Args& args) {
             }
             if (!kept) return fail("the unreadable file was replaced without being kept aside");
         }
-        if (args.verbose) fmt::print("{} {}: fine\n", c.file, c.damage->name);
+        if (args.verbose) fmt::print("fine\n");
     }
-    fs::remove_all(base);
-    fs::remove_all(data);
-    fs::remove_all(control);
     fmt::print("zirra-soak damage: {} damaged files, seed {}, the game started and played on every one\n", cases.size(),
                args.seed);
     return 0;

@@ -24,7 +24,8 @@ int FullDiskMode(const Args& args) {
                           {WriteStep::Close, "close"},
                           {WriteStep::Rename, "rename"}};
     for (const Step& step : steps) {
-        const fs::path data = FreshFolder("full-disk", args.seed);
+        const ScratchFolder scratch("full-disk", args.seed);
+        const fs::path& data = scratch;
         auto fail = [&](const std::string& what) {
             SetWriteFailureForTesting(WriteStep::None);
             fmt::print(stderr, "zirra-soak full-disk: failing at {}: {}; repeat with --seed {}\n", step.name, what,
@@ -71,7 +72,6 @@ int FullDiskMode(const Args& args) {
                                     CurrencyManager::Instance()->GetAmount("coins")));
         if (!play.Play(50)) return fail(play.failure());
         play.driver().Quit();
-        fs::remove_all(data);
         if (args.verbose) fmt::print("failing at {}: {} failed writes, fine\n", step.name, writeFailures);
     }
     fmt::print("zirra-soak full-disk: writes failing at each of 5 steps, seed {}: nothing lost\n", args.seed);

@@ -54,7 +54,8 @@ struct Report {
 }  // namespace
 
 int KillMode(const Args& args) {
-    const fs::path data = FreshFolder("kill", args.seed);
+    const ScratchFolder scratch("kill", args.seed);
+    const fs::path& data = scratch;
     std::mt19937_64 random(args.seed);
     long before = -1;  // the coins on disk when the round began
     for (long round = 1; round <= args.rounds; ++round) {
@@ -128,7 +129,6 @@ int KillMode(const Args& args) {
         before = saved;
         if (args.verbose) fmt::print("round {}: {} reports, {} coins on disk\n", round, reports.size(), saved);
     }
-    fs::remove_all(data);
     fmt::print("zirra-soak kill: {} kills, seed {}, every file read and nothing older than a save was lost\n",
                args.rounds, args.seed);
     return 0;

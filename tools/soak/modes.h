@@ -30,4 +30,20 @@ long SavedCoins(const std::filesystem::path& dataDir);
 // A fresh empty folder for a run, named for it.
 std::filesystem::path FreshFolder(const std::string& name, uint64_t seed);
 
+// A fresh folder that is removed with everything in it when the run ends, however it ends, so that runs that fail
+// (or damage files into huge ones) leave nothing behind in the temporary folder.
+class ScratchFolder {
+public:
+    ScratchFolder(const std::string& name, uint64_t seed) : path_(FreshFolder(name, seed)) {}
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    operator const std::filesystem::path&() const { return path_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace zirra::soak

@@ -43,4 +43,9 @@ fs::path FreshFolder(const std::string& name, uint64_t seed) {
     return folder;
 }
 
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
 }  // namespace zirra::soak

@@ -1,6 +1,8 @@
 #include "framework/save/save_manager.h"
 
+#include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "engine/world.h"
 #include "framework/owed.h"
@@ -9,6 +11,37 @@
 #include "platform/log.h"
 
 namespace zirra {
+
+namespace {
+
+// The deepest nesting of objects and lists a save file may have. The real ones nest seven deep at most; a deeper
+// file is damage, and the managers that copy a document through its text would recurse once per level.
+constexpr int kMaxSaveDepth = 64;
+
+// How deep the text's objects and lists nest, counted without parsing (and so without recursion).
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
 
 SaveStorage* SaveManager::Storage() const {
     SaveStorage* storage = world().services().Get<SaveStorage>();
@@ -69,19 +102,34 @@ void SaveManager::Save(ISaveable& saveable) {
         std::string text = Utilities::ConvertToJsonString(data, false);
         if (settings.enableEncryption) text = Utilities::EncryptDecrypt(text, settings.key);
         if (auto known = onDisk_.find(path); known != onDisk_.end() && known->second == text) return;
-        if (!storage->Write(path, text)) {
-            // The previous file is whole; the next save tries again.
-            LogError("An exception occured while saving {}", saveId);
-            LogError("The file {} could not be written", path);
-            return;
-        }
+        // Counted as on disk from now on; a failure, reported by the storage, forgets it again.
+        storage->Queue(path, text);
         onDisk_[path] = std::move(text);
+        ReportFailedWrites(*storage);
     } catch (const std::exception& e) {
         LogError("An exception occured while saving {}", saveId);
         LogError("{}", e.what());
     } catch (...) {
         LogError("An exception occured while saving {}", saveId);
     }
+}
+
+void SaveManager::ReportFailedWrites(SaveStorage& storage) {
+    for (const std::string& path : storage.TakeFailedWrites()) {
+        // The previous file is whole; the next save tries again.
+        onDisk_.erase(path);
+        LogError("An exception occured while saving {}", std::filesystem::path(path).stem().string());
+        LogError("The file {} could not be written", path);
+    }
+}
+
+void SaveManager::SaveAndFlush() {
+    OwedLedger::SettleAllIn(world());
+    Save();
+    SaveStorage* storage = world().services().Get<SaveStorage>();
+    if (!storage) return;
+    storage->Flush();
+    ReportFailedWrites(*storage);
 }
 
 JsonValue SaveManager::LoadSave(const std::string& saveId) {
@@ -92,7 +140,11 @@ JsonValue SaveManager::LoadSave(const std::string& saveId) {
     if (!bytes) return {};
     const std::string text = settings.enableEncryption ? Utilities::EncryptDecrypt(*bytes, settings.key) : *bytes;
     std::string error;
-    std::optional<JsonValue> root = JsonValue::Parse(text, &error);
+    std::optional<JsonValue> root;
+    if (NestingDepth(text) > kMaxSaveDepth)
+        error = fmt::format("it nests deeper than {} levels", kMaxSaveDepth);
+    else
+        root = JsonValue::Parse(text, &error);
     if (!root || !root->IsObject()) {
         const auto aside = storage->SetAside(path);
         LogError("[SaveManager] The save file {} is not a JSON object{}{}; it was moved to {} and {} starts afresh",
@@ -147,25 +199,21 @@ void SaveManager::Start() {
 }
 
 void SaveManager::Update() {
+    if (SaveStorage* storage = world().services().Get<SaveStorage>()) ReportFailedWrites(*storage);
     if (settings.saveInterval > 0 && nextSaveTime_ && world().clock().Now() >= *nextSaveTime_) Save();
 }
 
-void SaveManager::SettleAndSave() {
-    OwedLedger::SettleAllIn(world());
-    Save();
-}
-
 void SaveManager::OnPause(bool paused) {
-    if (paused) SettleAndSave();
+    if (paused) SaveAndFlush();
 }
 
 void SaveManager::OnQuit() {
-    SettleAndSave();
+    SaveAndFlush();
 }
 
 void SaveManager::OnDestroy() {
     SingletonComponent<SaveManager>::OnDestroy();
-    SettleAndSave();
+    SaveAndFlush();
 }
 
 }  // namespace zirra

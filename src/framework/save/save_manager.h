@@ -4,6 +4,7 @@
 // optionally scrambled. Managers register while the scene creates them and load their file at once; the save
 // manager writes them all back at an interval, on a pause, on quitting and when it goes (a change of scene).
 // Whatever is still owed is settled before any of those saves. A file whose bytes would not change is not written.
+// The storage may land the writes later, off the frame; a pause, quitting and leaving wait for them.
 
 #include <optional>
 #include <string>
@@ -78,8 +79,11 @@ private:
         std::weak_ptr<const void> life;
     };
     SaveStorage* Storage() const;
-    // Settles what is owed, then writes everything.
-    void SettleAndSave();
+    // Settles what is owed, writes everything and waits until it is on disk: a pause may be the last moment the
+    // game runs, and the next scene reads what this one wrote.
+    void SaveAndFlush();
+    // Logs the writes the storage could not do and forgets their bytes, so that the next save writes them again.
+    void ReportFailedWrites(SaveStorage& storage);
 
     std::vector<Entry> saveables_;
     std::optional<WallTime> nextSaveTime_;

@@ -5,10 +5,15 @@
 //
 // A write replaces the whole file or nothing: when it fails, at any step or by the process ending, the previous
 // file stays whole.
+//
+// A storage may do queued writes later, off the frame; every other operation sees them done first, and the writes
+// to one file land in the order they were queued.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zirra {
 
@@ -30,6 +35,18 @@ public:
     virtual bool Remove(const std::string& path) = 0;
     // Removes a folder with everything in it; false when there was none, which is no failure.
     virtual bool RemoveFolder(const std::string& path) = 0;
+
+    // Hands a write over; its failure, logged, shows in `TakeFailedWrites`. This one writes at once.
+    virtual void Queue(const std::string& path, std::string bytes) {
+        if (!Write(path, bytes)) failedWrites_.push_back(path);
+    }
+    // Returns once every queued write has landed or failed.
+    virtual void Flush() {}
+    // The paths of the queued writes that failed since the last call, in the order they failed.
+    virtual std::vector<std::string> TakeFailedWrites() { return std::exchange(failedWrites_, {}); }
+
+private:
+    std::vector<std::string> failedWrites_;
 };
 
 }  // namespace zirra

@@ -31,9 +31,14 @@ public:
             MakeFolders(folder);
         return WriteDurable(path, bytes);
     }
+    // Through the durable read: a file above the size a save may hold is set aside unread, like the other saves.
     std::optional<std::string> Read(const std::string& path) override {
-        if (!PathExists(path)) return std::nullopt;
-        return ReadWholeFile(path);
+        std::optional<std::string> bytes;
+        ReadDurable(path, [&bytes](std::string_view read) {
+            bytes = std::string(read);
+            return true;
+        });
+        return bytes;
     }
     void SetAside(const std::string& path) override {
         ReadDurable(path, [](std::string_view) { return false; });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,56 @@ TEST_F(Held, AFileThatCouldNotBeReadButWasSetAsideLeavesThePathFree) {
     EXPECT_TRUE(storage.Write(file, "new"));
     EXPECT_EQ(ReadWholeFile(file + ".unreadable-1"), kept);
     EXPECT_EQ(Holds(), 0u);
+}
+
+struct Queued : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("zirra-queued-" + std::to_string(::getpid()));
+    std::string a = (dir / "a.json").string(), b = (dir / "sub" / "b.json").string();
+    LogCapture log;
+    std::optional<DurableSaveStorage> storage;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        storage.emplace(dir.string());
+    }
+    void TearDown() override {
+        SetWriteFailureForTesting(WriteStep::None);
+        storage.reset();
+        fs::remove_all(dir);
+    }
+};
+
+TEST_F(Queued, TheNewestBytesOfEachFileLandAndEveryOtherOperationWaitsForThem) {
+    for (int i = 0; i < 300; ++i) {
+        storage->Queue(a, "a" + std::to_string(i));
+        storage->Queue(b, "b" + std::to_string(i));
+    }
+    EXPECT_EQ(storage->Read(a), "a299");
+    EXPECT_EQ(storage->Read(b), "b299");
+    // A queued write never brings back a file deleted after it.
+    storage->Queue(a, "queued before the delete");
+    EXPECT_TRUE(storage->Remove(a));
+    EXPECT_FALSE(storage->Exists(a));
+    storage->Queue(b, "queued before the folder went");
+    EXPECT_TRUE(storage->RemoveFolder((dir / "sub").string()));
+    EXPECT_FALSE(PathExists(b));
+    // What is still queued when the storage goes reaches the disk.
+    storage->Queue(a, "the last save");
+    storage.reset();
+    EXPECT_EQ(ReadWholeFile(a), "the last save");
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST_F(Queued, AFailedWriteIsReportedOnceAndLeavesThePreviousFile) {
+    storage->Queue(a, "old");
+    storage->Flush();
+    SetWriteFailureForTesting(WriteStep::Rename);
+    storage->Queue(a, "new");
+    storage->Flush();
+    EXPECT_EQ(storage->TakeFailedWrites(), std::vector<std::string>{a});
+    EXPECT_TRUE(storage->TakeFailedWrites().empty());
+    EXPECT_EQ(ReadWholeFile(a), "old");
+    EXPECT_EQ(log.Take().size(), 1u);
 }
 
 }  // namespace
