@@ -19,6 +19,8 @@ public:
     int Play(const SoundClip&, float, bool) override { return 0; }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
+    void Pause(int) override {}
+    void Resume(int) override {}
     bool IsPlaying(int) const override { return false; }
     void StopAll() override {}
 };
@@ -71,6 +73,13 @@ public:
     void SetVolume(int voice, float volume) override {
         if (int channel = Find(voice); channel >= 0) Mix_Volume(channel, ToMixer(volume));
     }
+    void Pause(int voice) override {
+        if (int channel = Find(voice); channel >= 0) Mix_Pause(channel);
+    }
+    void Resume(int voice) override {
+        if (int channel = Find(voice); channel >= 0) Mix_Resume(channel);
+    }
+    // The mixer counts a paused channel as playing, so its voice keeps the channel.
     bool IsPlaying(int voice) const override {
         const int channel = Find(voice);
         return channel >= 0 && Mix_Playing(channel);

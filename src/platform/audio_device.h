@@ -23,6 +23,9 @@ public:
     virtual int Play(const SoundClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    // Holds a voice where it is; `Resume` goes on from there. A paused voice still counts as playing.
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void StopAll() = 0;
 };

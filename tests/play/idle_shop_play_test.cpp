@@ -163,11 +163,13 @@ TEST(IdleShopPlay, TabMusicPausesTheOutgoingTrackAndResumesIt) {
     // A device that only keeps count of its voices: the game's own is silent here.
     struct Voices : AudioDevice {
         std::set<int> playing;
-        int next = 1;
+        int next = 1, resumed = 0;
         bool audible() const override { return true; }
         int Play(const SoundClip&, float, bool) override { return *playing.insert(next++).first; }
         void Stop(int voice) override { playing.erase(voice); }
         void SetVolume(int, float) override {}
+        void Pause(int) override {}
+        void Resume(int voice) override { resumed += playing.contains(voice) ? 1 : 0; }
         bool IsPlaying(int voice) const override { return playing.contains(voice); }
         void StopAll() override { playing.clear(); }
     } voices;
@@ -186,6 +188,7 @@ TEST(IdleShopPlay, TabMusicPausesTheOutgoingTrackAndResumesIt) {
     player.Wait(1.2);
     EXPECT_TRUE(village.isPlaying());
     EXPECT_TRUE(battle.isPaused());
+    EXPECT_EQ(voices.resumed, 1);  // the village's own voice went on, not a new one
 }
 
 // Every hero a summon brings stands at the head of the roster, the last drawn first, whatever its number.

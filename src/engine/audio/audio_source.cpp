@@ -74,18 +74,23 @@ void AudioSource::StopAllVoices() {
 
 void AudioSource::Pause() {
     if (!isPlaying()) return;
-    AudioDevice* d = device();
-    if (d && main_.id) d->Stop(main_.id);
-    main_.id = 0;
+    if (AudioDevice* d = device()) d->Pause(main_.id);
     paused_ = true;
 }
 
 void AudioSource::UnPause() {
-    if (paused_) Play();
+    if (!paused_) return;
+    AudioDevice* d = device();
+    if (!isActiveAndEnabled() || !d || !main_.id || !d->IsPlaying(main_.id)) {
+        Play();
+        return;
+    }
+    paused_ = false;
+    d->Resume(main_.id);
 }
 
 bool AudioSource::isPlaying() const {
-    if (delayed_) return false;
+    if (delayed_ || paused_) return false;
     const AudioDevice* d = device();
     return d && main_.id && d->IsPlaying(main_.id);
 }

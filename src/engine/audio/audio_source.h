@@ -4,7 +4,8 @@
 // one-shots over the main clip. It stops everything it plays when it is disabled or destroyed, and plays
 // silently when the world has no device.
 //
-// The device cannot pause a voice: `Pause` stops it, and `UnPause` starts the clip again from the beginning.
+// `Pause` holds the main clip where it is and `UnPause` goes on from there; a clip that ended meanwhile (a device
+// that lost it) starts again from the beginning.
 
 #include <memory>
 #include <vector>

@@ -13,6 +13,7 @@ struct FakeDevice : AudioDevice {
         const SoundClip* clip;
         float volume;
         bool loop;
+        bool paused = false;
     };
     std::map<int, Voice> playing;
     int next = 1, started = 0;
@@ -25,6 +26,12 @@ struct FakeDevice : AudioDevice {
     void Stop(int voice) override { playing.erase(voice); }
     void SetVolume(int voice, float volume) override {
         if (auto it = playing.find(voice); it != playing.end()) it->second.volume = volume;
+    }
+    void Pause(int voice) override {
+        if (auto it = playing.find(voice); it != playing.end()) it->second.paused = true;
+    }
+    void Resume(int voice) override {
+        if (auto it = playing.find(voice); it != playing.end()) it->second.paused = false;
     }
     bool IsPlaying(int voice) const override { return playing.count(voice) > 0; }
     void StopAll() override { playing.clear(); }
@@ -85,6 +92,32 @@ TEST_F(AudioFixture, DelayedPlayWaitsAndStopCancelsIt) {
     source.Stop();
     Frames(30);
     EXPECT_EQ(device.started, 1);
+    EXPECT_TRUE(device.playing.empty());
+}
+
+// A paused clip goes on from where it was held, on the same voice; one the device lost meanwhile starts again.
+TEST_F(AudioFixture, UnPauseGoesOnFromThePause) {
+    auto& source = world.activeScene().AddRoot("music").Add<AudioSource>();
+    source.SetClip(clip);
+    source.loop = true;
+    Frames(1);
+    source.Play();
+    const int voice = device.playing.begin()->first;
+    source.Pause();
+    EXPECT_TRUE(source.isPaused());
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(device.playing.at(voice).paused);
+    source.UnPause();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_FALSE(device.playing.at(voice).paused);
+    EXPECT_EQ(device.started, 1);
+
+    source.Pause();
+    device.StopAll();
+    source.UnPause();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(device.started, 2);
+    source.Stop();
     EXPECT_TRUE(device.playing.empty());
 }
 

@@ -28,6 +28,8 @@ struct FakeDevice : AudioDevice {
     }
     void Stop(int voice) override { playing.erase(voice); }
     void SetVolume(int, float) override {}
+    void Pause(int) override {}
+    void Resume(int) override {}
     bool IsPlaying(int voice) const override { return playing.count(voice) != 0; }
     void StopAll() override { playing.clear(); }
 };
