@@ -240,11 +240,12 @@ TEST_F(SavesOnDisk, APauseWaitsForTheDiskAndAWriteThatFailedLaterIsLoggedAndWrit
     EXPECT_EQ(OnDisk(), R"({"count":1,"note":""})");
     world->SetPaused(false);
 
+    // The failure is reported by the save itself when the writer is quick, else by the next frame.
+    Texts();
     SetWriteFailureForTesting(WriteStep::Sync);
     Counter::Instance()->count = 2;
     SaveManager::Instance()->Save();
     disk->Flush();
-    Texts();
     Frames(1);
     const auto texts = Texts(LogLevel::Error);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "An exception occured while saving counter"), texts.end());
