@@ -28,6 +28,7 @@ const std::string kFirstTheme =
 
 // The game screen's mode caption, and whether its picture of a journey or daily board shows.
 constexpr const char* kModeCaption = "main/screens/game/mode/text";
+constexpr const char* kBarName = "main/top bar/away/title/name/text";
 bool ThemedBackground(Player& player) {
     const Node* picture = player.world->Find("main/screens/game/themed background");
     return picture && picture->activeInHierarchy();
@@ -137,6 +138,9 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
         player.Tap(Page(1, "levels/scroll/content/level " + std::to_string(level) + "/button"));
         player.Wait(0.6);
         EXPECT_EQ(player.Text(kModeCaption), "CHALLENGE");
+        // The caption is the bar's title: the name does not show under it as well.
+        EXPECT_FALSE(player.Shows(kBarName));
+        EXPECT_TRUE(player.world->Find("main/screens/game/mode/chip")->activeInHierarchy());
         EXPECT_FALSE(ThemedBackground(player));
         WinBoard(player);
         GoHome(player);
@@ -167,6 +171,7 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Tap(Page(3, "play/button"));
     player.Wait(0.6);
     EXPECT_EQ(player.Text(kModeCaption), "DAILY: 20270317");
+    EXPECT_FALSE(player.Shows(kBarName));
     EXPECT_TRUE(ThemedBackground(player));
     WinBoard(player);
     GoHome(player);
@@ -179,6 +184,8 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Wait(0.6);
     EXPECT_EQ(player.Screen(), "game");
     EXPECT_EQ(player.Text(kModeCaption), "");
+    EXPECT_TRUE(player.Shows(kBarName));
+    EXPECT_FALSE(player.world->Find("main/screens/game/mode/chip")->activeInHierarchy());
     EXPECT_FALSE(ThemedBackground(player));
     player.Do("back");
     player.Wait(1);
