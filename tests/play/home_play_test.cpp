@@ -156,6 +156,17 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     EXPECT_EQ(player.Store().GetInt("progress_Chest_Challenge"), 0);
     EXPECT_FALSE(player.Shows(Page(1, "chest/open/button")));
 
+    // Off the challenge board the bar's name is back for the screens that fill it.
+    player.Tap(std::string(kNav) + "0");
+    player.Wait(0.6);
+    player.Tap(Page(0, "lists/groups/scroll/content/zirra_On_Stage_001/category zirra_On_Stage_001"));
+    player.Wait(0.8);
+    EXPECT_EQ(player.Screen(), "levels");
+    EXPECT_TRUE(player.world->Find(kBarName)->activeSelf());
+    player.Do("back");
+    player.Wait(1);
+    ASSERT_EQ(player.Screen(), "main");
+
     // Journey: its first level, after which the map and the play button move on.
     player.Tap(std::string(kNav) + "2");
     player.Wait(0.6);

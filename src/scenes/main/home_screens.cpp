@@ -336,11 +336,19 @@ public:
     }
 
 protected:
+    // Off the board (another screen shows) the bar's name is its own again.
+    void OnDisable() override {
+        if (Node* chip = chip_.get()) chip->SetActive(false);
+        if (Node* name = name_.get()) name->SetActive(true);
+    }
     void Update() override {
         Text* caption = caption_.get();
         Node* chip = chip_.get();
         if (!caption || !chip) return;
-        const bool shown = !caption->text().empty();
+        // The screens fade rather than switch off, so the board's caption outlives it: only the board counts.
+        const ScreenManager* screens = ScreenManager::Instance();
+        const bool onBoard = screens && screens->CurrentScreenId() == "game";
+        const bool shown = onBoard && !caption->text().empty();
         if (shown != chip->activeSelf()) {
             chip->SetActive(shown);
             if (Node* name = name_.get()) name->SetActive(!shown);
