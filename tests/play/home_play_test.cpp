@@ -28,6 +28,7 @@ const std::string kFirstTheme =
 
 // The game screen's mode caption, and whether its picture of a journey or daily board shows.
 constexpr const char* kModeCaption = "main/screens/game/mode/text";
+constexpr const char* kBarName = "main/top bar/away/title/name/text";
 bool ThemedBackground(Player& player) {
     const Node* picture = player.world->Find("main/screens/game/themed background");
     return picture && picture->activeInHierarchy();
@@ -137,6 +138,9 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
         player.Tap(Page(1, "levels/scroll/content/level " + std::to_string(level) + "/button"));
         player.Wait(0.6);
         EXPECT_EQ(player.Text(kModeCaption), "CHALLENGE");
+        // The caption is the bar's title: the name does not show under it as well.
+        EXPECT_FALSE(player.Shows(kBarName));
+        EXPECT_TRUE(player.world->Find("main/screens/game/mode/chip")->activeInHierarchy());
         EXPECT_FALSE(ThemedBackground(player));
         WinBoard(player);
         GoHome(player);
@@ -151,6 +155,17 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     EXPECT_EQ(Coins(), before + 100);
     EXPECT_EQ(player.Store().GetInt("progress_Chest_Challenge"), 0);
     EXPECT_FALSE(player.Shows(Page(1, "chest/open/button")));
+
+    // Off the challenge board the bar's name is back for the screens that fill it.
+    player.Tap(std::string(kNav) + "0");
+    player.Wait(0.6);
+    player.Tap(Page(0, "lists/groups/scroll/content/zirra_On_Stage_001/category zirra_On_Stage_001"));
+    player.Wait(0.8);
+    EXPECT_EQ(player.Screen(), "levels");
+    EXPECT_TRUE(player.world->Find(kBarName)->activeSelf());
+    player.Do("back");
+    player.Wait(1);
+    ASSERT_EQ(player.Screen(), "main");
 
     // Journey: its first level, after which the map and the play button move on.
     player.Tap(std::string(kNav) + "2");
@@ -167,6 +182,7 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Tap(Page(3, "play/button"));
     player.Wait(0.6);
     EXPECT_EQ(player.Text(kModeCaption), "DAILY: 20270317");
+    EXPECT_FALSE(player.Shows(kBarName));
     EXPECT_TRUE(ThemedBackground(player));
     WinBoard(player);
     GoHome(player);
@@ -179,6 +195,8 @@ TEST(HomePlay, ANewPlayerWinsEveryModeOpensAChestAndFindsItAllAgain) {
     player.Wait(0.6);
     EXPECT_EQ(player.Screen(), "game");
     EXPECT_EQ(player.Text(kModeCaption), "");
+    EXPECT_TRUE(player.Shows(kBarName));
+    EXPECT_FALSE(player.world->Find("main/screens/game/mode/chip")->activeInHierarchy());
     EXPECT_FALSE(ThemedBackground(player));
     player.Do("back");
     player.Wait(1);

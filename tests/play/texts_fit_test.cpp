@@ -36,6 +36,9 @@ const Walk kWalks[] = {
       "category zirra_On_Stage_001",
       "check", "main/screens/levels/levels/list/content/list_item/list_row", "wait 1", "check",
       "main/screens/game/hints/letter hint/button", "check", "back", "main/top bar/back/button", "check"}},
+    // The home's pet column, the records panel's tabs and the key exchange's prices.
+    {"main",
+     {"check", "main/screens/main/home/nav/tab_4", "check", "main/screens/main/home/top bar/keys/hit", "check"}},
     // The first challenge: a long word list, scaled down to fit its card.
     {"main",
      {"main/screens/main/home/nav/tab_1",

@@ -464,17 +464,18 @@ Character_Pet_Main_UI& BuildHomePetDisplay(Node& parent, std::function<void()> o
     auto tap = kit::RoundButton(*display.Tr_Pet, "button", "", kit::Tone::Glass, std::move(openShop));
     tap.node->Stretch();
     tap.node->SetAsFirstSibling();
-    Node& level = Place(stage, "level", {0.5f, 0.5f}, {112, 44}, {0, kLift - kDisc / 2});
-    kit::Panel(level, "face", kit::colors::Violet, 22).SetRaycastTarget(false);
+    // Both texts at the small size: on a narrow window the tiny one reads as a smudge.
+    Node& level = Place(stage, "level", {0.5f, 0.5f}, {150, 54}, {0, kLift - kDisc / 2 + 4});
+    kit::Panel(level, "face", kit::colors::Violet, 27).SetRaycastTarget(false);
     kit::Localize(
-        kit::Label(Place(level, "word", {0.36f, 0.5f}, {56, 40}), "text", "", kit::sizes::Tiny, kit::colors::White),
+        kit::Label(Place(level, "word", {0.35f, 0.5f}, {70, 50}), "text", "", kit::sizes::Small, kit::colors::White),
         "Pet_Level_ID");
     display.Text_PetLevel =
-        kit::Label(Place(level, "value", {0.74f, 0.5f}, {44, 40}), "text", "", kit::sizes::Tiny, kit::colors::White);
-    Node& bar = Place(stage, "experience", {0.5f, 0.5f}, {170, 30}, {0, kLift - kDisc / 2 - 46});
+        kit::Label(Place(level, "value", {0.73f, 0.5f}, {56, 50}), "text", "", kit::sizes::Small, kit::colors::White);
+    Node& bar = Place(stage, "experience", {0.5f, 0.5f}, {180, 38}, {0, kLift - kDisc / 2 - 48});
     display._SliderPetExp = ValueBar(bar, kit::colors::Gold);
     display.Text_PetExp =
-        kit::Label(Place(bar, "text", {0.5f, 0.5f}, {170, 28}), "text", "", kit::sizes::Tiny, kit::colors::Ink);
+        kit::Label(Place(bar, "text", {0.5f, 0.5f}, {180, 48}), "text", "", kit::sizes::Small, kit::colors::Ink);
     display.SetSwitchPet();
     return display;
 }

@@ -157,9 +157,10 @@ void BuildRecordsPanel(HomeScene& scene, Node& panel) {
     const char* keys[3] = {"Home_Record_ID", "Home_Collection_ID", "Home_Leaderboard_ID"};
     for (size_t i = 0; i < 3; ++i) {
         kit::Localize(*tabs->labels[i], keys[i]);
-        // A long name ("Clasificación" on a narrow window) shrinks to keep clear of the track's round ends.
-        tabs->labels[i]->node().Stretch({18, 0}, {18, 0});
-        tabs->labels[i]->SetAutoSize(kit::sizes::Small * 0.75f, kit::sizes::Body);
+        // The three names share one top size, a little under the body size, so that the longest one
+        // ("Clasificación" on a narrow window) seldom has to shrink and keeps clear of the track's round ends.
+        tabs->labels[i]->node().Stretch({36, 0}, {36, 0});
+        tabs->labels[i]->SetAutoSize(kit::sizes::Small * 0.7f, kit::sizes::Small * 1.1f);
     }
     collection.SetActive(false);
     board.SetActive(false);

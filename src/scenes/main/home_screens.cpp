@@ -324,6 +324,48 @@ private:
     Ref<Text> caption_;
 };
 
+// The mode caption's dark chip, fitted to its text, which keeps the caption's colour readable on any sky. While
+// it shows, it stands for the bar's title: the name there would only say the same again.
+class ModeChip final : public Component {
+public:
+    void Watch(Text& caption, Node& chip, Node* name) {
+        caption_ = caption;
+        chip_ = chip;
+        if (name) name_ = *name;
+        chip.SetActive(false);
+    }
+
+protected:
+    // Off the board (another screen shows) the bar's name is its own again.
+    void OnDisable() override {
+        if (Node* chip = chip_.get()) chip->SetActive(false);
+        if (Node* name = name_.get()) name->SetActive(true);
+    }
+    void Update() override {
+        Text* caption = caption_.get();
+        Node* chip = chip_.get();
+        if (!caption || !chip) return;
+        // The screens fade rather than switch off, so the board's caption outlives it: only the board counts.
+        const ScreenManager* screens = ScreenManager::Instance();
+        const bool onBoard = screens && screens->CurrentScreenId() == "game";
+        const bool shown = onBoard && !caption->text().empty();
+        if (shown != chip->activeSelf()) {
+            chip->SetActive(shown);
+            if (Node* name = name_.get()) name->SetActive(!shown);
+        }
+        if (!shown) return;
+        constexpr float kPad = 36;  // canvas units each side of the text
+        const float width = std::min(caption->layout().width + 2 * kPad, node().size().x);
+        chip->SetAnchors({0.5f, 0}, {0.5f, 1});
+        chip->SetOffsets({-width / 2, 0}, {width / 2, 0});
+    }
+
+private:
+    Ref<Text> caption_;
+    Ref<Node> chip_;
+    Ref<Node> name_;
+};
+
 // The first descendant of `node` called `name`.
 Node* FindNamed(Node& node, const std::string& name) {
     for (const auto& child : node.children()) {
@@ -356,10 +398,15 @@ void BindGameBackgrounds(HomeScene& scene) {
     scene.main->frame.screenManager->imageGamePlayBGTop = themed;
     // What kind of board this is ("CHALLENGE", "DAILY: ..."), as the bar's title: a challenge or daily board
     // has no level number there. Empty on a themed or journey board, whose bar names its level.
-    Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -108}, {-330, -24});
-    Text& captionText = kit::Label(caption, "text", "", kit::sizes::Heading * 0.8f, kit::colors::White);
-    captionText.SetShadow({0, -4}, kit::colors::Ink.WithAlpha(0.45f));
+    Node& caption = Area(*game, "mode", {0, 1}, {1, 1}, {200, -150}, {-330, -40});
+    Node& chip = caption.AddChild("chip");
+    kit::Panel(chip, "face", kit::colors::Ink.WithAlpha(0.85f), 40).SetRaycastTarget(false);
+    Text& captionText = kit::Label(caption, "text", "", kit::sizes::Heading * 0.7f, kit::colors::White);
     home.text_GameModeInfo = captionText;
+    // The word games' bar sits beside the screens, under the scene's top node.
+    Node* top = game->parent() ? game->parent()->parent() : nullptr;
+    Node* bar = top ? top->Find("top bar/away/title/name") : nullptr;
+    caption.Add<ModeChip>().Watch(captionText, chip, bar ? bar->Find("text") : nullptr);
     game->Add<ModeBackground>().Watch(*scene.main->frame.screenManager, themed, *home.text_GameModeInfo);
 }
 

@@ -5,6 +5,7 @@
 #include "app/reward_ad_button.h"
 #include "app/store_popup.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
@@ -69,9 +70,20 @@ StorePopup& BuildStorePopup(Node& canvas) {
         buy.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         buy.SetSize({380, 140});
         buy.SetAnchoredPosition({170, 0});
-        kit::ChunkyButton(buy, "button", fmt::format("{} 🪙", rate.coins), kit::Tone::Gold, [self, i] {
+        auto price = kit::ChunkyButton(buy, "button", fmt::format("{}", rate.coins), kit::Tone::Gold, [self, i] {
             if (StorePopup* popup = self.get()) popup->BuyItem(i);
-        }).node->Stretch();
+        });
+        price.node->Stretch();
+        // The coin on a light disc of its own: gold on the gold face would all but vanish.
+        constexpr float kCoin = 96;  // canvas units
+        price.label->node().Stretch({24, 0}, {kCoin + 36, 0});
+        Node& coin = price.face->AddChild("coin");
+        coin.SetAnchors({1, 0.5f}, {1, 0.5f});
+        coin.SetPivot({1, 0.5f});
+        coin.SetSize({kCoin, kCoin});
+        coin.SetAnchoredPosition({-24, 0});
+        kit::Panel(coin, "disc", kit::colors::White, kCoin / 2).SetRaycastTarget(false);
+        kit::Glyph(coin, "glyph", "🪙", kCoin * 0.72f);
         top += 210;
     }
     return store;
