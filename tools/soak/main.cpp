@@ -1,6 +1,8 @@
 // zirra-soak: plays the game hard and checks that nothing is lost.
 //
-//   zirra-soak random [--inputs N] [--seed S]      random play over every scene
+//   zirra-soak random [--inputs N] [--seed S] [--jobs J]
+//                                                  random play over every scene; J runs side by side share the
+//                                                  inputs, each its own seed from S up
 //   zirra-soak kill [--rounds N] [--seed S]        SIGKILL at random moments while it plays
 //   zirra-soak full-disk [--seed S]                every write failing at each step in turn
 //   zirra-soak damage [--rounds N] [--seed S]      each save file damaged in each way in turn (0: all)
@@ -8,6 +10,7 @@
 //
 // Each mode prints what it did; a failure prints the seed that repeats it and exits with 1.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -29,13 +32,15 @@ bool Parse(int argc, char** argv, Args& args) {
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--inputs" || arg == "--seed" || arg == "--rounds") {
+        if (arg == "--inputs" || arg == "--seed" || arg == "--rounds" || arg == "--jobs") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--inputs")
                 args.inputs = std::strtol(v, nullptr, 10);
             else if (arg == "--rounds")
                 args.rounds = std::strtol(v, nullptr, 10);
+            else if (arg == "--jobs")
+                args.jobs = int(std::clamp(std::strtol(v, nullptr, 10), 1L, 64L));
             else
                 args.seed = std::strtoull(v, nullptr, 10);
         } else if (arg == "--verbose") {
@@ -57,7 +62,8 @@ int main(int argc, char** argv) {
         if (args.mode == "full-disk") return zirra::soak::FullDiskMode(args);
         if (args.mode == "damage") return zirra::soak::DamageMode(args);
     }
-    std::fputs("usage: zirra-soak random|kill|full-disk|damage [--inputs N] [--rounds N] [--seed S] [--verbose]\n",
-               stderr);
+    std::fputs(
+        "usage: zirra-soak random|kill|full-disk|damage [--inputs N] [--rounds N] [--seed S] [--jobs J] [--verbose]\n",
+        stderr);
     return 2;
 }

@@ -15,6 +15,7 @@ struct Args {
     long inputs = 2000;  // random play: inputs in all
     long rounds = 20;    // kills, or damaged files
     uint64_t seed = 1;
+    int jobs = 1;  // random play: runs side by side, seeds seed, seed + 1, ..., sharing the inputs
     bool verbose = false;
 };
 
