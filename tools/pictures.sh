@@ -53,7 +53,7 @@ PLAY
 # The idle game's village once its first lesson is skipped.
 shoot idle-village idle <<'PLAY'
 wait 2
-tap 473 775
+tap 472 130
 wait 1.5
 PLAY
 

@@ -197,8 +197,8 @@ int DamageMode(const Args& args) {
     for (const Case& c : cases) {
         ++round;
         auto fail = [&](const std::string& what) {
-            fmt::print(stderr, "zirra-soak damage: {} {}: {}; repeat with --seed {}\n", c.file, c.damage->name, what,
-                       args.seed);
+            fmt::print(stderr, "zirra-soak damage: {} {}: {}; repeat with --seed {} --rounds {}\n", c.file,
+                       c.damage->name, what, args.seed, round);
             return 1;
         };
         if (args.verbose) {

@@ -11,12 +11,9 @@
 // Each mode prints what it did; a failure prints the seed that repeats it and exits with 1.
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <fmt/core.h>
 

@@ -87,7 +87,8 @@ int RandomMode(const Args& args) {
                 seen = play.inputsDone();
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
-                fmt::print(stderr, "zirra-soak random: hung at input {}; repeat with --seed {}\n", seen, args.seed);
+                fmt::print(stderr, "zirra-soak random: hung at input {}; repeat with --seed {} --inputs {}\n", seen,
+                           args.seed, seen + 1);
                 std::fflush(stderr);
                 std::_Exit(1);
             }
@@ -99,7 +100,8 @@ int RandomMode(const Args& args) {
     watchdog.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!ok) {
-        fmt::print(stderr, "zirra-soak random: {}; repeat with --seed {}\n", play.failure(), args.seed);
+        fmt::print(stderr, "zirra-soak random: {}; repeat with --seed {} --inputs {}\n", play.failure(), args.seed,
+                   play.inputsDone());
         return 1;
     }
     fmt::print("zirra-soak random: {} inputs, seed {}, {:.1f} s, nothing broke\n", play.inputsDone(), args.seed,

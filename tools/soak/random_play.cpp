@@ -131,7 +131,6 @@ bool RandomPlay::Step() {
     if (driver_->quit()) Start();
     std::uniform_int_distribution<int> percent(0, 99);
     const int roll = percent(random_);
-    const nlohmann::json size = {540, 960};
     if (roll < 55) {
         const auto nodes = Tappable();
         if (!nodes.empty()) {
