@@ -33,6 +33,9 @@ struct ExtraWordReward {
     int coinsAfter = 0;
 };
 
+// More levels than any packs hold; a saved last level above it is damage.
+constexpr int kMostLevels = 1'000'000;
+
 class GameState {
 public:
     // Scene values.

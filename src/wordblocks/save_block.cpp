@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "wordblocks/game_state.h"
 
@@ -99,7 +101,8 @@ void GameState::LoadSaveData(bool exists, const JsonValue& saveData) {
     HintAmounts.clear();
     levelSaveDatas.clear();
     if (exists) {
-        LastCompletedLevel = std::max(0, saveData["last_level_completed"].AsInt());
+        // A damaged number is held far above any pack's levels, where the next level's number still fits.
+        LastCompletedLevel = std::clamp(saveData["last_level_completed"].AsInt(), 0, kMostLevels);
         NumExtraWordLettersFound = std::max(0, saveData["extra_letters"].AsInt());
         HintAmounts = ReadEntries(saveData["hint_amounts"]);
         for (const JsonValue& object : saveData["level_save_data"].Items()) {

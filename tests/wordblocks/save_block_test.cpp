@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "boards.h"
@@ -87,6 +88,15 @@ TEST(SaveBlock, AMissingHintHasItsStartAmountAndAMalformedBoardIsDropped) {
     }
     EXPECT_EQ(game.levelSaveDatas.at(3)->wordsInLevel, std::vector<std::string>{"CAT"});  // the later one wins
     EXPECT_EQ(log.Take(LogLevel::Warning).size(), 3u);
+}
+
+// A damaged last level is held where the next level's number is still a number.
+TEST(SaveBlock, ALastLevelOutOfRangeIsHeldInside) {
+    for (const auto& [stored, loaded] : {std::pair{"2147483647", kMostLevels}, {"-5", 0}, {"\"7\"", 0}}) {
+        GameState game = Configured();
+        game.LoadSaveData(true, Parse(fmt::format(R"({{"last_level_completed":{}}})", stored)));
+        EXPECT_EQ(game.LastCompletedLevel, loaded) << stored;
+    }
 }
 
 }  // namespace
