@@ -112,6 +112,7 @@ struct Player {
 };
 
 void SceneBusiest(benchmark::State& state, const Busy* busy) {
+    bench::ExpectBusiest(busy->scene);
     std::vector<double> times;
     size_t drawCalls = 0;
     for (auto _ : state) {

@@ -12,6 +12,7 @@ struct Figure {
     std::string name;
     double value, limit;
     std::string unit;
+    bool measured = true;
 };
 
 std::vector<Figure>& Figures() {
@@ -28,12 +29,32 @@ void Report(const std::string& name, double value, double limit, const std::stri
     Figures().push_back({name, value, limit, unit});
 }
 
+void Expect(const std::string& name, double limit, const std::string& unit) {
+    for (const Figure& f : Figures())
+        if (f.name == name) return;
+    Figures().push_back({name, 0, limit, unit, false});
+}
+
+namespace {
+std::string BusiestWork(const std::string& what) {
+    return what + " at its busiest: frame work, 99th percentile";
+}
+std::string BusiestCalls(const std::string& what) {
+    return what + " at its busiest: draw calls, most";
+}
+}  // namespace
+
+void ExpectBusiest(const std::string& what) {
+    Expect(BusiestWork(what), 1, "ms");
+    Expect(BusiestCalls(what), 60, "calls");
+}
+
 double ReportBusiest(const std::string& what, std::vector<double>& frameMs, size_t mostDrawCalls) {
     if (frameMs.empty()) return 0;
     std::sort(frameMs.begin(), frameMs.end());
     const double p99 = frameMs[frameMs.size() * 99 / 100];
-    Report(what + " at its busiest: frame work, 99th percentile", p99, 1, "ms");
-    Report(what + " at its busiest: draw calls, most", double(mostDrawCalls), 60, "calls");
+    Report(BusiestWork(what), p99, 1, "ms");
+    Report(BusiestCalls(what), double(mostDrawCalls), 60, "calls");
     return p99;
 }
 
@@ -48,10 +69,13 @@ bool PrintFigures() {
     bool all = true;
     std::printf("\n%-56s %10s %10s\n", "figure", "measured", "limit");
     for (const Figure& f : Figures()) {
-        const bool met = f.value <= f.limit;
+        const bool met = f.measured && f.value <= f.limit;
         all = all && met;
-        std::printf("%-56s %10.2f %10.2f %-8s %s\n", f.name.c_str(), f.value, f.limit, f.unit.c_str(),
-                    met ? "ok" : "MISSED");
+        if (f.measured)
+            std::printf("%-56s %10.2f %10.2f %-8s %s\n", f.name.c_str(), f.value, f.limit, f.unit.c_str(),
+                        met ? "ok" : "MISSED");
+        else
+            std::printf("%-56s %10s %10.2f %-8s %s\n", f.name.c_str(), "-", f.limit, f.unit.c_str(), "NOT MEASURED");
     }
     return all;
 }

@@ -97,6 +97,7 @@ const Sample& Floor() {
 }
 
 void FirstFrame(benchmark::State& state) {
+    Expect("first frame, times the bare window's", 1.5, "x");
     const Sample& bare = Floor();
     Sample game;
     int runs = 0;
@@ -120,6 +121,7 @@ BENCHMARK(FirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Every scene shown in turn in a real window: the peak memory above the bare window's.
 void PeakMemory(benchmark::State& state) {
+    Expect("peak memory after every scene, above the bare window's", 64, "MB");
     const Sample& bare = Floor();
     for (auto _ : state) {
         const Sample tour = Spawn("tour");
@@ -135,6 +137,8 @@ BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The game's first screen left alone for a few seconds, shown and then minimised: the share of one core each
 // takes, and the frames the minimised one ran.
 void StillScreen(benchmark::State& state) {
+    Expect("a still screen, share of a core", 2, "%");
+    Expect("frames a minimised window runs and draws", 0, "frames");
     for (auto _ : state) {
         const Sample still = Spawn("still"), minimised = Spawn("minimised");
         if (!still.ok || !minimised.ok) return state.SkipWithError("no display: run under xvfb-run");

@@ -58,6 +58,7 @@ double Percentile99(std::vector<double>& ms) {
 // The work of every frame from the press of START to the first that draws the home, the main scene having been
 // loaded behind the loading screen as the game does. The median of the runs is held against the limit.
 void BM_HomeReadyAfterStart(benchmark::State& state) {
+    bench::Expect("main: ready after START, median", kReadyMs, "ms");
     std::vector<double> times;
     for (auto _ : state) {
         AtStart game;
@@ -78,6 +79,7 @@ BENCHMARK(BM_HomeReadyAfterStart)->Iterations(5)->Unit(benchmark::kMillisecond);
 // Swipes across the five panels and back, each swipe a drag of most of the window's width followed by the pages
 // settling, every frame measured; then the same as slow drags that stop halfway and fall back.
 void BM_HomePanelSwipe(benchmark::State& state) {
+    bench::Expect("main: panel swipe, frame work, 99th percentile", kFrameMs, "ms");
     std::vector<double> times;
     size_t drawCalls = 0;
     for (auto _ : state) {
@@ -123,6 +125,7 @@ BENCHMARK(BM_HomePanelSwipe)->Iterations(3)->Unit(benchmark::kMillisecond);
 // The journey map dragged up and down its fifty levels, slowly and in flicks that glide on after the finger
 // lifts, every frame measured.
 void BM_JourneyMapDrag(benchmark::State& state) {
+    bench::Expect("main: journey map drag, frame work, 99th percentile", kFrameMs, "ms");
     std::vector<double> times;
     size_t drawCalls = 0;
     for (auto _ : state) {

@@ -51,6 +51,7 @@ long ResidentKilobytes() {
 constexpr double kIdleReady = 200;  // ms, from asking for the idle scene to its first frame
 
 void SceneReady(benchmark::State& state, const char* scene) {
+    if (std::string_view(scene) == "idle") bench::Expect("idle scene ready", kIdleReady, "ms");
     Game game;
     if (!game.session->world().HasScene(scene)) return state.SkipWithError("not in this build");
     std::vector<double> times;
