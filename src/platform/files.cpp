@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -18,6 +19,12 @@ namespace {
 std::atomic<WriteStep> failingStep{WriteStep::None};
 std::atomic<bool> failingReads{false};
 std::atomic<bool> failingSetAside{false};
+std::atomic<WriteStepHook> stepHook{nullptr};
+
+// Runs the test's hook, if any, before `step`.
+void Before(WriteStep step) {
+    if (const WriteStepHook hook = stepHook.load()) hook(step);
+}
 
 // True when the step should fail as asked by a test; sets errno as a full disk does.
 bool Injected(WriteStep step) {
@@ -31,14 +38,22 @@ std::string Reason() {
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
+    const size_t total = bytes.size();
+    bool halfway = stepHook.load() == nullptr;  // without a hook the bytes go in one call
     while (!bytes.empty()) {
         if (Injected(WriteStep::Write)) return false;
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        // The test's hook comes once half the bytes are in, when it would leave a partly written file.
+        const size_t chunk = halfway ? bytes.size() : std::max<size_t>(1, total / 2 - (total - bytes.size()));
+        const ssize_t n = ::write(fd, bytes.data(), std::min(chunk, bytes.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(size_t(n));
+        if (!halfway && total - bytes.size() >= total / 2) {
+            halfway = true;
+            Before(WriteStep::Write);
+        }
     }
     return true;
 }
@@ -99,10 +114,15 @@ void SetSetAsideFailureForTesting(bool failing) {
     failingSetAside.store(failing);
 }
 
+void SetWriteStepHookForTesting(WriteStepHook hook) {
+    stepHook.store(hook);
+}
+
 bool WriteDurable(const fs::path& path, std::string_view bytes) {
     if (auto old = ReadWholeFile(path); old && *old == bytes) return true;
 
     std::string temp = path.string() + ".tmp-XXXXXX";
+    Before(WriteStep::Open);
     const int fd = Injected(WriteStep::Open) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         LogError("cannot write {}: {}", path.string(), Reason());
@@ -118,11 +138,14 @@ bool WriteDurable(const fs::path& path, std::string_view bytes) {
         ::close(fd);
         return fail("writing");
     }
+    Before(WriteStep::Sync);
     if (Injected(WriteStep::Sync) || ::fsync(fd) != 0) {
         ::close(fd);
         return fail("flushing to disk");
     }
+    Before(WriteStep::Close);
     if (Injected(WriteStep::Close) || ::close(fd) != 0) return fail("closing");
+    Before(WriteStep::Rename);
     if (Injected(WriteStep::Rename) || ::rename(temp.c_str(), path.c_str()) != 0) return fail("renaming");
     SyncFolder(path.parent_path());
     return true;

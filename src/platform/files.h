@@ -58,5 +58,9 @@ void SetWriteFailureForTesting(WriteStep step);
 void SetReadFailureForTesting(bool failing);
 // Makes every setting aside fail, as a folder that takes no new name would, until set back to false.
 void SetSetAsideFailureForTesting(bool failing);
+// Calls `hook` (on whichever thread writes) just before each step of every durable write, the write step halfway
+// through the bytes, so that a test can stop the process at an exact moment of a save; null for none.
+using WriteStepHook = void (*)(WriteStep step);
+void SetWriteStepHookForTesting(WriteStepHook hook);
 
 }  // namespace zirra

@@ -211,16 +211,18 @@ int DamageMode(const Args& args) {
         std::ofstream(data / c.file, std::ios::binary | std::ios::trunc) << damaged;
 
         const std::string stem = fs::path(c.file).filename().string();
+        // The idle game reads its files when its scene opens, the word games theirs at the start.
+        const char* scene = IdleFile(c.file) ? "idle" : "main";
         RandomPlayOptions options;
         options.seed = random();
         options.inputs = 120;
         options.dataDir = data;
+        options.scene = scene;
         options.tolerated = [&stem](const std::string& text) { return text.find(stem) != std::string::npos; };
-        // Started on the home screen and left at once, beside an undamaged copy started the same way: the other
-        // files come out as the undamaged copy's do (time-based keys change alike in both).
+        // Started in the scene that reads the file and left at once, beside an undamaged copy started the same way: the
+        // other files come out as the undamaged copy's do (time-based keys change alike in both).
         auto startAndLeave = [&](const fs::path& folder) {
             RandomPlayOptions home = options;
-            home.scene = "main";
             home.dataDir = folder;
             RandomPlay first(home);
             const bool ok = first.Begin();

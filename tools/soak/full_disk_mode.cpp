@@ -1,13 +1,16 @@
 // Makes every write fail at each of its steps in turn, as a full disk does: the earlier files stay whole, the
-// failure is logged, play goes on, and the first good save after it holds everything.
+// failure is logged, play goes on, and the first good save after it holds everything. Each step opens the game in
+// another scene, the idle game's among them.
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/world.h"
 #include "framework/currency/currency_manager.h"
 #include "modes.h"
 #include "platform/files.h"
 #include "random_play.h"
+#include "scenes/idle/idle_state.h"
 
 namespace zirra::soak {
 
@@ -23,13 +26,16 @@ int FullDiskMode(const Args& args) {
                           {WriteStep::Sync, "sync"},
                           {WriteStep::Close, "close"},
                           {WriteStep::Rename, "rename"}};
+    // The scenes the game opens in, one a step, from a place the seed picks.
+    const char* starts[] = {"main", "idle", "connect", "blocks", "pack"};
     for (const Step& step : steps) {
+        const char* scene = starts[(size_t(&step - steps) + args.seed) % std::size(starts)];
         const ScratchFolder scratch("full-disk", args.seed);
         const fs::path& data = scratch;
         auto fail = [&](const std::string& what) {
             SetWriteFailureForTesting(WriteStep::None);
-            fmt::print(stderr, "zirra-soak full-disk: failing at {}: {}; repeat with --seed {}\n", step.name, what,
-                       args.seed);
+            fmt::print(stderr, "zirra-soak full-disk: failing at {} (opened in {}): {}; repeat with --seed {}\n",
+                       step.name, scene, what, args.seed);
             return 1;
         };
         int writeFailures = 0;
@@ -37,6 +43,7 @@ int FullDiskMode(const Args& args) {
         options.seed = args.seed;
         options.dataDir = data;
         options.restarts = false;
+        options.scene = scene;
         options.tolerated = [&writeFailures](const std::string& text) {
             // The platform's own report, or a save manager's on top of it.
             const bool failedWrite = text.rfind("cannot write ", 0) == 0 ||
@@ -61,15 +68,22 @@ int FullDiskMode(const Args& args) {
         play.driver().Run(wait, answer, error);
         const auto during = SavedFiles(data);
         if (during != before) return fail("a file changed while no write could succeed");
-        if (writeFailures == 0 && CurrencyManager::Exists()) return fail("no failed write was logged");
+        const bool saving = CurrencyManager::Exists() || play.world()->FindObjectOfType<IdleState>();
+        if (writeFailures == 0 && saving) return fail("no failed write was logged");
 
+        // Room again: the next save, the one a pause makes, holds everything the game holds.
         SetWriteFailureForTesting(WriteStep::None);
         play.driver().Run(wait, answer, error);
+        play.driver().Run({"pause", {}, "pause"}, answer, error);
         for (const auto& [name, bytes] : SavedFiles(data))
             if (!nlohmann::json::parse(bytes, nullptr, false).is_object()) return fail(name + " does not read");
-        if (CurrencyManager::Exists() && SavedCoins(data) != CurrencyManager::Instance()->GetAmount("coins"))
-            return fail(fmt::format("{} coins on disk after the disk had room again, {} held", SavedCoins(data),
-                                    CurrencyManager::Instance()->GetAmount("coins")));
+        const Progress held = HeldProgress(play.world()), saved = SavedProgress(data);
+        for (int i = 0; i < Progress::kCount; ++i)
+            if (held.amounts[i] && (!saved.amounts[i] || float(*saved.amounts[i]) != float(*held.amounts[i])))
+                return fail(fmt::format("{} {} on disk after the disk had room again, {} held",
+                                        saved.amounts[i] ? fmt::format("{}", *saved.amounts[i]) : "no",
+                                        Progress::kNames[i], *held.amounts[i]));
+        play.driver().Run({"resume", {}, "resume"}, answer, error);
         if (!play.Play(50)) return fail(play.failure());
         play.driver().Quit();
         if (args.verbose) fmt::print("failing at {}: {} failed writes, fine\n", step.name, writeFailures);

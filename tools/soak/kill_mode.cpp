@@ -1,11 +1,13 @@
-// Kills the game with SIGKILL at random moments while it plays, and checks after each kill that every file reads
-// and that the coins on disk are those the game held at most one save interval before it died.
+// Kills the game with SIGKILL while it plays, at a random moment or at a random step in the middle of a save, and
+// checks after each kill that every file reads and that the coins, keys and gems on disk are amounts the game held
+// at most one save interval before it died. Each round opens the game in another scene, the idle game's among them.
 
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <sstream>
@@ -15,8 +17,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/currency/currency_manager.h"
+#include "engine/world.h"
 #include "modes.h"
+#include "platform/files.h"
 #include "random_play.h"
 
 namespace zirra::soak {
@@ -25,30 +28,113 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The word games save every five seconds; a frame more for the save to land.
-constexpr double kSaveInterval = 5 + 1.0 / 30;
+// The scenes a round opens the game in; empty is the game's own first scene.
+constexpr const char* kStarts[] = {"", "main", "idle", "connect", "blocks", "pack"};
+
+// Gold comes in with every frame of the idle game, so no report matches the amount a save took between two of them;
+// its file is checked to read, and the other amounts to match.
+constexpr int kGold = 2;
 
 struct Report {
-    double seconds;
-    long coins;
+    double seconds = 0;
+    Progress held;
 };
 
-// The child: plays until it is killed, telling the parent the coins it holds after every input.
-[[noreturn]] void Child(const fs::path& data, uint64_t seed, int out) {
+// The child's way out in the middle of a save. The step at which it dies is counted down on whichever thread
+// writes. On the main thread it reports what the game holds and dies there; on the writer thread it holds the write
+// where it is and leaves the dying to the main thread's end of frame, which first reports what the game held when
+// it queued the write (unless the main thread is itself waiting for the disk; then the writer dies soon after).
+std::atomic<long> stepsToDeath{0};
+std::atomic<bool> dying{false};
+std::thread::id mainThread;
+World* childWorld = nullptr;
+int reportPipe = -1;
+
+void Send(const std::string& line) {
+    if (::write(reportPipe, line.data(), line.size()) < 0) std::_Exit(0);
+}
+
+void ReportHeld() {
+    const Progress held = HeldProgress(childWorld);
+    std::string line = fmt::format("{}", childWorld->time().unscaledTime);
+    for (const auto& amount : held.amounts) line += amount ? fmt::format(" {}", *amount) : " -";
+    Send(line + '\n');
+}
+
+void DieAtStep(WriteStep step) {
+    if (stepsToDeath.fetch_sub(1) != 1) return;
+    Send(fmt::format("save {}\n", int(step)));
+    if (std::this_thread::get_id() == mainThread) {
+        ReportHeld();
+        ::raise(SIGKILL);
+    }
+    dying = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ::raise(SIGKILL);
+}
+
+// The child: plays until it is killed, telling the parent what it holds at the end of every frame ("-" for none).
+[[noreturn]] void Child(const fs::path& data, uint64_t seed, const char* scene, long deathStep, int out) {
+    reportPipe = out;
+    mainThread = std::this_thread::get_id();
+    if (deathStep > 0) {
+        stepsToDeath = deathStep;
+        SetWriteStepHookForTesting(DieAtStep);
+    }
     RandomPlayOptions options;
     options.seed = seed;
     options.inputs = 1L << 40;
     options.dataDir = data;
+    options.scene = scene;
     options.restarts = false;  // one world, one clock for the reports
-    options.afterInput = [out](double seconds) {
-        const long coins = CurrencyManager::Exists() ? CurrencyManager::Instance()->GetAmount("coins") : -1;
-        const std::string line = fmt::format("{} {}\n", seconds, coins);
-        if (::write(out, line.data(), line.size()) < 0) std::_Exit(0);
+    options.onStart = [](World& world) {
+        childWorld = &world;
+        world.AddFrameHook(FramePhase::Layout, [] {
+            ReportHeld();
+            if (dying) ::raise(SIGKILL);
+        });
     };
     RandomPlay play(options);
     const bool ok = play.Run();
     if (!ok) fmt::print(stderr, "zirra-soak kill: the game failed: {}\n", play.failure());
     std::_Exit(ok ? 0 : 1);
+}
+
+std::vector<Report> ParseReports(const std::string& text, bool& diedSaving) {
+    std::vector<Report> reports;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("save ", 0) == 0) {
+            diedSaving = true;
+            continue;
+        }
+        std::istringstream fields(line);
+        Report r;
+        fields >> r.seconds;
+        for (auto& amount : r.held.amounts) {
+            std::string token;
+            fields >> token;
+            if (token != "-" && !token.empty()) amount = std::stod(token);
+        }
+        if (fields) reports.push_back(r);
+    }
+    return reports;
+}
+
+// Whether the amount `saved` of field `i` is one the game held within the last save interval, or, early in the
+// round, what the disk held before it.
+bool Kept(const std::vector<Report>& reports, int i, double saved, std::optional<double> before) {
+    std::vector<const Report*> held;  // the reports from a scene with this amount
+    for (const Report& r : reports)
+        if (r.held.amounts[i]) held.push_back(&r);
+    if (held.empty()) return true;
+    const auto same = [](double a, double b) { return float(a) == float(b); };
+    // It died in a scene without the amount: leaving the last one saved it.
+    if (!reports.back().held.amounts[i]) return same(saved, *held.back()->held.amounts[i]);
+    const double last = reports.back().seconds, interval = SaveInterval(i);
+    for (const Report* r : held)
+        if (r->seconds >= last - interval && same(*r->held.amounts[i], saved)) return true;
+    return last < interval && ((before && same(saved, *before)) || same(saved, *held.front()->held.amounts[i]));
 }
 
 }  // namespace
@@ -57,20 +143,25 @@ int KillMode(const Args& args) {
     const ScratchFolder scratch("kill", args.seed);
     const fs::path& data = scratch;
     std::mt19937_64 random(args.seed);
-    long before = -1;  // the coins on disk when the round began
+    Progress before;  // on disk when the round began
+    long savesCut = 0;
     for (long round = 1; round <= args.rounds; ++round) {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0) return fmt::print(stderr, "zirra-soak kill: no pipe\n"), 1;
         const uint64_t childSeed = random();
+        const char* scene = kStarts[random() % std::size(kStarts)];
+        // Half the rounds die at a step of one of the first eight saves (five steps each), the others at a moment
+        // 20 ms to 3 s in; a round whose save does not come in 8 s is killed then.
+        const long deathStep = random() % 2 ? long(1 + random() % 40) : 0;
+        const auto killAt =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(deathStep ? 8000 : 20 + random() % 2980);
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(pipeFds[0]);
-            Child(data, childSeed, pipeFds[1]);
+            Child(data, childSeed, scene, deathStep, pipeFds[1]);
         }
         ::close(pipeFds[1]);
-        // Read the reports until the moment of the kill, 20 to 600 ms in.
         std::string text;
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(20 + random() % 580);
         bool ended = false;
         while (!ended && std::chrono::steady_clock::now() < killAt) {
             pollfd p{pipeFds[0], POLLIN, 0};
@@ -93,44 +184,37 @@ int KillMode(const Args& args) {
         }
         ::close(pipeFds[0]);
         auto fail = [&](const std::string& what) {
-            fmt::print(stderr, "zirra-soak kill: round {}: {}; repeat with --seed {} --rounds {}\n", round, what,
-                       args.seed, round);
+            fmt::print(stderr, "zirra-soak kill: round {} (opened in {}): {}; repeat with --seed {} --rounds {}\n",
+                       round, *scene ? scene : "the first scene", what, args.seed, round);
             return 1;
         };
         if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return fail("the game failed before the kill");
 
-        // Every file reads.
         for (const auto& [name, bytes] : SavedFiles(data))
             if (const auto json = nlohmann::json::parse(bytes, nullptr, false); !json.is_object())
                 return fail(name + " does not read after the kill");
-        // The coins on disk are some the game held within the last save interval (or, early on, what it began
-        // with).
-        std::vector<Report> reports;
-        std::istringstream lines(text);
-        for (Report r; lines >> r.seconds >> r.coins;) reports.push_back(r);
-        const long saved = SavedCoins(data);
-        std::vector<Report> held;  // the reports from a scene with coins
-        for (const Report& r : reports)
-            if (r.coins >= 0) held.push_back(r);
-        if (!held.empty() && saved >= 0) {
-            const double last = reports.back().seconds;
-            bool found = false;
-            if (reports.back().coins < 0) {
-                // It died in a scene without coins: leaving the last one saved them.
-                found = saved == held.back().coins;
-            } else {
-                for (const Report& r : held) found = found || (r.coins == saved && r.seconds >= last - kSaveInterval);
-                found = found || (last < kSaveInterval && (saved == before || saved == held.front().coins));
+        bool diedSaving = false;
+        const std::vector<Report> reports = ParseReports(text, diedSaving);
+        savesCut += diedSaving;
+        const Progress saved = SavedProgress(data);
+        for (int i = 0; i < Progress::kCount; ++i) {
+            if (i == kGold || !saved.amounts[i] || reports.empty()) continue;
+            if (!Kept(reports, i, *saved.amounts[i], before.amounts[i])) {
+                const Report& last = reports.back();
+                return fail(fmt::format(
+                    "{} {} on disk, but the game held {} at {:.2f} s", *saved.amounts[i], Progress::kNames[i],
+                    last.held.amounts[i] ? fmt::format("{}", *last.held.amounts[i]) : "none", last.seconds));
             }
-            if (!found)
-                return fail(fmt::format("{} coins on disk, but the game held {} at {:.2f} s", saved, held.back().coins,
-                                        held.back().seconds));
         }
         before = saved;
-        if (args.verbose) fmt::print("round {}: {} reports, {} coins on disk\n", round, reports.size(), saved);
+        if (args.verbose)
+            fmt::print("round {} in {}: {} reports{}\n", round, *scene ? scene : "the first scene", reports.size(),
+                       diedSaving ? ", killed in the middle of a save" : "");
     }
-    fmt::print("zirra-soak kill: {} kills, seed {}, every file read and nothing older than a save was lost\n",
-               args.rounds, args.seed);
+    fmt::print(
+        "zirra-soak kill: {} kills ({} in the middle of a save), seed {}, every file read and nothing older than a "
+        "save was lost\n",
+        args.rounds, savesCut, args.seed);
     return 0;
 }
 

@@ -3,10 +3,16 @@
 // The soak tool's modes. Each returns the program's exit code: 0 when nothing broke, 1 with the seed (and round)
 // that repeats a failure on stderr.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+
+namespace zirra {
+class World;
+}
 
 namespace zirra::soak {
 
@@ -24,10 +30,25 @@ int KillMode(const Args& args);
 int DamageMode(const Args& args);
 int FullDiskMode(const Args& args);
 
-// The save files and the preference store of a data folder, by path relative to it, with their bytes.
+// The save files and the preference store of a data folder, by path relative to it, with their bytes: the word
+// games' files, the preference store and the idle game's eleven files.
 std::map<std::string, std::string> SavedFiles(const std::filesystem::path& dataDir);
-// The coins a data folder's currency file holds; -1 when it holds none.
-long SavedCoins(const std::filesystem::path& dataDir);
+// Whether a name in the data folder's top level is one of the idle game's files, each "files" and its area's name.
+bool IdleFile(const std::string& name);
+
+// What a player has gathered that a save must keep: the word games' coins and keys and the idle wallet's gold and
+// gems, as the running game holds them or as a data folder holds them; none where there is none (a scene without
+// that currency, or no file yet).
+struct Progress {
+    static constexpr int kCount = 4;
+    static constexpr const char* kNames[kCount] = {"coins", "keys", "gold", "gems"};
+    std::array<std::optional<double>, kCount> amounts;
+};
+Progress SavedProgress(const std::filesystem::path& dataDir);
+Progress HeldProgress(const World* world);
+// How often the game saves what `Progress` field `i` counts, with a frame more for the save to land: the word games
+// every five seconds, the idle game every ten.
+double SaveInterval(int i);
 // A fresh empty folder for a run, named for it.
 std::filesystem::path FreshFolder(const std::string& name, uint64_t seed);
 

@@ -6,8 +6,8 @@
 
 #include "drive/script.h"
 #include "engine/world.h"
-#include "framework/currency/currency_manager.h"
 #include "framework/ui/popup_manager.h"
+#include "modes.h"
 
 namespace zirra::soak {
 
@@ -55,7 +55,10 @@ void RandomPlay::Start() {
     drive.now = options_.now;
     // Only the first start may begin elsewhere: a restart is a player opening the game again.
     if (!driver_ && done_ == 0) drive.scene = options_.scene;
-    drive.moreScenes = [this](World& world) { world_ = &world; };
+    drive.moreScenes = [this](World& world) {
+        world_ = &world;
+        if (options_.onStart) options_.onStart(world);
+    };
     driver_ = std::make_unique<drive::Driver>(drive);
 }
 
@@ -83,12 +86,13 @@ bool RandomPlay::Check(const std::string& what) {
         failure_ = fmt::format("after {} ({}): logged error: {}", done_, what, entry.text);
         return false;
     }
-    if (CurrencyManager::Exists())
-        for (const char* currency : {"coins", "keys"})
-            if (const int amount = CurrencyManager::Instance()->GetAmount(currency); amount < 0) {
-                failure_ = fmt::format("after {} ({}): {} {}", done_, what, amount, currency);
-                return false;
-            }
+    // No balance below zero, in the word games' currencies or the idle wallet.
+    const Progress held = HeldProgress(world_);
+    for (int i = 0; i < Progress::kCount; ++i)
+        if (held.amounts[i] && *held.amounts[i] < 0) {
+            failure_ = fmt::format("after {} ({}): {} {}", done_, what, *held.amounts[i], Progress::kNames[i]);
+            return false;
+        }
     return true;
 }
 
@@ -172,7 +176,6 @@ bool RandomPlay::Step() {
         Do(fmt::format("wait {}", double(random_() % 60) / 10));
     }
     Do("wait 0.1");
-    if (options_.afterInput && world_) options_.afterInput(world_->time().unscaledTime);
     return Check(last_);
 }
 

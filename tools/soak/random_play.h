@@ -30,8 +30,8 @@ struct RandomPlayOptions {
     bool restarts = true;
     // Errors that the caller expects (a file it damaged, a disk it filled); any other logged error is a failure.
     std::function<bool(const std::string&)> tolerated;
-    // After every input, with the world's seconds since it began.
-    std::function<void(double seconds)> afterInput;
+    // Each time the game starts, with its world, before its first frame.
+    std::function<void(World& world)> onStart;
     // The scene the game starts in; empty for the game's own first scene.
     std::string scene;
     // The time the game starts at, ISO, UTC.

@@ -6,11 +6,40 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/world.h"
+#include "framework/currency/currency_manager.h"
+#include "framework/save/save_manager.h"
+#include "idle/economy/save_manager.h"
 #include "modes.h"
+#include "scenes/idle/idle_state.h"
 
 namespace zirra::soak {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The number at `key` of a JSON object, if there is one.
+std::optional<double> Number(const json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key) || !object[key].is_number()) return std::nullopt;
+    return object[key].get<double>();
+}
+
+}  // namespace
+
+bool IdleFile(const std::string& name) {
+    for (const auto& area : idle::kSaveAreas)
+        if (name == "files" + std::string(area.fileName)) return true;
+    return false;
+}
 
 std::map<std::string, std::string> SavedFiles(const fs::path& dataDir) {
     std::map<std::string, std::string> out;
@@ -18,22 +47,43 @@ std::map<std::string, std::string> SavedFiles(const fs::path& dataDir) {
     for (const fs::path& folder : {dataDir, dataDir / "files" / "SaveFiles"}) {
         for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
              it.increment(error)) {
-            if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-            std::ifstream in(it->path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            out[fs::relative(it->path(), dataDir).string()] = bytes.str();
+            const std::string name = it->path().filename().string();
+            if (!it->is_regular_file() || (it->path().extension() != ".json" && !IdleFile(name))) continue;
+            out[fs::relative(it->path(), dataDir).string()] = Bytes(it->path());
         }
     }
     return out;
 }
 
-long SavedCoins(const fs::path& dataDir) {
-    std::ifstream in(dataDir / "files" / "SaveFiles" / "currency.json");
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object() || !json.contains("amounts") || !json["amounts"].is_object()) return -1;
-    const auto& coins = json["amounts"]["coins"];
-    return coins.is_number_integer() ? coins.get<long>() : -1;
+Progress SavedProgress(const fs::path& dataDir) {
+    Progress saved;
+    const json currency = json::parse(Bytes(dataDir / "files" / "SaveFiles" / "currency.json"), nullptr, false);
+    if (currency.is_object() && currency.contains("amounts")) {
+        saved.amounts[0] = Number(currency["amounts"], "coins");
+        saved.amounts[1] = Number(currency["amounts"], "keys");
+    }
+    const json wallet = json::parse(Bytes(dataDir / "filesWallet_Stats.text"), nullptr, false);
+    saved.amounts[2] = Number(wallet, "_JSONGoldWalletValue");
+    saved.amounts[3] = Number(wallet, "_JSONGemWalletValue");
+    return saved;
+}
+
+Progress HeldProgress(const World* world) {
+    Progress held;
+    if (CurrencyManager::Exists()) {
+        held.amounts[0] = CurrencyManager::Instance()->GetAmount("coins");
+        held.amounts[1] = CurrencyManager::Instance()->GetAmount("keys");
+    }
+    if (const IdleState* idle = world ? world->FindObjectOfType<IdleState>() : nullptr) {
+        held.amounts[2] = idle->wallet.GoldWalletValue;
+        held.amounts[3] = idle->wallet.GemWalletValue;
+    }
+    return held;
+}
+
+double SaveInterval(int i) {
+    const double seconds = i < 2 ? SaveManager::WordGames().saveInterval : idle::kAutosaveSeconds;
+    return seconds + 1.0 / 30;
 }
 
 fs::path FreshFolder(const std::string& name, uint64_t seed) {
