@@ -61,6 +61,31 @@ TEST_F(FilesFixture, AFailureAtAnyStepKeepsThePreviousFileWholeAndIsLogged) {
     }
 }
 
+// What the hook saw: each step, with the temporary file's bytes at the write step (half of them are in by then).
+std::vector<std::pair<WriteStep, std::string>> seenSteps;
+fs::path hookFolder;
+
+TEST_F(FilesFixture, TheStepHookComesBeforeEveryStepInOrderAndHalfwayThroughTheBytes) {
+    seenSteps.clear();
+    hookFolder = dir;
+    SetWriteStepHookForTesting([](WriteStep step) {
+        std::string partial;
+        for (const std::string& name : ListFolder(hookFolder))
+            if (name.find(".tmp-") != std::string::npos) partial = ReadWholeFile(hookFolder / name).value_or("");
+        seenSteps.emplace_back(step, step == WriteStep::Write ? partial : "");
+    });
+    ASSERT_TRUE(WriteDurable(file, "0123456789"));
+    ASSERT_TRUE(WriteDurable(file, "0123456789"));  // unchanged: no write, no steps
+    SetWriteStepHookForTesting(nullptr);
+    const std::vector<std::pair<WriteStep, std::string>> expected = {{WriteStep::Open, ""},
+                                                                     {WriteStep::Write, "01234"},
+                                                                     {WriteStep::Sync, ""},
+                                                                     {WriteStep::Close, ""},
+                                                                     {WriteStep::Rename, ""}};
+    EXPECT_EQ(seenSteps, expected);
+    EXPECT_EQ(Read(file), "0123456789");
+}
+
 TEST_F(FilesFixture, WritingIntoAMissingFolderFails) {
     EXPECT_FALSE(WriteDurable(dir / "nowhere" / "save.json", "x"));
     EXPECT_EQ(log.Take().size(), 1u);
