@@ -29,6 +29,19 @@
 
 namespace zirra::bench {
 
+// A fresh data folder for one benchmark's game: `name` tells the benchmarks apart, the process id the runs.
+inline std::filesystem::path FreshDataFolder(const std::string& name) {
+    auto data = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    return data;
+}
+
+// Removes a game's data folder once its session is gone; a background job may still be writing into it.
+inline void RemoveDataFolder(const std::filesystem::path& data) {
+    while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::filesystem::remove_all(data);
+}
+
 struct BenchSession {
     ManualClock clock;
     std::filesystem::path data;
@@ -36,9 +49,7 @@ struct BenchSession {
     DrawList list;
 
     // `name` tells the data folders of the benchmarks apart; the session is made but not booted.
-    BenchSession(const std::string& name, WallTime start)
-        : clock(start), data(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(data);
+    BenchSession(const std::string& name, WallTime start) : clock(start), data(FreshDataFolder(name)) {
         // As the program makes it before a session starts.
         std::filesystem::create_directories(data / "files");
         SessionSetup setup;
@@ -49,9 +60,7 @@ struct BenchSession {
     }
     ~BenchSession() {
         session.reset();
-        // A background job may still be writing into the folder.
-        while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::filesystem::remove_all(data);
+        RemoveDataFolder(data);
     }
     BenchSession(const BenchSession&) = delete;
     BenchSession& operator=(const BenchSession&) = delete;
@@ -76,9 +85,7 @@ struct PlayedGame {
     std::unique_ptr<drive::Driver> driver;
 
     // `name` tells the data folders apart; `scene` is empty to start as the game does.
-    explicit PlayedGame(const std::string& name, const std::string& scene = {})
-        : data(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(data);
+    explicit PlayedGame(const std::string& name, const std::string& scene = {}) : data(FreshDataFolder(name)) {
         drive::DriveOptions options;
         options.dataDir = data;
         options.now = "2027-03-17T10:00:00";
@@ -92,8 +99,7 @@ struct PlayedGame {
     }
     ~PlayedGame() {
         driver.reset();
-        while (Worker::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::filesystem::remove_all(data);
+        RemoveDataFolder(data);
     }
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;

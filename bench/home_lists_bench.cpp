@@ -76,38 +76,25 @@ void BM_HomeReadyAfterStart(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeReadyAfterStart)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Swipes across the five panels and back, each swipe a drag of most of the window's width followed by the pages
-// settling, every frame measured; then the same as slow drags that stop halfway and fall back.
-void BM_HomePanelSwipe(benchmark::State& state) {
-    bench::Expect("main: panel swipe, frame work, 99th percentile", kFrameMs, "ms");
+// Driver commands played on the settled home; empty, with `missing` said, when the home lacks what they need.
+using Gestures = std::vector<std::string> (*)(AtStart& game, std::string& missing);
+
+// Plays `gestures` on the settled home of a new game, every frame of them measured, over each iteration; the 99th
+// percentile of the frames' work is held against the limit as `figure`.
+void MeasureGestures(benchmark::State& state, const std::string& figure, Gestures gestures) {
+    bench::Expect(figure, kFrameMs, "ms");
     std::vector<double> times;
     size_t drawCalls = 0;
     for (auto _ : state) {
         AtStart game;
         if (!game.ready || !game.Start()) return state.SkipWithError("the home never came");
-        game.frameMs.clear();
         game.Settle();
-        const auto r = game.Rect(kPanels);
-        if (!r) return state.SkipWithError("the panels do not show");
-        const auto [x, y, w, h] = *r;
-        const int row = y + h / 2, left = x + w / 10, right = x + w * 9 / 10;
+        std::string missing;
+        const std::vector<std::string> commands = gestures(game, missing);
+        if (commands.empty()) return state.SkipWithError(missing.c_str());
+        game.frameMs.clear();
         game.measuring = true;
-        for (int round = 0; round < 2; ++round) {
-            for (int i = 0; i < 4; ++i) {
-                game.Do(fmt::format("drag {} {} {} {} {} {}", right, row, (left + right) / 2, row, left, row));
-                game.Do("wait 0.3");
-            }
-            game.Do("wait 0.5");
-            for (int i = 0; i < 4; ++i) {
-                game.Do(fmt::format("drag {} {} {} {} {} {}", left, row, (left + right) / 2, row, right, row));
-                game.Do("wait 0.3");
-            }
-            game.Do("wait 0.5");
-            // Halfway and back: the pages fall back to where they were.
-            game.Do(fmt::format("drag {} {} {} {} {} {} {} {}", right, row, (left + right) / 2, row, right, row,
-                                (left + right) / 2, row));
-            game.Do("wait 0.5");
-        }
+        for (const std::string& command : commands) game.Do(command);
         game.measuring = false;
         times.insert(times.end(), game.frameMs.begin(), game.frameMs.end());
         drawCalls = std::max(drawCalls, game.mostDrawCalls);
@@ -118,55 +105,72 @@ void BM_HomePanelSwipe(benchmark::State& state) {
     state.counters["p99_ms"] = p99;
     state.counters["worst_ms"] = times.back();
     state.counters["draw_calls"] = double(drawCalls);
-    bench::Report("main: panel swipe, frame work, 99th percentile", p99, kFrameMs, "ms");
+    bench::Report(figure, p99, kFrameMs, "ms");
+}
+
+// Swipes across the five panels and back, each swipe a drag of most of the window's width followed by the pages
+// settling; then a slow drag that stops halfway and falls back.
+std::vector<std::string> PanelSwipes(AtStart& game, std::string& missing) {
+    const auto r = game.Rect(kPanels);
+    if (!r) {
+        missing = "the panels do not show";
+        return {};
+    }
+    const auto [x, y, w, h] = *r;
+    const int row = y + h / 2, left = x + w / 10, right = x + w * 9 / 10, middle = (left + right) / 2;
+    const std::string toLeft = fmt::format("drag {} {} {} {} {} {}", right, row, middle, row, left, row);
+    const std::string toRight = fmt::format("drag {} {} {} {} {} {}", left, row, middle, row, right, row);
+    const std::string halfway =
+        fmt::format("drag {} {} {} {} {} {} {} {}", right, row, middle, row, right, row, middle, row);
+    std::vector<std::string> commands;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& swipe : {toLeft, toRight}) {
+            for (int i = 0; i < 4; ++i) commands.insert(commands.end(), {swipe, "wait 0.3"});
+            commands.push_back("wait 0.5");
+        }
+        commands.insert(commands.end(), {halfway, "wait 0.5"});
+    }
+    return commands;
+}
+
+// The journey map dragged up and down its fifty levels, slowly and in flicks that glide on after the finger
+// lifts.
+std::vector<std::string> JourneyMapDrags(AtStart& game, std::string& missing) {
+    if (!game.Press(kJourneyTab)) {
+        missing = "the journey tab does not show";
+        return {};
+    }
+    game.Do("wait 2");
+    const auto r = game.Rect(kMap);
+    if (!r) {
+        missing = "the journey map does not show";
+        return {};
+    }
+    const auto [x, y, w, h] = *r;
+    const int column = x + w / 2, top = y + h / 8, bottom = y + h * 7 / 8, middle = y + h / 2;
+    // A finger that stops along the way, down the map and back up.
+    const std::string slowDown =
+        fmt::format("drag {} {} {} {} {} {} {} {}", column, bottom, column, middle, column, top, column, top);
+    const std::string slowUp =
+        fmt::format("drag {} {} {} {} {} {} {} {}", column, top, column, middle, column, bottom, column, bottom);
+    const std::string flickDown = fmt::format("drag {} {} {} {}", column, bottom, column, top);
+    const std::string flickUp = fmt::format("drag {} {} {} {}", column, top, column, bottom);
+    std::vector<std::string> commands;
+    for (int round = 0; round < 3; ++round) {
+        commands.insert(commands.end(), {slowDown, slowUp});
+        for (const std::string& flick : {flickDown, flickUp})
+            for (int i = 0; i < 3; ++i) commands.insert(commands.end(), {flick, "wait 0.4"});
+    }
+    return commands;
+}
+
+void BM_HomePanelSwipe(benchmark::State& state) {
+    MeasureGestures(state, "main: panel swipe, frame work, 99th percentile", PanelSwipes);
 }
 BENCHMARK(BM_HomePanelSwipe)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The journey map dragged up and down its fifty levels, slowly and in flicks that glide on after the finger
-// lifts, every frame measured.
 void BM_JourneyMapDrag(benchmark::State& state) {
-    bench::Expect("main: journey map drag, frame work, 99th percentile", kFrameMs, "ms");
-    std::vector<double> times;
-    size_t drawCalls = 0;
-    for (auto _ : state) {
-        AtStart game;
-        if (!game.ready || !game.Start()) return state.SkipWithError("the home never came");
-        game.frameMs.clear();
-        game.Settle();
-        if (!game.Press(kJourneyTab)) return state.SkipWithError("the journey tab does not show");
-        game.Do("wait 2");
-        const auto r = game.Rect(kMap);
-        if (!r) return state.SkipWithError("the journey map does not show");
-        const auto [x, y, w, h] = *r;
-        const int column = x + w / 2, top = y + h / 8, bottom = y + h * 7 / 8, middle = y + h / 2;
-        game.measuring = true;
-        for (int round = 0; round < 3; ++round) {
-            // Slowly down the map and back up, a finger that stops along the way.
-            game.Do(
-                fmt::format("drag {} {} {} {} {} {} {} {}", column, bottom, column, middle, column, top, column, top));
-            game.Do(fmt::format("drag {} {} {} {} {} {} {} {}", column, top, column, middle, column, bottom, column,
-                                bottom));
-            // Flicks that glide on.
-            for (int i = 0; i < 3; ++i) {
-                game.Do(fmt::format("drag {} {} {} {}", column, bottom, column, top));
-                game.Do("wait 0.4");
-            }
-            for (int i = 0; i < 3; ++i) {
-                game.Do(fmt::format("drag {} {} {} {}", column, top, column, bottom));
-                game.Do("wait 0.4");
-            }
-        }
-        game.measuring = false;
-        times.insert(times.end(), game.frameMs.begin(), game.frameMs.end());
-        drawCalls = std::max(drawCalls, game.mostDrawCalls);
-    }
-    const double p99 = Percentile99(times);
-    state.counters["frames"] = double(times.size());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = p99;
-    state.counters["worst_ms"] = times.back();
-    state.counters["draw_calls"] = double(drawCalls);
-    bench::Report("main: journey map drag, frame work, 99th percentile", p99, kFrameMs, "ms");
+    MeasureGestures(state, "main: journey map drag, frame work, 99th percentile", JourneyMapDrags);
 }
 BENCHMARK(BM_JourneyMapDrag)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,7 @@ struct BattleScreen : bench::BenchSession {
 };
 
 void IdleBattleViewFrame(benchmark::State& run) {
+    bench::ExpectBusiest("idle, battle");
     LogCapture quiet;
     BattleScreen screen;
     if (!screen.state) {

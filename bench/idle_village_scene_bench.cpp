@@ -18,6 +18,7 @@ namespace zirra {
 namespace {
 
 void IdleVillageFrameAtTheCap(benchmark::State& state) {
+    bench::ExpectBusiest("idle, village");
     bench::BenchSession game("zirra-bench-idle", std::chrono::system_clock::now());
     Session& session = *game.session;
     session.Boot(kIdleScene);

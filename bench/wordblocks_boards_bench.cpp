@@ -22,10 +22,11 @@ struct Figures {
     std::vector<double> ms;
     float smallestTile = kLargestTile.x;
     int failed = 0;
+    unsigned seed = 1;  // each board its own
 
-    void Time(const std::vector<std::string>& words, BoardSize size, unsigned seed) {
+    void Time(const std::vector<std::string>& words, BoardSize size) {
         const auto start = std::chrono::steady_clock::now();
-        auto board = CreateBoard(words, size.rows, size.cols, seed);
+        auto board = CreateBoard(words, size.rows, size.cols, seed++);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!board) {
             ++failed;
@@ -44,38 +45,32 @@ struct Figures {
     }
 };
 
-std::vector<PackInfo> Packs() {
+// The boards `boards` asks for on each shipped level's words, every iteration over; the figures reported once.
+template <typename Boards>
+void TimeEveryLevel(benchmark::State& state, Boards boards) {
     auto packs = LoadPacks(std::filesystem::path(ZIRRA_SOURCE_DIR) / "content" / "wordblocks");
     NumberLevels(packs);
-    return packs;
+    Figures figures;
+    for (auto _ : state)
+        for (const PackInfo& pack : packs)
+            for (const auto& level : pack.LevelDatas) boards(level->Words(), figures);
+    figures.Report(state);
 }
 
 // A level's first board, twenty times over each level.
 void ShippedLevelBoards(benchmark::State& state) {
-    const auto packs = Packs();
-    Figures figures;
-    unsigned seed = 1;
-    for (auto _ : state)
-        for (const PackInfo& pack : packs)
-            for (const auto& level : pack.LevelDatas)
-                for (int i = 0; i < 20; ++i) figures.Time(level->Words(), NewLevelBoardSize(level->Words()), seed++);
-    figures.Report(state);
+    TimeEveryLevel(state, [](const std::vector<std::string>& words, Figures& figures) {
+        for (int i = 0; i < 20; ++i) figures.Time(words, NewLevelBoardSize(words));
+    });
 }
 
 // A re-deal after each number of words found, on a board of the level's first size.
 void ShippedLevelReDeals(benchmark::State& state) {
-    const auto packs = Packs();
-    Figures figures;
-    unsigned seed = 1;
-    for (auto _ : state)
-        for (const PackInfo& pack : packs)
-            for (const auto& level : pack.LevelDatas) {
-                const auto& words = level->Words();
-                const BoardSize size = NewLevelBoardSize(words);
-                for (size_t found = 1; found < words.size(); ++found)
-                    for (int i = 0; i < 5; ++i) figures.Time({words.begin() + long(found), words.end()}, size, seed++);
-            }
-    figures.Report(state);
+    TimeEveryLevel(state, [](const std::vector<std::string>& words, Figures& figures) {
+        const BoardSize size = NewLevelBoardSize(words);
+        for (size_t found = 1; found < words.size(); ++found)
+            for (int i = 0; i < 5; ++i) figures.Time({words.begin() + long(found), words.end()}, size);
+    });
 }
 
 BENCHMARK(ShippedLevelBoards)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -147,12 +147,24 @@ struct Runs {
     std::vector<Run> runs;
     size_t count = 0;
 
+    // Whether triangles over `bounds` may join `run` and look the same. A clip changes nothing for what lies
+    // wholly inside it, so the two kinds mix where the unclipped side lies inside the clip.
+    static bool Fits(const Run& run, int texture, bool clipped, const PixelRect& clip, const PixelRect& bounds) {
+        if (run.texture != texture) return false;
+        if (!clipped) return !run.clipped || Inside(bounds, run.clip);
+        return run.clipped ? run.clip == clip : Inside(run.bounds, clip);
+    }
+
     Run& Add(int texture, bool clipped, const PixelRect& clip, const PixelRect& bounds) {
         // Drawn earlier, together with a run of its kind, it looks the same as long as nothing in between
         // overlaps it: the runs it passes over cover none of its pixels.
         for (size_t back = 0; back < std::min(count, kLookBack); ++back) {
             Run& run = runs[count - 1 - back];
-            if (run.texture == texture && run.clipped == clipped && (!clipped || run.clip == clip)) {
+            if (Fits(run, texture, clipped, clip, bounds)) {
+                if (clipped && !run.clipped) {
+                    run.clipped = true;
+                    run.clip = clip;
+                }
                 const int x0 = std::min(run.bounds.x, bounds.x), y0 = std::min(run.bounds.y, bounds.y);
                 const int x1 = std::max(run.bounds.x + run.bounds.width, bounds.x + bounds.width);
                 const int y1 = std::max(run.bounds.y + run.bounds.height, bounds.y + bounds.height);

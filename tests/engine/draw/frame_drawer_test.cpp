@@ -101,14 +101,31 @@ TEST_F(FrameDrawer, MasksClipIntersectDropAndLetThroughWhatIsInside) {
     AddBox(half, "deep", {0, 0}, {600, 100}).Add<Quad>(1);
     Draw();
 
-    ASSERT_EQ(list.batches.size(), 3u);
-    EXPECT_FALSE(list.batches[0].clipped);  // wholly inside: no clip needed
+    // The one wholly inside needs no clip of its own and joins the one across the edge; the one outside is dropped.
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_TRUE(list.batches[0].clipped);
+    EXPECT_EQ(list.batches[0].clip, (PixelRect{170, 380, 200, 200}));
+    EXPECT_EQ(list.batches[0].indexCount, 12u);
     EXPECT_TRUE(list.batches[1].clipped);
-    EXPECT_EQ(list.batches[1].clip, (PixelRect{170, 380, 200, 200}));
-    EXPECT_EQ(list.batches[1].indexCount, 6u);  // the one outside is dropped
-    EXPECT_TRUE(list.batches[2].clipped);
-    EXPECT_EQ(list.batches[2].clip, (PixelRect{270, 380, 100, 200}));
+    EXPECT_EQ(list.batches[1].clip, (PixelRect{270, 380, 100, 200}));
     EXPECT_EQ(list.vertices.size(), 12u);
+}
+
+TEST_F(FrameDrawer, WhatLiesInsideAMaskSharesABatchWithWhatCrossesItsEdge) {
+    Node& canvas = AddCanvas("ui");
+    Node& viewport = AddBox(canvas, "viewport", {0, 0}, {400, 400});
+    viewport.Add<RectMask>();
+    // Overlapping cards down a scrolled list, inside and across the edge by turns, then one outside the mask
+    // that must keep its own unclipped batch: the clip would cut it.
+    for (int i = 0; i < 4; ++i)
+        AddBox(viewport, "card" + std::to_string(i), {i % 2 ? 150.f : 0.f, i * 40.f - 60}, {200, 100}).Add<Quad>(1);
+    AddBox(canvas, "badge", {0, 300}, {100, 100}).Add<Quad>(1);
+    Draw();
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_TRUE(list.batches[0].clipped);
+    EXPECT_EQ(list.batches[0].indexCount, 24u);
+    EXPECT_FALSE(list.batches[1].clipped);
+    EXPECT_EQ(Span(1), (PixelRect{245, 305, 50, 50}));
 }
 
 TEST_F(FrameDrawer, CanvasesDrawBySortingOrderAndNestedOnesWithOverrideInTheirOwn) {
