@@ -139,10 +139,13 @@ const std::vector<Damage>& Damages() {
     return damages;
 }
 
-void CopyFolder(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive);
+// False, with nothing thrown, when the copy could not be made (the base folder taken away, a full disk).
+bool CopyFolder(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::remove_all(to, error);
+    fs::create_directories(to, error);
+    if (!error) fs::copy(from, to, fs::copy_options::recursive, error);
+    return !error;
 }
 
 // The document with every list in a fixed order: progress is the same whatever order a manager writes its lists in.
@@ -206,7 +209,7 @@ int DamageMode(const Args& args) {
             fmt::print("{} {}: ", c.file, c.damage->name);
             std::fflush(stdout);
         }
-        CopyFolder(base, data);
+        if (!CopyFolder(base, data)) return fail("cannot copy the played data folder");
         const std::string damaged = c.damage->apply(baseline.at(c.file), random);
         std::ofstream(data / c.file, std::ios::binary | std::ios::trunc) << damaged;
 
@@ -230,7 +233,7 @@ int DamageMode(const Args& args) {
             return ok ? std::string() : first.failure();
         };
         if (const std::string failure = startAndLeave(data); !failure.empty()) return fail(failure);
-        CopyFolder(base, control);
+        if (!CopyFolder(base, control)) return fail("cannot copy the played data folder");
         if (const std::string failure = startAndLeave(control); !failure.empty()) return fail("undamaged: " + failure);
         const auto after = SavedFiles(data), expected = SavedFiles(control);
         for (const auto& [file, bytes] : expected) {
