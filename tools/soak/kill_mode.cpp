@@ -121,20 +121,38 @@ std::vector<Report> ParseReports(const std::string& text, bool& diedSaving) {
     return reports;
 }
 
-// Whether the amount `saved` of field `i` is one the game held within the last save interval, or, early in the
-// round, what the disk held before it.
-bool Kept(const std::vector<Report>& reports, int i, double saved, std::optional<double> before) {
-    std::vector<const Report*> held;  // the reports from a scene with this amount
+// The reports from a scene with amount `i`.
+std::vector<const Report*> Holding(const std::vector<Report>& reports, int i) {
+    std::vector<const Report*> held;
     for (const Report& r : reports)
         if (r.held.amounts[i]) held.push_back(&r);
+    return held;
+}
+
+// Whether the amount `saved` of field `i` is one the game held within a save interval of the end (the kill, or the
+// leaving of the last scene with the amount, whose save the kill may have cut), or, before the first save of the
+// scene that holds it, what the disk held before the round or what the scene began with.
+bool Kept(const std::vector<Report>& reports, int i, double saved, std::optional<double> before) {
+    const std::vector<const Report*> held = Holding(reports, i);
     if (held.empty()) return true;
     const auto same = [](double a, double b) { return float(a) == float(b); };
-    // It died in a scene without the amount: leaving the last one saved it.
-    if (!reports.back().held.amounts[i]) return same(saved, *held.back()->held.amounts[i]);
-    const double last = reports.back().seconds, interval = SaveInterval(i);
+    const double end = held.back()->seconds, interval = SaveInterval(i);
     for (const Report* r : held)
-        if (r->seconds >= last - interval && same(*r->held.amounts[i], saved)) return true;
-    return last < interval && ((before && same(saved, *before)) || same(saved, *held.front()->held.amounts[i]));
+        if (r->seconds >= end - interval && same(*r->held.amounts[i], saved)) return true;
+    return end - held.front()->seconds < interval &&
+           ((before && same(saved, *before)) || same(saved, *held.front()->held.amounts[i]));
+}
+
+// The amounts the game went through, each with the moment it first held it, for a failure's report.
+std::string History(const std::vector<Report>& reports, int i) {
+    std::string out;
+    std::optional<double> shown;
+    for (const Report* r : Holding(reports, i))
+        if (!shown || float(*shown) != float(*r->held.amounts[i])) {
+            shown = r->held.amounts[i];
+            out += fmt::format("{}{} at {:.2f} s", out.empty() ? "" : ", ", *shown, r->seconds);
+        }
+    return out;
 }
 
 }  // namespace
@@ -200,10 +218,10 @@ int KillMode(const Args& args) {
         for (int i = 0; i < Progress::kCount; ++i) {
             if (i == kGold || !saved.amounts[i] || reports.empty()) continue;
             if (!Kept(reports, i, *saved.amounts[i], before.amounts[i])) {
-                const Report& last = reports.back();
-                return fail(fmt::format(
-                    "{} {} on disk, but the game held {} at {:.2f} s", *saved.amounts[i], Progress::kNames[i],
-                    last.held.amounts[i] ? fmt::format("{}", *last.held.amounts[i]) : "none", last.seconds));
+                return fail(fmt::format("{} {} on disk, {} before the round, but the game held {} (died at {:.2f} s)",
+                                        *saved.amounts[i], Progress::kNames[i],
+                                        before.amounts[i] ? fmt::format("{}", *before.amounts[i]) : "none",
+                                        History(reports, i), reports.back().seconds));
             }
         }
         before = saved;
