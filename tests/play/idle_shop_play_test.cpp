@@ -44,9 +44,11 @@ std::string Day(int day) {
     return day <= 31 ? fmt::format("2027-03-{:02}T10:00:00", day) : fmt::format("2027-04-{:02}T10:00:00", day - 31);
 }
 
-// A player who opens the idle game on `now` and skips its tutorial, as one who knows the way.
+// A player who opens the idle game on `now` and skips its tutorial, as one who knows the way; with `data`, over
+// the data a previous run left there.
 struct PastTheTutorial : Player {
-    explicit PastTheTutorial(std::string now) : Player(InScene("idle", std::move(now))) {
+    explicit PastTheTutorial(std::string now, std::filesystem::path data = {})
+        : Player(InScene("idle", std::move(now)), std::move(data)) {
         Wait(0.3);
         Tap(kSkip);
     }
@@ -146,9 +148,7 @@ TEST(IdleShopPlay, GoldEarnedAsTheSceneStartsCountsTowardItsAchievement) {
     const auto data = FreshDataFolder("zirra-idle-earned-");
     float counted = 0, gold = 0;
     {
-        Player player(InScene("idle", Day(1)), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player(Day(1), data);
         player.Tap("idle/village/shop/list/rows/Market/buy");
         player.Tap("idle/village/shop/header/modes/tab_1");
         player.Tap("idle/village/shop/list/rows/Market/buy");  // it pays by itself from here on
@@ -236,9 +236,7 @@ TEST(IdleShopPlay, ANewlySummonedHeroHeadsTheRoster) {
 TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTheDay) {
     const auto data = FreshDataFolder("zirra-idle-bundle-");
     {
-        Player player(InScene("idle", "2027-03-17T18:00:00"), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player("2027-03-17T18:00:00", data);
         IdleShop& shop = player.Object<IdleShop>();
         player.Object<IdleState>().wallet.GemWalletValue = float(shop.bundle.price());
         player.Wait(1.2);  // the offers are rolled, then fixed
@@ -280,9 +278,7 @@ TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTh
 
 TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     const auto data = FreshDataFolder("zirra-idle-reset-");
-    Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00", data);
     player.Tap("idle/village/shop/list/rows/Market/buy");
     player.Tap("idle/wallet/avatar/hit");
     EXPECT_TRUE(player.Shows("idle/popups/profile/card/body/id/text"));
@@ -373,9 +369,7 @@ namespace {
 TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenInTheSettings) {
     const auto data = FreshDataFolder("zirra-idle-settings-");
     {
-        Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player("2027-03-17T10:00:00", data);
         player.Tap("idle/village/side/settings/button");
         player.Tap("idle/popups/settings/card/body/music/button");
         player.Tap("idle/popups/settings/card/body/sounds/button");
@@ -581,9 +575,7 @@ TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
         std::filesystem::path killed;
         float gems = 0;
         {
-            Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-            player.Wait(0.3);
-            player.Tap(kSkip);
+            PastTheTutorial player("2027-03-17T10:00:00", data);
             player.Wait(11);  // past the autosave, so that what comes next is all that is new
             if (c.gemsFirst > 0) {
                 player.Object<IdleState>().wallet.GemWalletValue = c.gemsFirst;
@@ -647,9 +639,7 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
     const auto data = FreshDataFolder("zirra-idle-achievements-");
     const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
     {
-        Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player("2027-03-17T10:00:00", data);
         player.Object<IdleState>().wallet.GemWalletValue = 1350;
         player.Tap(kShopTab);
         player.Tap("idle/shop/tabs/tabs/tab_1");
