@@ -53,13 +53,17 @@ void GDPR::OnUserClickPrivacyPolicy() {
     Open(privacyPolicyUrl);
 }
 
-void MobileToolsManager::Awake() {
-    Ads* ads = world().services().Get<Ads>();
-    const Preferences* store = world().services().Get<Preferences>();
-    if (!ads || !store) return;
+std::optional<int> StartAdsWithStoredConsent(World& world) {
+    Ads* ads = world.services().Get<Ads>();
+    const Preferences* store = world.services().Get<Preferences>();
+    if (!ads || !store) return std::nullopt;
     ads->Initialize();
-    npaValue = store->GetInt("npa", 0);
     ApplyStoredConsent(*ads, *store, 0);
+    return store->GetInt("npa", 0);
+}
+
+void MobileToolsManager::Awake() {
+    if (auto npa = StartAdsWithStoredConsent(world())) npaValue = *npa;
 }
 
 void MobileToolsManager::SetConsentStatus(int consent) {

@@ -8,6 +8,7 @@
 //                      policy.
 // The facade's two answers (consent, do-not-sell) always get the same value.
 
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -18,9 +19,13 @@ namespace zirra {
 class Ads;
 class Node;
 class Preferences;
+class World;
 
 // Sets both facade answers from "npa" read with `fallback`: 0 both true, 1 both false, anything else leaves them.
 void ApplyStoredConsent(Ads& ads, const Preferences& preferences, int fallback);
+// Starts the world's ad service with the stored answer applied (fallback 0); the stored "npa" (fallback 0), or
+// nothing when the world has no ad service or no preference store.
+std::optional<int> StartAdsWithStoredConsent(World& world);
 
 class GDPR : public Component {
 public:

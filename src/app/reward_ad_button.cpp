@@ -2,7 +2,6 @@
 
 #include "app/consent.h"
 #include "app/game_manager.h"
-#include "engine/data/preferences.h"
 #include "engine/node.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
@@ -20,12 +19,7 @@ Button* RewardAdButton::button() const {
 
 void RewardAdButton::Awake() {
     if (Button* b = button()) b->onClick.Subscribe(Bind(*this, &RewardAdButton::OnClick));
-    Ads* ads = world().services().Get<Ads>();
-    const Preferences* store = world().services().Get<Preferences>();
-    if (!ads || !store) return;
-    ads->Initialize();
-    npaValue = store->GetInt("npa", 0);
-    ApplyStoredConsent(*ads, *store, 0);
+    if (auto npa = StartAdsWithStoredConsent(world())) npaValue = *npa;
 }
 
 void RewardAdButton::OnInitialized() {

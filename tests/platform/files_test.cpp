@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/data_folder_lock.h"
+#include "platform/folder_fixture.h"
 #include "platform/log.h"
 
 namespace zirra {
@@ -12,19 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FilesFixture : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("zirra-files-" + std::to_string(::getpid()));
-    fs::path file = dir / "save.json";
-    LogCapture log;
-
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        SetWriteFailureForTesting(WriteStep::None);
-        fs::remove_all(dir);
-    }
+struct FilesFixture : testing::FolderFixture {
+    FilesFixture() : FolderFixture("files", "save.json") {}
     std::string Read(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
 };
 

@@ -45,80 +45,76 @@ struct Shot {
     }
 };
 
-TEST(Window, HeadlessDrawsBatchesWithTexturesAndClipsAndSavesThem) {
+// A headless window of 40 x 30 pixels, a 2 x 2 blue texture page and a draw list of the window's size; what the
+// window shows is read back through a screenshot. Nothing is logged.
+struct SmallWindow : ::testing::Test {
     LogCapture log;
-    std::string error;
-    auto window = Window::Open({.width = 40, .height = 30, .headless = true}, error);
-    ASSERT_TRUE(window) << error;
-    EXPECT_EQ(window->pixelWidth(), 40);
-    EXPECT_EQ(window->pixelHeight(), 30);
-
+    std::unique_ptr<Window> window;
     TextureStore textures;
     const int page = textures.AddPage(2, 2, false);
-    textures.page(page).pixels.assign(4, kBlue);
     DrawList list;
-    list.width = 40;
-    list.height = 30;
+    const fs::path file = fs::temp_directory_path() / ("zirra-shot-" + std::to_string(::getpid()) + ".png");
+
+    void SetUp() override {
+        std::string error;
+        window = Window::Open({.width = 40, .height = 30, .headless = true}, error);
+        ASSERT_TRUE(window) << error;
+        textures.page(page).pixels.assign(4, kBlue);
+        list.width = 40;
+        list.height = 30;
+    }
+    void TearDown() override {
+        fs::remove(file);
+        EXPECT_TRUE(log.Take().empty());
+    }
+    // Shows the list and reads the pixel at (x, y) of its screenshot as 0xRRGGBB.
+    uint32_t ShownAt(int x, int y) {
+        window->Present(list, textures);
+        if (!window->SaveScreenshot(file)) {
+            ADD_FAILURE() << "no screenshot saved";
+            return 0;
+        }
+        const Shot shot(file);
+        if (!shot.surface) {
+            ADD_FAILURE() << "the screenshot does not read";
+            return 0;
+        }
+        return shot.At(x, y);
+    }
+};
+
+TEST_F(SmallWindow, HeadlessDrawsBatchesWithTexturesAndClipsAndSavesThem) {
+    EXPECT_EQ(window->pixelWidth(), 40);
+    EXPECT_EQ(window->pixelHeight(), 30);
     AddRect(list, 0, 0, 20, 30, kRed);
     AddRect(list, 20, 0, 40, 30, 0xFFFFFFFF, page);
     const PixelRect clip{0, 0, 10, 10};
     AddRect(list, 0, 0, 40, 30, kGreen, -1, &clip);
-    window->Present(list, textures);
-
-    const fs::path file = fs::temp_directory_path() / ("zirra-shot-" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(window->SaveScreenshot(file));
-    {
-        Shot shot(file);
-        ASSERT_TRUE(shot.surface);
-        EXPECT_EQ(shot.At(5, 5), 0x00FF00u);    // inside the clip
-        EXPECT_EQ(shot.At(15, 20), 0xFF0000u);  // plain colour
-        EXPECT_EQ(shot.At(30, 5), 0x0000FFu);   // textured, outside the clip
-    }
+    EXPECT_EQ(ShownAt(5, 5), 0x00FF00u);    // inside the clip
+    EXPECT_EQ(ShownAt(15, 20), 0xFF0000u);  // plain colour
+    EXPECT_EQ(ShownAt(30, 5), 0x0000FFu);   // textured, outside the clip
 
     // A page whose version moved is uploaded again.
     textures.page(page).pixels.assign(4, kGreen);
     ++textures.page(page).version;
-    window->Present(list, textures);
-    ASSERT_TRUE(window->SaveScreenshot(file));
-    EXPECT_EQ(Shot(file).At(30, 20), 0x00FF00u);
-    fs::remove(file);
-    EXPECT_TRUE(log.Take().empty());
+    EXPECT_EQ(ShownAt(30, 20), 0x00FF00u);
 }
 
-TEST(Window, APageReleasedDrawsNothingAndItsNumberMadeAgainDrawsTheNewPixels) {
-    LogCapture log;
-    std::string error;
-    auto window = Window::Open({.width = 40, .height = 30, .headless = true}, error);
-    ASSERT_TRUE(window) << error;
-    TextureStore textures;
-    const int page = textures.AddPage(2, 2, false);
-    textures.page(page).pixels.assign(4, kBlue);
-    DrawList list;
-    list.width = 40;
-    list.height = 30;
+TEST_F(SmallWindow, APageReleasedDrawsNothingAndItsNumberMadeAgainDrawsTheNewPixels) {
     list.clearR = 255;  // a white background
     list.clearG = 255;
     list.clearB = 255;
     AddRect(list, 0, 0, 40, 30, 0xFFFFFFFF, page);
-    const fs::path file = fs::temp_directory_path() / ("zirra-reuse-" + std::to_string(::getpid()) + ".png");
-    window->Present(list, textures);
-    ASSERT_TRUE(window->SaveScreenshot(file));
-    EXPECT_EQ(Shot(file).At(20, 15), 0x0000FFu);
+    EXPECT_EQ(ShownAt(20, 15), 0x0000FFu);
 
     // A list still naming the released page shows the background, not the old pixels.
     textures.ReleasePage(page);
-    window->Present(list, textures);
-    ASSERT_TRUE(window->SaveScreenshot(file));
-    EXPECT_EQ(Shot(file).At(20, 15), 0xFFFFFFu);
+    EXPECT_EQ(ShownAt(20, 15), 0xFFFFFFu);
 
     // The number comes back with another size and other pixels, and draws them.
     ASSERT_EQ(textures.AddPage(4, 4, false), page);
     textures.page(page).pixels.assign(16, kGreen);
-    window->Present(list, textures);
-    ASSERT_TRUE(window->SaveScreenshot(file));
-    EXPECT_EQ(Shot(file).At(20, 15), 0x00FF00u);
-    fs::remove(file);
-    EXPECT_TRUE(log.Take().empty());
+    EXPECT_EQ(ShownAt(20, 15), 0x00FF00u);
 }
 
 TEST(Window, HeadlessStretchesASmallPageOverALargeWindowWhole) {

@@ -44,6 +44,22 @@ std::string Day(int day) {
     return day <= 31 ? fmt::format("2027-03-{:02}T10:00:00", day) : fmt::format("2027-04-{:02}T10:00:00", day - 31);
 }
 
+// A player who opens the idle game on `now` and skips its tutorial, as one who knows the way; with `data`, over
+// the data a previous run left there.
+struct PastTheTutorial : Player {
+    explicit PastTheTutorial(std::string now, std::filesystem::path data = {})
+        : Player(InScene("idle", std::move(now)), std::move(data)) {
+        Wait(0.3);
+        Tap(kSkip);
+    }
+};
+
+// Opens the team view on its tab `tab`: 0 heroes, 1 the leader, 2 talents, 3 artifacts.
+void OpenTeamTab(Player& player, int tab) {
+    player.Tap("idle/nav/tab_3");
+    player.Tap("idle/team/tabs/tabs/tab_" + std::to_string(tab));
+}
+
 // Whether the button at `path` takes a press now.
 bool Enabled(Player& player, const std::string& path) {
     for (Button* b : player.world->FindObjectsOfType<Button>())
@@ -105,9 +121,7 @@ TEST(IdleShopPlay, ThirtyLoginDaysAreCollectedOneADayAndTheirPurchasesArePaidBac
 // Day 26's eight double-gold purchases are all granted and paid back at once; their pop-ups follow one by one,
 // 0.15 s apart, each shown again after the player closed the one before.
 TEST(IdleShopPlay, ADayOfRepeatedPurchasesGrantsThemAtOnceAndShowsEachPopUpInTurn) {
-    Player player(InScene("idle", Day(1)));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player(Day(1));
     IdleShop& shop = player.Object<IdleShop>();
     const float gems = player.Object<IdleState>().wallet.GemWalletValue;
     shop.GiveDayReward(25);
@@ -134,9 +148,7 @@ TEST(IdleShopPlay, GoldEarnedAsTheSceneStartsCountsTowardItsAchievement) {
     const auto data = FreshDataFolder("zirra-idle-earned-");
     float counted = 0, gold = 0;
     {
-        Player player(InScene("idle", Day(1)), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player(Day(1), data);
         player.Tap("idle/village/shop/list/rows/Market/buy");
         player.Tap("idle/village/shop/header/modes/tab_1");
         player.Tap("idle/village/shop/list/rows/Market/buy");  // it pays by itself from here on
@@ -193,9 +205,7 @@ TEST(IdleShopPlay, TabMusicPausesTheOutgoingTrackAndResumesIt) {
 
 // Every hero a summon brings stands at the head of the roster, the last drawn first, whatever its number.
 TEST(IdleShopPlay, ANewlySummonedHeroHeadsTheRoster) {
-    Player player(InScene("idle", Day(1)));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player(Day(1));
     IdleShop& shop = player.Object<IdleShop>();
     player.Object<IdleState>().wallet.GemWalletValue = 5000;
     player.Wait(0.1);
@@ -203,8 +213,7 @@ TEST(IdleShopPlay, ANewlySummonedHeroHeadsTheRoster) {
     ASSERT_EQ(shop.summons.draws.size(), 10u);
     const int last = shop.summons.draws.back().hero;
     while (shop.summons.popupShown()) shop.CollectSummon();
-    player.Tap("idle/nav/tab_3");
-    player.Tap("idle/team/tabs/tabs/tab_0");
+    OpenTeamTab(player, 0);
     // The card nearest the top left of the roster's list, by the corner of what it shows.
     const std::regex card("idle/team/pages/heroes/roster/list/content/hero ([0-9]+)(/.*)?");
     std::map<int, std::pair<int, int>> corners;  // hero: top, left
@@ -227,9 +236,7 @@ TEST(IdleShopPlay, ANewlySummonedHeroHeadsTheRoster) {
 TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTheDay) {
     const auto data = FreshDataFolder("zirra-idle-bundle-");
     {
-        Player player(InScene("idle", "2027-03-17T18:00:00"), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player("2027-03-17T18:00:00", data);
         IdleShop& shop = player.Object<IdleShop>();
         player.Object<IdleState>().wallet.GemWalletValue = float(shop.bundle.price());
         player.Wait(1.2);  // the offers are rolled, then fixed
@@ -271,9 +278,7 @@ TEST(IdleShopPlay, ABundleWithALegendaryChestIsHandedOverItemByItemAndLocksForTh
 
 TEST(IdleShopPlay, TheResetAsksFirstThenStartsTheGameAgainFromNothing) {
     const auto data = FreshDataFolder("zirra-idle-reset-");
-    Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00", data);
     player.Tap("idle/village/shop/list/rows/Market/buy");
     player.Tap("idle/wallet/avatar/hit");
     EXPECT_TRUE(player.Shows("idle/popups/profile/card/body/id/text"));
@@ -364,9 +369,7 @@ namespace {
 TEST(IdleShopPlay, MutedMusicAndSoundsStayMutedAfterARestartAndSpanishIsChosenInTheSettings) {
     const auto data = FreshDataFolder("zirra-idle-settings-");
     {
-        Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player("2027-03-17T10:00:00", data);
         player.Tap("idle/village/side/settings/button");
         player.Tap("idle/popups/settings/card/body/music/button");
         player.Tap("idle/popups/settings/card/body/sounds/button");
@@ -422,9 +425,7 @@ namespace zirra {
 namespace {
 
 TEST(IdleShopPlay, APrestigeFromTheProfileShowsThePointsItReallyGrants) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     player.Tap("idle/wallet/avatar/hit");
     EXPECT_FALSE(Enabled(player, "idle/popups/profile/card/body/prestige/button"));
     player.Object<IdleShop>().fight()->enemies.TempPointsCount = 3;
@@ -452,9 +453,7 @@ namespace zirra {
 namespace {
 
 TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     player.world->services().Get<Ads>()->SetMode(Ads::Mode::OutOfVideos);
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 200");
@@ -470,9 +469,7 @@ TEST(IdleShopPlay, WithNoVideoToShowTheWatchIsKept) {
 }
 
 TEST(IdleShopPlay, WithTheAdServiceSwitchedOffTheWatchButtonShowsNoVideoAndSpendsNothing) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     player.Object<IdleShop>().gift.ActivateAds = false;
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 200");
@@ -484,9 +481,7 @@ TEST(IdleShopPlay, WithTheAdServiceSwitchedOffTheWatchButtonShowsNoVideoAndSpend
 }
 
 TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     player.Object<IdleState>().wallet.GemWalletValue = 500;
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 400");
@@ -512,9 +507,7 @@ TEST(IdleShopPlay, ABoughtTimeTravelShowsItsGoldUntilCollected) {
 }
 
 TEST(IdleShopPlay, AWatchedVideoPaysFiveGemsAndSpendsOneWatch) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     player.Tap(kShopTab);
     player.Do("drag 270 800 270 200");
     player.Wait(0.5);
@@ -582,9 +575,7 @@ TEST(IdleShopPlay, AKillRightAfterACollectKeepsWhatItGrantedAndPaysItOnce) {
         std::filesystem::path killed;
         float gems = 0;
         {
-            Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-            player.Wait(0.3);
-            player.Tap(kSkip);
+            PastTheTutorial player("2027-03-17T10:00:00", data);
             player.Wait(11);  // past the autosave, so that what comes next is all that is new
             if (c.gemsFirst > 0) {
                 player.Object<IdleState>().wallet.GemWalletValue = c.gemsFirst;
@@ -627,9 +618,7 @@ std::string AchievementFile(const std::filesystem::path& data) {
 }
 
 TEST(IdleShopPlay, AchievementRowsWriteEveryDigitOfTheirProgressAndReward) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     IdleShop& shop = player.Object<IdleShop>();
     auto& record = shop.achievements.record;
     const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
@@ -650,9 +639,7 @@ TEST(IdleShopPlay, AchievementProgressAndCollectsSurviveARestart) {
     const auto data = FreshDataFolder("zirra-idle-achievements-");
     const size_t heroes = size_t(idle::AchievementSlot::CollectedHeroes);
     {
-        Player player(InScene("idle", "2027-03-17T10:00:00"), data);
-        player.Wait(0.3);
-        player.Tap(kSkip);
+        PastTheTutorial player("2027-03-17T10:00:00", data);
         player.Object<IdleState>().wallet.GemWalletValue = 1350;
         player.Tap(kShopTab);
         player.Tap("idle/shop/tabs/tabs/tab_1");
@@ -689,16 +676,13 @@ namespace zirra {
 namespace {
 
 TEST(IdleShopPlay, AnArtifactEvolvedOnTheTeamViewCountsTowardItsAchievement) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     IdleShop& shop = player.Object<IdleShop>();
     idle::Battle& b = *shop.fight();
     b.artifacts.ArtifactActiveCollection[5] = true;
     b.artifacts.ArtifactEvolveCountCollection[5] = 30;
     shop.battle->Changed();
-    player.Tap("idle/nav/tab_3");
-    player.Tap("idle/team/tabs/tabs/tab_3");
+    OpenTeamTab(player, 3);
     player.Tap("idle/team/pages/artifacts/grid/artifact 6");
     for (int i = 0; i < 2; ++i) player.Tap("idle/team/pages/artifacts/detail/evolve/button");
     const auto& progress = shop.achievements.record.CurrentAchievementPointsValueCollection;
@@ -707,9 +691,7 @@ TEST(IdleShopPlay, AnArtifactEvolvedOnTheTeamViewCountsTowardItsAchievement) {
 }
 
 TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     player.Tap("idle/village/side/settings/button");
     const std::string tips = "idle/popups/settings/card/body/tips/";
     EXPECT_TRUE(player.Shows(tips + "tip_0/text"));
@@ -728,8 +710,7 @@ TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
     EXPECT_FALSE(player.Shows(days + "day_1/outline/ring"));
     player.Do("back");
 
-    player.Tap("idle/nav/tab_3");
-    player.Tap("idle/team/tabs/tabs/tab_2");
+    OpenTeamTab(player, 2);
     const std::string card = "idle/team/pages/talents/tree card/";
     Node* tree = player.world->FindObjectOfType<Talent_Size_Change>()->targetObject.get();
     ASSERT_TRUE(tree);
@@ -741,9 +722,7 @@ TEST(IdleShopPlay, TipsWrapRoundTodayPulsesAndTheTalentZoomStopsAtItsBounds) {
 }
 
 TEST(IdleShopPlay, ASpentOfflineBudgetIsSwitchedOffFromItsRowOrByTheNextCheck) {
-    Player player(InScene("idle", Day(17)));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player(Day(17));
     player.Tap(kShopTab);
     IdleState& state = player.Object<IdleState>();
     const std::string row = "idle/shop/pages/boosts/list/content/boost_2/card/";
@@ -776,15 +755,12 @@ TEST(IdleShopPlay, ASpentOfflineBudgetIsSwitchedOffFromItsRowOrByTheNextCheck) {
 
 // The talents' and artifacts' descriptions and the team's tabs speak Spanish once it is chosen.
 TEST(IdleShopPlay, TalentAndArtifactDescriptionsFollowTheLanguage) {
-    Player player(InScene("idle", "2027-03-17T10:00:00"));
-    player.Wait(0.3);
-    player.Tap(kSkip);
+    PastTheTutorial player("2027-03-17T10:00:00");
     player.Tap("idle/village/side/settings/button");
     player.Tap("idle/popups/settings/card/body/languages/es/button");
     player.Do("back");
     player.Object<IdleShop>().fight()->artifacts.ArtifactActiveCollection[3] = true;
-    player.Tap("idle/nav/tab_3");
-    player.Tap("idle/team/tabs/tabs/tab_2");
+    OpenTeamTab(player, 2);
     EXPECT_EQ(player.Find("idle/team/tabs/tabs/tab_2/label").value()["text"], "Talentos");
     EXPECT_EQ(player.Find("idle/team/pages/talents/tree card/page/text/text").value()["text"],
               "Devuelve todos los puntos de talento gastados y empieza el árbol de nuevo. Puntos que tienes: 4");

@@ -51,19 +51,20 @@ TEST(Screens, APlayerGoesForwardByButtonsAndBackByTheBackButtonAndKey) {
     Player player(options);
     player.Wait(0.3);
     EXPECT_EQ(player.Screen(), "main");
-    player.Tap("screens/main/open");
-    player.Wait(0.5);
-    EXPECT_EQ(player.Screen(), "levels");
-    player.Tap("screens/levels/open");
-    player.Wait(0.5);
-    EXPECT_EQ(player.Screen(), "game");
+    // A tap on `path` (or the back key) and the screen it leads to once its move is over.
+    auto step = [&player](const std::string& path, const std::string& screen) {
+        if (path == "back")
+            player.Do("back");
+        else
+            player.Tap(path);
+        player.Wait(0.5);
+        EXPECT_EQ(player.Screen(), screen) << path;
+    };
+    step("screens/main/open", "levels");
+    step("screens/levels/open", "game");
     EXPECT_FALSE(player.Shows("screens/levels/title/text"));  // one screen at a time
-    player.Tap("screens/back");
-    player.Wait(0.5);
-    EXPECT_EQ(player.Screen(), "levels");
-    player.Do("back");
-    player.Wait(0.5);
-    EXPECT_EQ(player.Screen(), "main");
+    step("screens/back", "levels");
+    step("back", "main");
     // On the home screen the back key quits, as closing the window does.
     player.Do("back");
     EXPECT_TRUE(player.driver->quit());

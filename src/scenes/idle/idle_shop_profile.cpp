@@ -38,7 +38,8 @@ std::string F(float v, int decimals) {
 }
 
 void BuildStatistics(IdleScene& idle, IdleShop& shop) {
-    auto frame = Frame(idle, "statistics", Tk(shop, "Idle_Statistics_ID"), kit::Tone::Blue, {960, 1500});
+    // As tall as the profile it opens over, so that the profile's title does not show above its own.
+    auto frame = Frame(idle, "statistics", Tk(shop, "Idle_Statistics_ID"), kit::Tone::Blue, {960, 1640});
     constexpr int kLines = 12;
     // The village's three lines, then the heroes' four and the leader's five, each under a heading.
     constexpr float kLine = 88, kHeading = 90;

@@ -383,8 +383,12 @@ void BuildTeamView(IdleScene& idle, IdleBattle& state) {
     for (Node* page : pages) refs.push_back(*page);
     const char* titles[] = {"Idle_Tab_Heroes_ID", "Idle_Tab_Main_ID", "Idle_Tab_Talents_ID", "Idle_Tab_Artifacts_ID"};
     kit::TabsParts* tabs = kit::Tabs(tabsAt, "tabs", {"", "", "", ""}, SwitchPages(view, refs));
-    // The titles follow the player's language.
-    for (size_t i = 0; i < tabs->labels.size(); ++i) kit::Localize(*tabs->labels[i], titles[i]);
+    // The titles follow the player's language; four share the track, so each keeps clear of its capsule's round
+    // ends and a long title shrinks instead.
+    for (size_t i = 0; i < tabs->labels.size(); ++i) {
+        kit::Localize(*tabs->labels[i], titles[i]);
+        tabs->labels[i]->node().SetOffsets({18, 0}, {-18, 0});
+    }
     tabs->node->Stretch();
     for (size_t i = 1; i < pages.size(); ++i) pages[i]->SetActive(false);
 }

@@ -169,8 +169,9 @@ void BuildVillagePanels(VillageParts& parts) {
     CloseButton(*status.card, *status.node);
     status.node->SetActive(false);
 
-    // A building's own page, opened from its status panel.
-    auto about = kit::PopupFrame(*idle.popups, "building_info", "", kit::Tone::Blue, {900, 1100});
+    // A building's own page, opened from its status panel: as tall as that panel, whose title would otherwise
+    // show above it.
+    auto about = kit::PopupFrame(*idle.popups, "building_info", "", kit::Tone::Blue, {900, 1200});
     auto& detailsPanel = about.node->Add<BuildingDetails>();
     for (int b = 0; b < idle::kBuildingCount; ++b) {
         const idle::BuildingInfo* info = b < int(idle.state->buildings.size()) ? &idle.state->buildings[b] : nullptr;

@@ -2,19 +2,14 @@
 
 #include "engine/anim/particle_burst.h"
 #include "engine/anim/scale_tween.h"
-#include "engine/world.h"
+#include "engine/world_fixture.h"
 
 namespace zirra {
 namespace {
 
-struct TweenFixture : ::testing::Test {
-    ManualClock clock{WallTime{}};
-    Random random{7};
-    World world{clock, random};
+struct TweenFixture : testing::WorldFixture {
+    TweenFixture() : WorldFixture(7) {}
     Node& node = world.activeScene().AddRoot("button");
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(1 / 60.0);
-    }
 };
 
 TEST_F(TweenFixture, EndsOnTimeAndCallsBackOnce) {

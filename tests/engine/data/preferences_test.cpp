@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/files.h"
+#include "platform/folder_fixture.h"
 #include "platform/log.h"
 
 namespace zirra {
@@ -14,19 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PreferencesFixture : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("zirra-prefs-" + std::to_string(::getpid()));
-    fs::path file = dir / "preferences.json";
-    LogCapture log;
-
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        SetWriteFailureForTesting(WriteStep::None);
-        fs::remove_all(dir);
-    }
+struct PreferencesFixture : testing::FolderFixture {
+    PreferencesFixture() : FolderFixture("prefs", "preferences.json") {}
 };
 
 TEST_F(PreferencesFixture, ValuesSurviveASaveAndAReload) {

@@ -8,17 +8,14 @@
 #include "engine/scene2d/text_mesh.h"
 #include "engine/scene2d/world_drawer.h"
 #include "engine/ui/display.h"
-#include "engine/world.h"
+#include "engine/world_fixture.h"
 #include "platform/atlas.h"
 #include "platform/fonts.h"
 
 namespace zirra {
 namespace {
 
-struct WorldFixture2D : ::testing::Test {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    World world{clock, random};
+struct WorldFixture2D : testing::WorldFixture {
     Display display;  // 540 x 960
     Camera* camera = nullptr;
     WorldFixture2D() {
@@ -28,7 +25,6 @@ struct WorldFixture2D : ::testing::Test {
         camera = &eye.Add<Camera>();
         camera->SetOrthographicSize(5);
     }
-    void Frame() { world.Frame(1 / 60.0); }
 };
 
 TEST_F(WorldFixture2D, CameraMapsWorldToItsViewport) {
@@ -144,28 +140,28 @@ TEST_F(WorldFixture2D, TriggersHearContactsBeginLastAndEnd) {
     rock.SetAnchoredPosition({5, 0});
     rock.Add<BoxCollider2D>();
 
-    Frame();
+    Frames(1);
     EXPECT_TRUE(boltHears.log.empty());
     // The turned box reaches sqrt(2) from its centre along x; the circle's edge at 3.6 + 0.5 < 5 - 1.41 misses.
     bolt.SetAnchoredPosition({3.0f, 0});
-    Frame();
+    Frames(1);
     EXPECT_TRUE(boltHears.log.empty());
     bolt.SetAnchoredPosition({3.2f, 0});
-    Frame();
+    Frames(1);
     EXPECT_EQ(boltHears.log, (std::vector<std::string>{"enter enemy"}));
     EXPECT_EQ(enemyHears.log, (std::vector<std::string>{"enter bolt"}));
-    Frame();
-    Frame();
+    Frames(1);
+    Frames(1);
     EXPECT_EQ(boltHears.stays, 2);
     bolt.SetAnchoredPosition({0, 0});
-    Frame();
+    Frames(1);
     EXPECT_EQ(enemyHears.log, (std::vector<std::string>{"enter bolt", "exit bolt"}));
 
     bolt.SetAnchoredPosition({5, 0});
-    Frame();
+    Frames(1);
     world.Destroy(bolt);
-    Frame();
-    Frame();
+    Frames(1);
+    Frames(1);
     EXPECT_EQ(enemyHears.log, (std::vector<std::string>{"enter bolt", "exit bolt", "enter bolt", "exit bolt"}));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/text/fake_glyphs.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
-#include "engine/world.h"
+#include "engine/world_fixture.h"
 #include "platform/clipboard.h"
 
 namespace zirra {
@@ -30,10 +30,7 @@ Input Ctrl(Key key) {
     return {"", key, {.control = true}};
 }
 
-struct TextFieldFixture : ::testing::Test {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    World world{clock, random};
+struct TextFieldFixture : testing::WorldFixture {
     testing::FakeGlyphs glyphs;
     TextField* field = nullptr;
     std::vector<std::string> changes, submits;

@@ -2,16 +2,13 @@
 
 #include "engine/text/fake_glyphs.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
+#include "engine/world_fixture.h"
 
 namespace zirra {
 namespace {
 
 // A label 100 x 50 units at one window pixel per unit, in a booted world with made-up glyphs.
-struct TextFixture : ::testing::Test {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    World world{clock, random};
+struct TextFixture : testing::WorldFixture {
     testing::FakeGlyphs glyphs;
     Node* node = nullptr;
     Text* text = nullptr;

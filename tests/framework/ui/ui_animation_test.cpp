@@ -4,7 +4,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/world.h"
+#include "engine/world_fixture.h"
 #include "framework/ui/ui_component_base.h"
 #include "platform/log.h"
 
@@ -15,15 +15,10 @@ struct Swatch : Graphic {
     void Populate(Mesh&) override {}
 };
 
-struct TweenFixture : ::testing::Test {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    World world{clock, random};
+struct TweenFixture : testing::WorldFixture {
     Node& node = world.activeScene().AddRoot("n");
 
-    void Run(double seconds) {
-        for (int i = 0, n = int(std::lround(seconds * 60)); i < n; ++i) world.Frame(1 / 60.0);
-    }
+    void Run(double seconds) { Frames(int(std::lround(seconds * 60))); }
 };
 
 TEST_F(TweenFixture, ZeroDurationWritesTheEndOnTheFirstFrameAndGoes) {

@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
+#include "engine/world_fixture.h"
 
 namespace zirra {
 namespace {
 
-struct LineFixture : ::testing::Test {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    World world{clock, random};
+struct LineFixture : testing::WorldFixture {
     UILine& line = world.activeScene().AddRoot("line").Add<UILine>();
     const Mesh& Build(std::vector<Vec2> points, int roundness) {
         line.thickness = 5;

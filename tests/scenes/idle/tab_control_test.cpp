@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
-#include "engine/world.h"
+#include "engine/world_fixture.h"
 
 namespace zirra {
 namespace {
 
-struct TabsFixture : ::testing::Test {
-    ManualClock clock{WallTime{}};
-    Random random{1};
-    World world{clock, random};
+struct TabsFixture : testing::WorldFixture {
     Node* view = nullptr;
     std::vector<Ref<Node>> pages;
 
