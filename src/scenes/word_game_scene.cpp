@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "app/game_manager.h"
+#include "build_info.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -89,6 +90,16 @@ WordGameScene BuildWordGameScene(Scene& scene, const std::string& name, const st
     frame.popups = &frame.canvas->AddChild("popups");
     frame.popups->Stretch();
     return frame;
+}
+
+std::filesystem::path DictionaryFile(const std::filesystem::path& content) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = content / "wordconnect" / "words.txt";
+    std::error_code error;
+    if (fs::is_regular_file(shipped, error)) return shipped;
+    if (fs::equivalent(content, kSourceContent, error))
+        return fs::path(kBuildFolder) / "content" / "wordconnect" / "words.txt";
+    return shipped;  // missing: its reader says so
 }
 
 }  // namespace zirra

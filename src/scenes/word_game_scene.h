@@ -5,6 +5,7 @@
 // calls the framework makes upwards. The scene adds its screens and popups through `AddScreen` and `AddPopup`,
 // and fills in the seams it has. The back key on the home screen of any scene but `main` goes to `main`.
 
+#include <filesystem>
 #include <string>
 
 #include "engine/component.h"
@@ -57,5 +58,10 @@ struct WordGameScene {
 
 // Builds the frame in `scene`: the canvas node is called `name` and shows the background art `background`.
 WordGameScene BuildWordGameScene(Scene& scene, const std::string& name, const std::string& background);
+
+// The extra-words dictionary that word connect and word blocks share, made by the build: among `content`, where an
+// installed copy has it, or, for a game reading the source tree's content from its build folder, in that folder.
+// An installed copy never reads a build folder, which may be gone or hold another version.
+std::filesystem::path DictionaryFile(const std::filesystem::path& content);
 
 }  // namespace zirra

@@ -1,44 +1,34 @@
 #include "wordconnect/extra_words.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "framework/word_lines.h"
-#include "platform/log.h"
-#include "wordconnect/level.h"
+#include "engine/node.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "wordconnect/helpers/ui_animation.h"
 
 namespace zirra::wordconnect {
 
-WordSet ParseExtraWords(std::string_view text) {
-    WordSet words;
-    words.reserve(text.size() / 8);
-    for (const std::string& line : WordLines(text)) words.insert(ToLower(line));
-    words.erase(std::string());  // from empty lines; no one forms the empty word
-    return words;
+void ExtraWords::SetNumExtraWordsFound(int count) {
+    if (extraWordsText) extraWordsText->SetText(std::to_string(count));
 }
 
-std::optional<std::string> ReadExtraWordsFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        LogError("[LoadExtraWordsWorker] Cannot open the dictionary {}", file.string());
-        return std::nullopt;
+void ExtraWords::Shake() {
+    // A shake cut short has the button off its place: the new one swings about where the first one started.
+    const zirra::UIAnimation* move = zirra::UIAnimation::GetAnimation(node(), zirra::UIAnimation::Type::PositionX);
+    if (!world().routines().IsRunning(shake_) && !(move && move->IsPlaying())) restX_ = node().anchoredPosition().x;
+    StopRoutine(shake_);
+    shake_ = StartRoutine(ShakeContainer());
+}
+
+Routine ExtraWords::ShakeContainer() {
+    constexpr float kAmount = 10, kStep = 0.05f;
+    constexpr int kSteps = 5;
+    const float x0 = restX_;
+    float direction = 1;
+    for (int k = 0; k < kSteps; ++k) {
+        UIAnimation::PositionX(node(), k + 1 == kSteps ? x0 : x0 + direction * kAmount, kStep).Play();
+        direction = -direction;
+        co_await Seconds(kStep);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        LogError("[LoadExtraWordsWorker] Cannot read the dictionary {}", file.string());
-        return std::nullopt;
-    }
-    return std::move(text).str();
-}
-
-WordSet LoadExtraWords(const std::filesystem::path& file) {
-    auto text = ReadExtraWordsFile(file);
-    return text ? ParseExtraWords(*text) : WordSet{};
-}
-
-bool IsExtraWord(const WordSet& words, std::string_view word) {
-    return !word.empty() && words.contains(ToLower(word));
 }
 
 }  // namespace zirra::wordconnect

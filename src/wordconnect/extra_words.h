@@ -1,27 +1,30 @@
 #pragma once
 
-// The extra-words dictionary: every word, besides a level's own, that counts when the player forms it. The file
-// holds one word a line; case does not matter.
+// The extra-words button beside the wheel: how many extra words the level has given, and a shake for one formed
+// again. Extra words fly into it.
 
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <unordered_set>
+#include "wordconnect/game_views.h"
+
+namespace zirra {
+class Text;
+}
 
 namespace zirra::wordconnect {
 
-using WordSet = std::unordered_set<std::string>;
+class ExtraWords final : public ExtraWordsView {
+public:
+    Ref<Text> extraWordsText;
 
-// The words of the text, trimmed and lower-cased; carriage returns anywhere in a line are dropped.
-WordSet ParseExtraWords(std::string_view text);
-// The dictionary file's whole text; none, with the reason logged, when it cannot be read.
-std::optional<std::string> ReadExtraWordsFile(const std::filesystem::path& file);
-// The words of the dictionary file; empty, with the reason logged, when it cannot be read. Safe off the main
-// thread: it touches nothing but the file.
-WordSet LoadExtraWords(const std::filesystem::path& file);
+    void SetNumExtraWordsFound(int count) override;
+    void Shake() override;
 
-// Whether the formed word, lower-cased, is in the dictionary.
-bool IsExtraWord(const WordSet& words, std::string_view word);
+private:
+    // Right, left, right, left and home again to `restX_`.
+    Routine ShakeContainer();
+
+    RoutineHandle shake_;
+    // The button's x at rest, taken when a shake starts with none running.
+    float restX_ = 0;
+};
 
 }  // namespace zirra::wordconnect

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "wordconnect/extra_words.h"
+#include "wordconnect/dictionary.h"
 #include "wordconnect/helpers/worker.h"
 
 namespace zirra::wordconnect {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wordconnect/extra_words.h"
+#include "wordconnect/dictionary.h"
 #include "wordconnect/level_save_data.h"
 
 namespace zirra::wordconnect {

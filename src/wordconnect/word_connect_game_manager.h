@@ -17,7 +17,7 @@
 
 #include "framework/pack/pack_game.h"
 #include "framework/ui/popup.h"
-#include "wordconnect/extra_words.h"
+#include "wordconnect/dictionary.h"
 #include "wordconnect/game_views.h"
 #include "wordconnect/hints.h"
 #include "wordconnect/level_order.h"

@@ -98,7 +98,8 @@ case "$case_name" in
         ;;
     installed)
         # An installed copy, started from another folder in a window, finds its content: a player taps through the
-        # consent question and START into the home screen, which saves its progress.
+        # consent question and START into the home screen, which saves its progress, and on into word connect,
+        # whose dictionary the build makes and installs apart from the rest of the content.
         cmake --install "$3" --prefix "$work/prefix" >"$work/out" 2>&1 || fail "cmake --install failed"
         start_display
         (cd / && exec env SDL_AUDIODRIVER=none "$work/prefix/bin/zirra" --data "$work/data" >"$work/out" 2>&1) &
@@ -122,10 +123,22 @@ case "$case_name" in
         [ -e "$work/data/preferences.json" ] || fail "START did not lead into the game"
         # The home screen saves its progress every five seconds.
         for _ in $(seq 40); do [ -s "$work/data/files/SaveFiles/wordsearch.json" ] && break; sleep 0.5; done
+        [ -s "$work/data/files/SaveFiles/wordsearch.json" ] || fail "the installed game saved no progress"
+        # A first day's reward card stands over the home screen: closed, then word connect, through the top bar's
+        # "More games" and its PLAY. Word connect reads the dictionary the build made as it starts; without it the
+        # game says so, and a word-connect save appears either way.
+        tap 270 750 || fail "cannot click in the window"
+        sleep 1
+        tap 420 48 || fail "cannot click in the window"
+        sleep 1.5
+        tap 355 343
+        for _ in $(seq 20); do [ -e "$work/data/files/SaveFiles/wordconnect.json" ] && break; sleep 0.5; done
+        [ -e "$work/data/files/SaveFiles/wordconnect.json" ] || fail "the installed game did not open word connect"
+        sleep 2
+        grep -q "dictionary" "$work/out" && fail "the installed word connect has no dictionary"
         kill -0 "$pid" 2>/dev/null || fail "the installed game ended by itself"
         python3 "$here/close_window.py" "$window" || fail "cannot ask the window to close"
         expect_clean_end
-        [ -s "$work/data/files/SaveFiles/wordsearch.json" ] || fail "the installed game saved no progress"
         ;;
     version_and_help)
         run "$zirra" --version

@@ -1,4 +1,4 @@
-#include "wordconnect/extra_words.h"
+#include "wordconnect/dictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/fixture.h"
 #include "platform/log.h"
-#include "wordconnect/extra_words_button.h"
+#include "wordconnect/extra_words.h"
 #include "wordconnect/load_extra_words_worker.h"
 
 namespace zirra::wordconnect {
@@ -70,10 +70,10 @@ TEST(LoadExtraWordsWorker, BuildsTheWordsOfTheTextHandedToItOnItsOwnThread) {
 }
 
 struct Shaking : FrameworkFixture {
-    ExtraWordsButton& button = [this]() -> ExtraWordsButton& {
+    ExtraWords& button = [this]() -> ExtraWords& {
         Node& canvas = world->activeScene().AddRoot("canvas");
         canvas.Add<Canvas>();
-        return canvas.AddChild("extras").Add<ExtraWordsButton>();
+        return canvas.AddChild("extras").Add<ExtraWords>();
     }();
 };
 

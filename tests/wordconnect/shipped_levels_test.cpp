@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/log.h"
-#include "wordconnect/extra_words.h"
+#include "wordconnect/dictionary.h"
 #include "wordconnect/level_order.h"
 #include "wordconnect/pack_table.h"
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "build_info.h"
 #include "engine/data/folders.h"
 #include "engine/input/event_system.h"
 #include "engine/ui/controls/button.h"
@@ -41,20 +40,11 @@ protected:
     }
 };
 
-// The extra words: the built dictionary that word connect uses, installed with the content or, in a build
-// folder, beside it.
-fs::path Dictionary(const fs::path& content) {
-    std::error_code error;
-    const fs::path shipped = content / "wordconnect" / "words.txt";
-    if (fs::is_regular_file(shipped, error)) return shipped;
-    return fs::path(kBuildFolder) / "content" / "wordconnect" / "words.txt";
-}
-
 wordblocks::WordBlocksGameManager::Settings GameSettings(const fs::path& content, const BlocksContent& table) {
     wordblocks::WordBlocksGameManager::Settings settings;
     if (!content.empty()) {
         settings.packInfos = wordblocks::LoadPacks(content / "wordblocks");
-        settings.extraWordsFile = Dictionary(content);
+        settings.extraWordsFile = DictionaryFile(content);
     }
     settings.hintInfos = table.hints;
     settings.packCompleteReward = table.packReward;

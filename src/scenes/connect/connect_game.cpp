@@ -10,7 +10,7 @@
 #include "scenes/connect/connect_scene.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
-#include "wordconnect/extra_words_button.h"
+#include "wordconnect/extra_words.h"
 #include "wordconnect/helpers/scale_to_fit.h"
 #include "wordconnect/letter_wheel.h"
 #include "wordconnect/selected_letters.h"
@@ -200,8 +200,8 @@ void BuildConnectGame(ConnectScene& connect) {
     countBadge.SetSize({96, 58});
     countBadge.SetAnchoredPosition({0, -6});
     kit::Panel(countBadge, "face", kit::colors::Gold, 29).SetRaycastTarget(false);
-    auto& extra = extraNode.Add<wordconnect::ExtraWordsButton>();
-    extra.countText = kit::Label(countBadge, "text", "0", kit::sizes::Tiny, kit::colors::Ink);
+    auto& extra = extraNode.Add<wordconnect::ExtraWords>();
+    extra.extraWordsText = kit::Label(countBadge, "text", "0", kit::sizes::Tiny, kit::colors::Ink);
     game.extraWords = extra;
 
     ui.coinsPerHintText = SideButton(

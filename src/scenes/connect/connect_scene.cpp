@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "build_info.h"
 #include "engine/data/folders.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
@@ -16,14 +15,6 @@ namespace zirra {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The dictionary ships among the content; a build keeps the one it made in its own tree.
-fs::path WordFile(const fs::path& content) {
-    const fs::path shipped = content / "wordconnect" / "words.txt";
-    std::error_code error;
-    if (fs::is_regular_file(shipped, error)) return shipped;
-    return fs::path(kBuildFolder) / "content" / "wordconnect" / "words.txt";
-}
 
 void BuildConnect(Scene& scene) {
     ConnectScene connect = HostConnectGame(BuildWordGameScene(scene, kConnectScene, "connect"),
@@ -44,7 +35,7 @@ ConnectScene HostConnectGame(WordGameScene frame, const std::string& saveId) {
     if (const ContentFolder* content = frame.managers->world().services().Get<ContentFolder>();
         content && !content->path.empty()) {
         packs = wordconnect::ReadPackTable(content->path / "wordconnect");
-        words = WordFile(content->path);
+        words = DictionaryFile(content->path);
     }
     Node& managers = *connect.frame.managers;
     connect.game =
