@@ -264,7 +264,11 @@ int DamageMode(const Args& args) {
             }
             if (!kept) return fail("the unreadable file was replaced without being kept aside");
         }
-        if (args.verbose) fmt::print("fine\n");
+        if (args.verbose)
+            fmt::print("fine\n");
+        else if (round % 25 == 0)
+            fmt::print("zirra-soak damage: seed {}, {} of {} damaged files fine\n", args.seed, round, cases.size());
+        std::fflush(stdout);
     }
     fmt::print("zirra-soak damage: {} damaged files, seed {}, the game started and played on every one\n", cases.size(),
                args.seed);
