@@ -115,6 +115,22 @@ TEST_F(Saves, TimedSavesFollowTheInterval) {
     EXPECT_EQ(storage.files[counterFile], R"({"count":1,"note":""})");
 }
 
+TEST_F(Saves, AClockSetBackDoesNotHoldTheTimedSavesOff) {
+    settings.saveInterval = 5;
+    Scene();
+    Frames(60);
+    clock.Advance(std::chrono::hours(-24));
+    Counter::Instance()->count = 2;
+    Frames(1);
+    EXPECT_EQ(storage.files[counterFile], R"({"count":2,"note":""})");
+    // And the interval goes on from the new time.
+    Counter::Instance()->count = 3;
+    Frames(60 * 4);
+    EXPECT_EQ(storage.files[counterFile], R"({"count":2,"note":""})");
+    Frames(70);
+    EXPECT_EQ(storage.files[counterFile], R"({"count":3,"note":""})");
+}
+
 TEST_F(Saves, TextsWithQuotesBackslashesAndControlsReadBack) {
     Scene();
     const std::string tricky = "say \"hi\"\\ now\n\ttab \x01 é 🙂";

@@ -200,7 +200,13 @@ void SaveManager::Start() {
 
 void SaveManager::Update() {
     if (SaveStorage* storage = world().services().Get<SaveStorage>()) ReportFailedWrites(*storage);
-    if (settings.saveInterval > 0 && nextSaveTime_ && world().clock().Now() >= *nextSaveTime_) Save();
+    if (settings.saveInterval <= 0 || !nextSaveTime_) return;
+    const WallTime now = world().clock().Now();
+    // A clock set back (by the player, or on a trip across time zones) would hold the next save off for as long as
+    // it went back: it saves at once instead, and the interval starts again from the new time.
+    const auto interval =
+        std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(settings.saveInterval));
+    if (now >= *nextSaveTime_ || now < *nextSaveTime_ - interval) Save();
 }
 
 void SaveManager::OnPause(bool paused) {
