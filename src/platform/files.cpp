@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -116,6 +117,29 @@ void SetSetAsideFailureForTesting(bool failing) {
 
 void SetWriteStepHookForTesting(WriteStepHook hook) {
     stepHook.store(hook);
+}
+
+// A durable write's temporary name: the file's own, ".tmp-" and the six letters or digits that make it unique.
+bool WriteLeftover(const std::string& name) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr size_t kUnique = 6;
+    if (name.size() <= kMark.size() + kUnique) return false;
+    const size_t mark = name.size() - kUnique - kMark.size();
+    if (name.compare(mark, kMark.size(), kMark) != 0) return false;
+    return std::all_of(name.end() - kUnique, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+int RemoveWriteLeftovers(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && WriteLeftover(it->path().filename().string()) &&
+            fs::remove(it->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 bool WriteDurable(const fs::path& path, std::string_view bytes) {

@@ -52,6 +52,11 @@ bool RemovePath(const std::filesystem::path& path);
 std::vector<std::string> ListFolder(const std::filesystem::path& path);
 bool PathExists(const std::filesystem::path& path);
 
+// Removes what writes cut short left behind in `folder` (not below it): the temporary files a durable write makes
+// beside its file, which a process killed in the middle of the write leaves there. Returns how many it removed.
+// Only for a folder no other process writes in (the data folder's, once it is held).
+int RemoveWriteLeftovers(const std::filesystem::path& folder);
+
 // Makes every durable write fail at `step` until set back to WriteStep::None, as a full disk would.
 void SetWriteFailureForTesting(WriteStep step);
 // Makes every read of a file that exists fail, as a failing disk would, until set back to false.

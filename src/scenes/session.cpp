@@ -15,6 +15,7 @@
 #include "framework/save/durable_save_storage.h"
 #include "framework/work/worker.h"
 #include "platform/atlas.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/log.h"
 #include "scenes/session_services.h"
@@ -52,6 +53,13 @@ Session::Session(SessionSetup setup)
       dataFolder_{(dataDir_ / "files").string()},
       contentFolder_{std::move(setup.contentDir)} {
     if (!audio_) audio_ = SilentAudioDevice();
+    // The folder is this copy's alone now: what a write cut short by a crash left beside the saves can go.
+    if (!dataDir_.empty()) {
+        int leftovers = 0;
+        for (const auto& folder : {dataDir_, dataDir_ / "files", dataDir_ / "files" / "SaveFiles"})
+            leftovers += RemoveWriteLeftovers(folder);
+        if (leftovers > 0) LogInfo("Removed {} unfinished writes left by the last run", leftovers);
+    }
     display_.Resize(setup.width, setup.height);
     display_.density = setup.density;
     // Pages of 1024: a first frame uploads little, and most screens still fit a page or two.

@@ -43,6 +43,13 @@ TEST(Wallet, TheRefreshCapsEveryAmountAndWritesTheLabels) {
     wallet.CoinPercentageReset = 0.1f;
     ResetPrestigeGold(wallet);
     EXPECT_EQ(RefreshWallet(wallet).gold, "5.00K");
+
+    // A damaged save's negative amounts read as none.
+    wallet.GoldWalletValue = -1e9f;
+    wallet.GemWalletValue = -3;
+    RefreshWallet(wallet);
+    EXPECT_EQ(wallet.GoldWalletValue, 0);
+    EXPECT_EQ(wallet.GemWalletValue, 0);
 }
 
 }  // namespace

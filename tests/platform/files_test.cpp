@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/data_folder_lock.h"
 #include "platform/folder_fixture.h"
 #include "platform/log.h"
@@ -74,6 +76,22 @@ TEST_F(FilesFixture, TheStepHookComesBeforeEveryStepInOrderAndHalfwayThroughTheB
                                                                      {WriteStep::Rename, ""}};
     EXPECT_EQ(seenSteps, expected);
     EXPECT_EQ(Read(file), "0123456789");
+}
+
+TEST_F(FilesFixture, OnlyTheLeftoversOfWritesCutShortAreRemoved) {
+    // A write cut short leaves its temporary file: made here as a write does, then left behind.
+    ASSERT_TRUE(WriteDurable(file, "kept"));
+    for (const char* name : {"save.json.tmp-a1B2c3", "filesWallet_Stats.text.tmp-ZZ9zz9", "notes.tmp-abc",
+                             "x.tmp-abc!ef", "photo.tmp-abcdefg", "plain.txt"})
+        std::ofstream(dir / name) << "x";
+    fs::create_directories(dir / "deeper");
+    std::ofstream(dir / "deeper" / "other.json.tmp-Q1w2E3") << "x";
+    EXPECT_EQ(RemoveWriteLeftovers(dir), 2);
+    const std::vector<std::string> left = {"deeper",    "notes.tmp-abc", "photo.tmp-abcdefg",
+                                           "plain.txt", "save.json",     "x.tmp-abc!ef"};
+    EXPECT_EQ(ListFolder(dir), left);
+    EXPECT_EQ(Read(file), "kept");
+    EXPECT_EQ(RemoveWriteLeftovers(dir / "missing"), 0);
 }
 
 TEST_F(FilesFixture, WritingIntoAMissingFolderFails) {

@@ -2,6 +2,7 @@
 // game on it: it must start and play, keep the other files' progress, and set an unreadable file aside.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -160,6 +161,37 @@ json Canonical(const json& value) {
     return out;
 }
 
+// The files each scene reads when it opens (the preference store, read by all, is the home's here), and with them
+// the scene a damaged file is opened in. Every one must be there after the first play.
+struct SceneFiles {
+    const char* scene;
+    std::array<const char*, 11> files;
+};
+constexpr SceneFiles kSceneFiles[] = {
+    {"main",
+     {"preferences.json", "files/SaveFiles/currency.json", "files/SaveFiles/sound.json",
+      "files/SaveFiles/wordsearch.json"}},
+    {"connect", {"files/SaveFiles/wordconnect.json"}},
+    {"blocks",
+     {"files/SaveFiles/wordblocks.json", "files/SaveFiles/wordblocks_gift.json",
+      "files/SaveFiles/wordblocks_themes.json"}},
+    {"pack",
+     {"files/SaveFiles/puzzle_pack.json", "files/SaveFiles/pack_wordsearch.json",
+      "files/SaveFiles/pack_wordconnect.json", "files/SaveFiles/pack_wordblocks.json"}},
+    {"idle",
+     {"filesWallet_Stats.text", "filesVillage_Stats.text", "filesTalent_Stats.text", "filesSubHeroes_Stats.text",
+      "filesMainHero_Stats.text", "filesInventory_Stats.text", "filesEnemy_Stats.text", "filesBoost_Stats.text",
+      "filesArtifact_Stats.text", "filesAchievement_Stats.text", "filesAccountProfile_Stats.text"}},
+};
+
+// The scene that reads `file` as it opens; the home for a file no table names.
+const char* SceneReading(const std::string& file) {
+    for (const SceneFiles& scene : kSceneFiles)
+        for (const char* name : scene.files)
+            if (name && file == name) return scene.scene;
+    return "main";
+}
+
 bool Readable(const std::string& bytes) {
     return json::parse(bytes, nullptr, false).is_object();
 }
@@ -173,16 +205,30 @@ int DamageMode(const Args& args) {
         // A player with some progress in every file.
         RandomPlayOptions options;
         options.seed = args.seed;
-        options.inputs = 400;
         options.dataDir = base;
         RandomPlay play(options);
-        if (!play.Run()) {
+        // Random play, then a while in every scene, so that each one has written its files.
+        bool ok = play.Begin() && play.Play(400);
+        for (const SceneFiles& scene : kSceneFiles) {
+            if (!ok) break;
+            play.world()->LoadScene(scene.scene);
+            ok = play.Play(10);
+        }
+        ok = ok && play.Quit();
+        if (!ok) {
             fmt::print(stderr, "zirra-soak damage: the first play failed: {}; repeat with --seed {}\n", play.failure(),
                        args.seed);
             return 1;
         }
     }
     const auto baseline = SavedFiles(base);
+    for (const SceneFiles& scene : kSceneFiles)
+        for (const char* file : scene.files)
+            if (file && !baseline.count(file)) {
+                fmt::print(stderr, "zirra-soak damage: the first play left no {}; repeat with --seed {}\n", file,
+                           args.seed);
+                return 1;
+            }
     struct Case {
         std::string file;
         const Damage* damage;
@@ -214,8 +260,7 @@ int DamageMode(const Args& args) {
         std::ofstream(data / c.file, std::ios::binary | std::ios::trunc) << damaged;
 
         const std::string stem = fs::path(c.file).filename().string();
-        // The idle game reads its files when its scene opens, the word games theirs at the start.
-        const char* scene = IdleFile(c.file) ? "idle" : "main";
+        const char* scene = SceneReading(c.file);
         RandomPlayOptions options;
         options.seed = random();
         options.inputs = 120;

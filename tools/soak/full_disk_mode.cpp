@@ -83,9 +83,13 @@ int FullDiskMode(const Args& args) {
                 return fail(fmt::format("{} {} on disk after the disk had room again, {} held",
                                         saved.amounts[i] ? fmt::format("{}", *saved.amounts[i]) : "no",
                                         Progress::kNames[i], *held.amounts[i]));
-        play.driver().Run({"resume", {}, "resume"}, answer, error);
-        if (!play.Play(50)) return fail(play.failure());
+        // And quitting from there has nothing left to write; then the game opens again on those files and plays on.
+        const auto paused = SavedFiles(data);
         play.driver().Quit();
+        for (const auto& [name, bytes] : SavedFiles(data))
+            if (const auto it = paused.find(name); it == paused.end() || it->second != bytes)
+                return fail(name + " was written again on quitting: the save after the full disk did not hold it all");
+        if (!play.Play(50) || !play.Quit()) return fail(play.failure());
         if (args.verbose) fmt::print("failing at {}: {} failed writes, fine\n", step.name, writeFailures);
     }
     fmt::print("zirra-soak full-disk: writes failing at each of 5 steps, seed {}: nothing lost\n", args.seed);

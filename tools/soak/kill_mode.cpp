@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -100,6 +101,17 @@ void DieAtStep(WriteStep step) {
     std::_Exit(ok ? 0 : 1);
 }
 
+// The temporary files of writes that never finished, in the folders the saves lie in.
+int WriteLeftovers(const fs::path& data) {
+    int count = 0;
+    std::error_code error;
+    for (const fs::path& folder : {data, data / "files" / "SaveFiles"})
+        for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
+             it.increment(error))
+            count += it->path().filename().string().find(".tmp-") != std::string::npos;
+    return count;
+}
+
 std::vector<Report> ParseReports(const std::string& text, bool& diedSaving) {
     std::vector<Report> reports;
     std::istringstream lines(text);
@@ -134,8 +146,9 @@ std::vector<const Report*> Holding(const std::vector<Report>& reports, int i) {
 // scene that holds it, what the disk held before the round or what the scene began with.
 bool Kept(const std::vector<Report>& reports, int i, double saved, std::optional<double> before) {
     const std::vector<const Report*> held = Holding(reports, i);
-    if (held.empty()) return true;
     const auto same = [](double a, double b) { return float(a) == float(b); };
+    // No scene that holds it ran: nothing may have changed it.
+    if (held.empty()) return !before || same(saved, *before);
     const double end = held.back()->seconds, interval = SaveInterval(i);
     for (const Report* r : held)
         if (r->seconds >= end - interval && same(*r->held.amounts[i], saved)) return true;
@@ -161,7 +174,8 @@ int KillMode(const Args& args) {
     const ScratchFolder scratch("kill", args.seed);
     const fs::path& data = scratch;
     std::mt19937_64 random(args.seed);
-    Progress before;  // on disk when the round began
+    Progress before;                    // on disk when the round began
+    std::set<std::string> filesBefore;  // likewise
     long savesCut = 0;
     for (long round = 1; round <= args.rounds; ++round) {
         int pipeFds[2];
@@ -208,15 +222,27 @@ int KillMode(const Args& args) {
         };
         if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return fail("the game failed before the kill");
 
-        for (const auto& [name, bytes] : SavedFiles(data))
+        const auto files = SavedFiles(data);
+        for (const auto& [name, bytes] : files)
             if (const auto json = nlohmann::json::parse(bytes, nullptr, false); !json.is_object())
                 return fail(name + " does not read after the kill");
+        for (const std::string& name : filesBefore)
+            if (!files.count(name)) return fail(name + " is gone after the kill");
+        filesBefore.clear();
+        for (const auto& [name, bytes] : files) filesBefore.insert(name);
+        // The start removes what earlier kills left half written; only this round's writes in flight may be there.
+        if (const int leftovers = WriteLeftovers(data); leftovers > 2)
+            return fail(fmt::format("{} unfinished writes are left beside the saves", leftovers));
         bool diedSaving = false;
         const std::vector<Report> reports = ParseReports(text, diedSaving);
         savesCut += diedSaving;
         const Progress saved = SavedProgress(data);
         for (int i = 0; i < Progress::kCount; ++i) {
-            if (i == kGold || !saved.amounts[i] || reports.empty()) continue;
+            if (i == kGold) continue;
+            if (!saved.amounts[i]) {
+                if (before.amounts[i]) return fail(fmt::format("the {} are gone from the disk", Progress::kNames[i]));
+                continue;
+            }
             if (!Kept(reports, i, *saved.amounts[i], before.amounts[i])) {
                 return fail(fmt::format("{} {} on disk, {} before the round, but the game held {} (died at {:.2f} s)",
                                         *saved.amounts[i], Progress::kNames[i],

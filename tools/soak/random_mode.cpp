@@ -100,8 +100,9 @@ int RandomMode(const Args& args) {
     watchdog.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!ok) {
+        // The input that failed is the one after those done.
         fmt::print(stderr, "zirra-soak random: {}; repeat with --seed {} --inputs {}\n", play.failure(), args.seed,
-                   play.inputsDone());
+                   play.inputsDone() + 1);
         return 1;
     }
     fmt::print("zirra-soak random: {} inputs, seed {}, {:.1f} s, nothing broke\n", play.inputsDone(), args.seed,

@@ -186,7 +186,10 @@ bool RandomPlay::Begin() {
 
 bool RandomPlay::Run() {
     if (!Begin()) return false;
-    if (!Play(options_.inputs)) return false;
+    return Play(options_.inputs) && Quit();
+}
+
+bool RandomPlay::Quit() {
     driver_->Quit();
     return Check("quitting");
 }

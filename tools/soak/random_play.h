@@ -49,6 +49,8 @@ public:
     bool Begin();
     // Plays `inputs` more inputs; each returns false on a failure as `Run` does.
     bool Play(long inputs);
+    // Quits the game as a player would, and checks how it went.
+    bool Quit();
     const std::string& failure() const { return failure_; }
     World* world() const { return world_; }
     drive::Driver& driver() { return *driver_; }

@@ -33,13 +33,14 @@ std::optional<double> Number(const json& object, const char* key) {
     return object[key].get<double>();
 }
 
-}  // namespace
-
+// The idle game keeps its files in the data folder's top level, each named "files" and its area's file name.
 bool IdleFile(const std::string& name) {
     for (const auto& area : idle::kSaveAreas)
         if (name == "files" + std::string(area.fileName)) return true;
     return false;
 }
+
+}  // namespace
 
 std::map<std::string, std::string> SavedFiles(const fs::path& dataDir) {
     std::map<std::string, std::string> out;

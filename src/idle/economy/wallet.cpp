@@ -8,6 +8,9 @@ WalletLabels RefreshWallet(Wallet& wallet) {
     wallet.DPSWalletValue = wallet.MainHeroTotalDPS + wallet.SubHeroTotalDPS;
     if (wallet.GoldWalletValue > kAmountCap) wallet.GoldWalletValue = kAmountCap;
     if (wallet.GemWalletValue > kAmountCap) wallet.GemWalletValue = kAmountCap;
+    // No spending goes below nothing; a damaged save that says otherwise is read as an empty purse.
+    if (wallet.GoldWalletValue < 0) wallet.GoldWalletValue = 0;
+    if (wallet.GemWalletValue < 0) wallet.GemWalletValue = 0;
     if (wallet.DPSWalletValue > kAmountCap) wallet.DPSWalletValue = kAmountCap;
 
     WalletLabels labels;
