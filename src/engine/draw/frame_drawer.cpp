@@ -102,6 +102,12 @@ bool Inside(const PixelRect& inner, const PixelRect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+// The whole pixels that cover the box from `lo` to `hi`.
+PixelRect Enclosing(Vec2 lo, Vec2 hi) {
+    const int x0 = int(std::floor(lo.x)), y0 = int(std::floor(lo.y));
+    return {x0, y0, int(std::ceil(hi.x)) - x0, int(std::ceil(hi.y)) - y0};
+}
+
 // Moves the graphic's mesh to window pixels, unless nothing it was made from has changed.
 void Transform(Graphic& graphic, const Mesh& mesh, float alpha, int windowHeight) {
     Graphic::WindowMesh& cached = graphic.windowMesh();
@@ -126,8 +132,24 @@ void Transform(Graphic& graphic, const Mesh& mesh, float alpha, int windowHeight
             window.x, window.y, Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a * alpha),
             v.uv.x,   v.uv.y};
     }
-    const int x0 = int(std::floor(lo.x)), y0 = int(std::floor(lo.y));
-    cached.bounds = {x0, y0, int(std::ceil(hi.x)) - x0, int(std::ceil(hi.y)) - y0};
+    cached.bounds = Enclosing(lo, hi);
+    // A label whose glyphs lie on two pages alternates between them; each part, held to its own box, may join the
+    // batch of its page over the parts beside it.
+    cached.partBounds.resize(mesh.parts.size());
+    for (size_t p = 0; p < mesh.parts.size(); ++p) {
+        const Mesh::Part& part = mesh.parts[p];
+        if (mesh.parts.size() == 1) {
+            cached.partBounds[p] = cached.bounds;
+            continue;
+        }
+        Vec2 partLo{INFINITY, INFINITY}, partHi{-INFINITY, -INFINITY};
+        for (uint32_t i = 0; i < part.indexCount; ++i) {
+            const Vertex& v = cached.vertices[mesh.indices[part.firstIndex + i]];
+            partLo = glm::min(partLo, Vec2{v.x, v.y});
+            partHi = glm::max(partHi, Vec2{v.x, v.y});
+        }
+        cached.partBounds[p] = part.indexCount ? Enclosing(partLo, partHi) : PixelRect{};
+    }
 }
 
 // Triangles that share a texture page and a clip, gathered before they go to the draw list, with the box they
@@ -211,9 +233,10 @@ void Append(DrawList& out, Runs& runs, const Graphic::WindowMesh& window, const 
             const PixelRect& clip) {
     const int base = int(out.vertices.size());
     out.vertices.insert(out.vertices.end(), window.vertices.begin(), window.vertices.end());
-    for (const Mesh::Part& part : mesh.parts) {
+    for (size_t p = 0; p < mesh.parts.size(); ++p) {
+        const Mesh::Part& part = mesh.parts[p];
         if (part.indexCount == 0) continue;
-        Run& run = runs.Add(part.texture, clipped, clip, window.bounds);
+        Run& run = runs.Add(part.texture, clipped, clip, window.partBounds[p]);
         for (uint32_t i = 0; i < part.indexCount; ++i)
             run.indices.push_back(base + int(mesh.indices[part.firstIndex + i]));
     }

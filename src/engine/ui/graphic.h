@@ -47,6 +47,7 @@ public:
     struct WindowMesh {
         std::vector<Vertex> vertices;
         PixelRect bounds;
+        std::vector<PixelRect> partBounds;  // one for each part of the mesh, within `bounds`
         uint64_t transformVersion = ~uint64_t{0};
         uint64_t meshVersion = ~uint64_t{0};
         float alpha = -1;
