@@ -1,6 +1,6 @@
 // The home screen as a player meets it, played through the test tool's driver: how soon it stands after START,
-// and what a frame costs (update, layout and batching) while the player swipes across its five panels or drags
-// the journey map up and down. Each is held against its limit.
+// and what a frame costs (update, layout and batching) and how many draw calls it makes while the player swipes
+// across its five panels or drags the journey map up and down. Each is held against its limit.
 
 #include <benchmark/benchmark.h>
 
