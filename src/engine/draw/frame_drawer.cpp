@@ -134,21 +134,41 @@ void Transform(Graphic& graphic, const Mesh& mesh, float alpha, int windowHeight
     }
     cached.bounds = Enclosing(lo, hi);
     // A label whose glyphs lie on two pages alternates between them; each part, held to its own box, may join the
-    // batch of its page over the parts beside it.
+    // batch of its page over the parts beside it. The boxes are found in the node's space once for each mesh, and
+    // moved with the node: a box around the moved corners holds the part however the node turns.
     cached.partBounds.resize(mesh.parts.size());
+    if (mesh.parts.size() == 1) {
+        cached.partBounds[0] = cached.bounds;
+        return;
+    }
+    if (cached.localPartsMeshVersion != cached.meshVersion) {
+        cached.localPartsMeshVersion = cached.meshVersion;
+        cached.localPartBounds.resize(mesh.parts.size());
+        for (size_t p = 0; p < mesh.parts.size(); ++p) {
+            const Mesh::Part& part = mesh.parts[p];
+            Vec2 partLo{INFINITY, INFINITY}, partHi{-INFINITY, -INFINITY};
+            for (uint32_t i = 0; i < part.indexCount; ++i) {
+                const Vec2 position = mesh.vertices[mesh.indices[part.firstIndex + i]].position;
+                partLo = glm::min(partLo, position);
+                partHi = glm::max(partHi, position);
+            }
+            cached.localPartBounds[p] = {partLo, partHi};
+        }
+    }
     for (size_t p = 0; p < mesh.parts.size(); ++p) {
-        const Mesh::Part& part = mesh.parts[p];
-        if (mesh.parts.size() == 1) {
-            cached.partBounds[p] = cached.bounds;
+        const auto [low, high] = cached.localPartBounds[p];
+        if (mesh.parts[p].indexCount == 0) {
+            cached.partBounds[p] = {};
             continue;
         }
         Vec2 partLo{INFINITY, INFINITY}, partHi{-INFINITY, -INFINITY};
-        for (uint32_t i = 0; i < part.indexCount; ++i) {
-            const Vertex& v = cached.vertices[mesh.indices[part.firstIndex + i]];
-            partLo = glm::min(partLo, Vec2{v.x, v.y});
-            partHi = glm::max(partHi, Vec2{v.x, v.y});
+        for (const Vec2 corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+            const Vec2 world = Apply(m, corner);
+            const Vec2 window{world.x, float(windowHeight) - world.y};
+            partLo = glm::min(partLo, window);
+            partHi = glm::max(partHi, window);
         }
-        cached.partBounds[p] = part.indexCount ? Enclosing(partLo, partHi) : PixelRect{};
+        cached.partBounds[p] = Enclosing(partLo, partHi);
     }
 }
 

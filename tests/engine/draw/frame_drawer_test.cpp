@@ -82,6 +82,13 @@ TEST_F(FrameDrawer, EachPartOfAGraphicJoinsItsPageOverThePartsItDoesNotOverlap) 
     AddBox(canvas, "shadowed", {0, -300}, {200, 40}).Add<Glyphs>(std::vector{1, 2, 1}, 10.f);
     Draw();
     ExpectBatches(list, {{1, 3}, {2, 3}, {1, 1}});
+
+    // Glyphs laid out again so that each overlaps the next: the boxes follow the new mesh.
+    Glyphs& label = *canvas.Find("label")->Get<Glyphs>();
+    label.step = 10;
+    label.SetVerticesDirty();
+    Draw();
+    ExpectBatches(list, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 1}});
 }
 
 TEST_F(FrameDrawer, CanvasGroupAlphaMultipliesDownAndIgnoresParentsWhenAsked) {
