@@ -48,7 +48,7 @@ public:
     struct WindowMesh {
         std::vector<Vertex> vertices;
         PixelRect bounds;
-        std::vector<PixelRect> partBounds;  // one for each part of the mesh, within `bounds`
+        std::vector<PixelRect> partBounds;  // one for each part of the mesh
         // The lowest and highest corner of each part in the node's space, made again when the mesh changes.
         std::vector<std::pair<Vec2, Vec2>> localPartBounds;
         uint64_t localPartsMeshVersion = ~uint64_t{0};
