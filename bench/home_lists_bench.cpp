@@ -1,6 +1,6 @@
 // The home screen as a player meets it, played through the test tool's driver: how soon it stands after START,
-// and what a frame costs (update, layout and batching) while the player swipes across its five panels or drags
-// the journey map up and down. Each is held against its limit.
+// and what a frame costs (update, layout and batching) and how many draw calls it makes while the player swipes
+// across its five panels or drags the journey map up and down. Each is held against its limit.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,9 @@
 namespace zirra {
 namespace {
 
-constexpr double kReadyMs = 150;  // from the press of START to the home's first frame drawn
-constexpr double kFrameMs = 1;    // a frame's work at the 99th percentile
+constexpr double kReadyMs = 150;   // from the press of START to the home's first frame drawn
+constexpr double kFrameMs = 1;     // a frame's work at the 99th percentile
+constexpr double kDrawCalls = 60;  // in any one frame of the gesture
 
 constexpr const char* kStart = "loading/start/button";
 constexpr const char* kConsent = "loading/consent/card/accept/button";
@@ -80,9 +81,13 @@ BENCHMARK(BM_HomeReadyAfterStart)->Iterations(5)->Unit(benchmark::kMillisecond);
 using Gestures = std::vector<std::string> (*)(AtStart& game, std::string& missing);
 
 // Plays `gestures` on the settled home of a new game, every frame of them measured, over each iteration; the 99th
-// percentile of the frames' work is held against the limit as `figure`.
-void MeasureGestures(benchmark::State& state, const std::string& figure, Gestures gestures) {
-    bench::Expect(figure, kFrameMs, "ms");
+// percentile of the frames' work and the most draw calls of any frame are held against their limits as figures of
+// `what`.
+void MeasureGestures(benchmark::State& state, const std::string& what, Gestures gestures) {
+    const std::string workFigure = what + ", frame work, 99th percentile";
+    const std::string callsFigure = what + ", draw calls, most";
+    bench::Expect(workFigure, kFrameMs, "ms");
+    bench::Expect(callsFigure, kDrawCalls, "calls");
     std::vector<double> times;
     size_t drawCalls = 0;
     for (auto _ : state) {
@@ -92,7 +97,9 @@ void MeasureGestures(benchmark::State& state, const std::string& figure, Gesture
         std::string missing;
         const std::vector<std::string> commands = gestures(game, missing);
         if (commands.empty()) return state.SkipWithError(missing.c_str());
+        // Only the gesture's frames count, not those of the start.
         game.frameMs.clear();
+        game.mostDrawCalls = 0;
         game.measuring = true;
         for (const std::string& command : commands) game.Do(command);
         game.measuring = false;
@@ -105,7 +112,8 @@ void MeasureGestures(benchmark::State& state, const std::string& figure, Gesture
     state.counters["p99_ms"] = p99;
     state.counters["worst_ms"] = times.back();
     state.counters["draw_calls"] = double(drawCalls);
-    bench::Report(figure, p99, kFrameMs, "ms");
+    bench::Report(workFigure, p99, kFrameMs, "ms");
+    bench::Report(callsFigure, double(drawCalls), kDrawCalls, "calls");
 }
 
 // Swipes across the five panels and back, each swipe a drag of most of the window's width followed by the pages
@@ -165,12 +173,12 @@ std::vector<std::string> JourneyMapDrags(AtStart& game, std::string& missing) {
 }
 
 void BM_HomePanelSwipe(benchmark::State& state) {
-    MeasureGestures(state, "main: panel swipe, frame work, 99th percentile", PanelSwipes);
+    MeasureGestures(state, "main: panel swipe", PanelSwipes);
 }
 BENCHMARK(BM_HomePanelSwipe)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_JourneyMapDrag(benchmark::State& state) {
-    MeasureGestures(state, "main: journey map drag, frame work, 99th percentile", JourneyMapDrags);
+    MeasureGestures(state, "main: journey map drag", JourneyMapDrags);
 }
 BENCHMARK(BM_JourneyMapDrag)->Iterations(3)->Unit(benchmark::kMillisecond);
 

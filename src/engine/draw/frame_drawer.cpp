@@ -102,6 +102,12 @@ bool Inside(const PixelRect& inner, const PixelRect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+// The whole pixels that cover the box from `lo` to `hi`.
+PixelRect Enclosing(Vec2 lo, Vec2 hi) {
+    const int x0 = int(std::floor(lo.x)), y0 = int(std::floor(lo.y));
+    return {x0, y0, int(std::ceil(hi.x)) - x0, int(std::ceil(hi.y)) - y0};
+}
+
 // Moves the graphic's mesh to window pixels, unless nothing it was made from has changed.
 void Transform(Graphic& graphic, const Mesh& mesh, float alpha, int windowHeight) {
     Graphic::WindowMesh& cached = graphic.windowMesh();
@@ -126,8 +132,44 @@ void Transform(Graphic& graphic, const Mesh& mesh, float alpha, int windowHeight
             window.x, window.y, Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a * alpha),
             v.uv.x,   v.uv.y};
     }
-    const int x0 = int(std::floor(lo.x)), y0 = int(std::floor(lo.y));
-    cached.bounds = {x0, y0, int(std::ceil(hi.x)) - x0, int(std::ceil(hi.y)) - y0};
+    cached.bounds = Enclosing(lo, hi);
+    // A label whose glyphs lie on two pages alternates between them; each part, held to its own box, may join the
+    // batch of its page over the parts beside it. The boxes are found in the node's space once for each mesh, and
+    // moved with the node: a box around the moved corners holds the part however the node turns.
+    cached.partBounds.resize(mesh.parts.size());
+    if (mesh.parts.size() == 1) {
+        cached.partBounds[0] = cached.bounds;
+        return;
+    }
+    if (cached.localPartsMeshVersion != cached.meshVersion) {
+        cached.localPartsMeshVersion = cached.meshVersion;
+        cached.localPartBounds.resize(mesh.parts.size());
+        for (size_t p = 0; p < mesh.parts.size(); ++p) {
+            const Mesh::Part& part = mesh.parts[p];
+            Vec2 partLo{INFINITY, INFINITY}, partHi{-INFINITY, -INFINITY};
+            for (uint32_t i = 0; i < part.indexCount; ++i) {
+                const Vec2 position = mesh.vertices[mesh.indices[part.firstIndex + i]].position;
+                partLo = glm::min(partLo, position);
+                partHi = glm::max(partHi, position);
+            }
+            cached.localPartBounds[p] = {partLo, partHi};
+        }
+    }
+    for (size_t p = 0; p < mesh.parts.size(); ++p) {
+        const auto [low, high] = cached.localPartBounds[p];
+        if (mesh.parts[p].indexCount == 0) {
+            cached.partBounds[p] = {};
+            continue;
+        }
+        Vec2 partLo{INFINITY, INFINITY}, partHi{-INFINITY, -INFINITY};
+        for (const Vec2 corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+            const Vec2 world = Apply(m, corner);
+            const Vec2 window{world.x, float(windowHeight) - world.y};
+            partLo = glm::min(partLo, window);
+            partHi = glm::max(partHi, window);
+        }
+        cached.partBounds[p] = Enclosing(partLo, partHi);
+    }
 }
 
 // Triangles that share a texture page and a clip, gathered before they go to the draw list, with the box they
@@ -211,9 +253,10 @@ void Append(DrawList& out, Runs& runs, const Graphic::WindowMesh& window, const 
             const PixelRect& clip) {
     const int base = int(out.vertices.size());
     out.vertices.insert(out.vertices.end(), window.vertices.begin(), window.vertices.end());
-    for (const Mesh::Part& part : mesh.parts) {
+    for (size_t p = 0; p < mesh.parts.size(); ++p) {
+        const Mesh::Part& part = mesh.parts[p];
         if (part.indexCount == 0) continue;
-        Run& run = runs.Add(part.texture, clipped, clip, window.bounds);
+        Run& run = runs.Add(part.texture, clipped, clip, window.partBounds[p]);
         for (uint32_t i = 0; i < part.indexCount; ++i)
             run.indices.push_back(base + int(mesh.indices[part.firstIndex + i]));
     }

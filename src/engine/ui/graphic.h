@@ -4,6 +4,7 @@
 // with `raycastTarget` also receives the pointer over its rectangle.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -47,6 +48,10 @@ public:
     struct WindowMesh {
         std::vector<Vertex> vertices;
         PixelRect bounds;
+        std::vector<PixelRect> partBounds;  // one for each part of the mesh
+        // The lowest and highest corner of each part in the node's space, made again when the mesh changes.
+        std::vector<std::pair<Vec2, Vec2>> localPartBounds;
+        uint64_t localPartsMeshVersion = ~uint64_t{0};
         uint64_t transformVersion = ~uint64_t{0};
         uint64_t meshVersion = ~uint64_t{0};
         float alpha = -1;

@@ -60,6 +60,37 @@ TEST_F(FrameDrawer, JoinsAnEarlierBatchOfItsTextureOverWhatItDoesNotOverlap) {
     ExpectBatches(list, {{1, 5}, {2, 5}, {1, 1}});
 }
 
+// Squares of 40 units in one graphic, the n-th on `pages[n]` and `step` units right of the one before, as the
+// glyphs of a label on two atlas pages.
+struct Glyphs : Graphic {
+    std::vector<int> pages;
+    float step;
+    Glyphs(std::vector<int> pages, float step) : pages(std::move(pages)), step(step) {}
+    void Populate(Mesh& mesh) override {
+        for (size_t n = 0; n < pages.size(); ++n) {
+            mesh.SetTexture(pages[n]);
+            mesh.AddRect({n * step, 0, 40, 40}, {0, 0}, {1, 1}, color());
+        }
+    }
+};
+
+TEST_F(FrameDrawer, EachPartOfAGraphicJoinsItsPageOverThePartsItDoesNotOverlap) {
+    Node& canvas = AddCanvas("ui");
+    // A label whose glyphs alternate between two pages: one batch a page.
+    AddBox(canvas, "label", {0, 300}, {200, 40}).Add<Glyphs>(std::vector{1, 2, 1, 2}, 50.f);
+    // Glyphs that overlap, as a shadow under its letter, keep their order.
+    AddBox(canvas, "shadowed", {0, -300}, {200, 40}).Add<Glyphs>(std::vector{1, 2, 1}, 10.f);
+    Draw();
+    ExpectBatches(list, {{1, 3}, {2, 3}, {1, 1}});
+
+    // Glyphs laid out again so that each overlaps the next: the boxes follow the new mesh.
+    Glyphs& label = *canvas.Find("label")->Get<Glyphs>();
+    label.step = 10;
+    label.SetVerticesDirty();
+    Draw();
+    ExpectBatches(list, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 1}});
+}
+
 TEST_F(FrameDrawer, CanvasGroupAlphaMultipliesDownAndIgnoresParentsWhenAsked) {
     Node& canvas = AddCanvas("ui");
     Node& outer = AddBox(canvas, "outer", {0, 0}, {100, 100});
