@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <cstdlib>
+
 #include <fstream>
 
 #include "engine/data/folders.h"
@@ -344,9 +346,6 @@ TEST(IdleBattlePlay, Look) {
     }
 }
 
-}  // namespace
-}  // namespace zirra
-
 namespace zirra {
 namespace {
 
@@ -566,6 +565,51 @@ TEST(IdleBattlePlay, RefusedTablesLeaveTheSaveAsItWas) {
     }
     EXPECT_EQ(FileText(data / "filesSubHeroes_Stats.text"), heroes);
     std::filesystem::remove_all(base);
+}
+
+}  // namespace
+}  // namespace zirra
+
+// The rule words, the heroes' lines and the talents' names follow the player's language, numbers kept.
+TEST(IdleBattlePlay, TheTeamsWordsFollowTheLanguage) {
+    Player player(InScene("idle"));
+    player.Wait(0.1);
+    player.Tap("idle/tutorial/card/skip/button");
+    IdleBattle& state = player.Object<IdleBattle>();
+    idle::GrantHeroCards(state.battle, 6, 4);
+    state.battle.talents.TalentPointValue = 5;
+    state.Changed();
+    struct Words {
+        const char *language, *points, *reset, *talent, *level, *upgrade, *rarity, *description;
+    };
+    for (const Words& w :
+         {Words{"en", "POINTS: 5", "RESET", "Rebirth", "LVL:1", "UPGRADE\n", "COMMON",
+                "Lives in lava and spits what it eats. \n Attack: Magma Spits \n Rarity: Common \n FUTURE UPDATE: "
+                "Bonuses"},
+          Words{"es", "PUNTOS: 5", "REINICIAR", "Renacer", "NV:1", "MEJORAR\n", "COMÚN",
+                "Vive en la lava y escupe lo que come. \n Ataque: Escupitajos de magma \n Rareza: Común \n "
+                "PRÓXIMAMENTE: bonificaciones"}}) {
+        SCOPED_TRACE(w.language);
+        ShowView(player, "village");
+        player.Tap("idle/village/side/settings/button");
+        player.Tap(fmt::format("idle/popups/settings/card/body/languages/{}/button", w.language));
+        player.Do("back");
+        ShowView(player, "team");
+        player.Tap(std::string(kTeamTab) + "2");
+        EXPECT_EQ(player.Text("idle/team/pages/talents/tree card/points/text"), w.points);
+        EXPECT_EQ(player.Text("idle/team/pages/talents/tree card/page/buy/button/face/label"), w.reset);
+        EXPECT_EQ(player.Text("idle/team/pages/talents/tree card/page/name/text"), w.talent);
+        player.Tap(std::string(kTeamTab) + "1");
+        EXPECT_EQ(player.Text("idle/team/pages/main hero/hero/level/text"), w.level);
+        EXPECT_TRUE(player.Text("idle/team/pages/main hero/hero/upgrade/button/face/label").starts_with(w.upgrade));
+        player.Tap(std::string(kTeamTab) + "0");
+        player.Tap(std::string(kRoster) + "7");
+        player.Tap(kCardDetails);
+        EXPECT_EQ(player.Text("idle/popups/hero details/card/body/rarity/text"), std::string(w.rarity) + "  ");
+        EXPECT_EQ(player.Text("idle/popups/hero details/card/body/description/text"), w.description);
+        player.Tap(kDetailsClose);
+    }
+    EXPECT_THAT(player.Problems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -767,7 +767,7 @@ TEST(IdleShopPlay, TalentAndArtifactDescriptionsFollowTheLanguage) {
     player.Tap("idle/team/tabs/tabs/tab_3");
     player.Tap("idle/team/pages/artifacts/grid/artifact 4");
     const std::string seeds = player.Find("idle/team/pages/artifacts/detail/text/text").value()["text"];
-    EXPECT_THAT(seeds, ::testing::StartsWith("Cada pago de la aldea gana todo el ingreso"));
+    EXPECT_THAT(seeds, ::testing::StartsWith("Cada pago del pueblo gana todo el ingreso"));
     EXPECT_THAT(seeds, ::testing::HasSubstr("BOTÍN DEL JEFE:"));
     EXPECT_THAT(player.Problems(), IsEmpty());
 }

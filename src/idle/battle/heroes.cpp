@@ -263,11 +263,10 @@ void ResetSpeedTalent2(Battle& battle) {
     battle.heroes.SubHeroAttackSpeedCollection = battle.heroes.SubHeroAttackSpeedCollectionDefault;
 }
 
-std::string HeroDescription(const HeroInfo& hero, int h) {
-    static constexpr std::array<std::string_view, kRarityCount> words{"Legendary", "Epic", "Rare", "Common"};
-    std::string_view rarity = h == 0 ? "EPIC" : words[size_t(hero.rarity)];
-    std::string text =
-        fmt::format("{} \n Attack: {} \n Rarity: {} \n FUTURE UPDATE: Bonuses", hero.flavour, hero.attack, rarity);
+std::string HeroDescription(const HeroInfo& hero, int h, const HeroWords& words) {
+    const std::string& rarity = h == 0 ? words.leaderRarity : words.rarities[size_t(hero.rarity)];
+    std::string text = fmt::format("{} \n {}{} \n {}{} \n {}", hero.flavour, words.attack, hero.attack, words.rarity,
+                                   rarity, words.future);
     if (h == 33) text += " ";
     return text;
 }

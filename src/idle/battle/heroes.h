@@ -3,6 +3,7 @@
 // The hero roster's rules: rebuilding a hero's numbers, its damage per second, the buy modes and level-ups,
 // evolving, the team slots and the prestige reset of a slot.
 
+#include <array>
 #include <string>
 
 #include "idle/battle/battle.h"
@@ -63,8 +64,13 @@ void ResetSpeedTalent(Battle& battle);
 // The speeds without talent.
 void ResetSpeedTalent2(Battle& battle);
 
+// The words of a hero's details text, in the player's language; the leader's rarity is written apart.
+struct HeroWords {
+    std::string attack = "Attack: ", rarity = "Rarity: ", future = "FUTURE UPDATE: Bonuses", leaderRarity = "EPIC";
+    std::array<std::string, kRarityCount> rarities{"Legendary", "Epic", "Rare", "Common"};
+};
 // The details text of hero `h`: flavour, attack, rarity and the bonus line.
-std::string HeroDescription(const HeroInfo& hero, int h);
+std::string HeroDescription(const HeroInfo& hero, int h, const HeroWords& words = {});
 // "DPS: 12K" on the roster card, " X2" after the letter under double gold; empty above the cap.
 std::string HeroDpsLabel(const Battle& battle, int h);
 

@@ -170,7 +170,8 @@ Node& ScrollList(Node& parent, std::string name);
 Color RarityColor(idle::SubHeroType rarity);
 Color SlotRarityColor(idle::SubHeroType rarity);
 Color DiscRarityColor(idle::SubHeroType rarity);
-std::string RarityName(idle::SubHeroType rarity);
+// The rarity's word in the player's language.
+std::string RarityName(const Node& from, idle::SubHeroType rarity);
 // "★★★☆☆".
 std::string Stars(int stars);
 // The slots' four cards with level-up buttons, and the four buy-mode buttons, as the battle and the team views

@@ -22,6 +22,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_battle_art.h"
 #include "scenes/idle/idle_scene.h"
+#include "scenes/idle/idle_words.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -157,7 +158,7 @@ public:
         if (slot < 0 || !state) return;
         const idle::Heroes& h = state->battle.heroes;
         if (hit.missed) {
-            Number("Miss", Color::Hex(0x000000));
+            Number(IdleWords(node(), "Miss"), Color::Hex(0x000000));
         } else if (hit.critical) {
             auto text = idle::FormatInBand(h.CriticalDamage[size_t(slot)], h.AttackDamage[size_t(slot)]);
             if (text) Number(*text, Color::Hex(0xFF0000));
@@ -199,12 +200,14 @@ public:
             if (auto gold = idle::FormatLargeValue(kill.gold)) Number("+" + *gold + " 🪙", kit::colors::Gold, 1.1f);
         const auto& items = state->content.items;
         if (kill.drop && *kill.drop >= 0 && *kill.drop < int(items.size()))
-            Number(items[size_t(*kill.drop)].emoji + " " + items[size_t(*kill.drop)].name, kit::colors::Paper, 0.9f);
+            Number(items[size_t(*kill.drop)].emoji + " " + ItemName(node(), items[size_t(*kill.drop)], *kill.drop),
+                   kit::colors::Paper, 0.9f);
         if (kill.biomeChanged) {
             const int biome = state->battle.enemies.ImageBackgroundIDCount;
             const auto& biomes = state->content.biomes;
             if (biome >= 0 && biome < int(biomes.size()))
-                Banner("🌍 " + kit::Tr(*this, "Idle_New_Biome_ID") + ": " + biomes[size_t(biome)].name);
+                Banner("🌍 " + kit::Tr(*this, "Idle_New_Biome_ID") + ": " +
+                       BiomeName(node(), biomes[size_t(biome)].name, biome));
         }
     }
 
@@ -286,9 +289,15 @@ private:
 
     void DrawEnemy(const IdleBattle& s, float dt, float t) {
         const idle::Enemies& e = s.battle.enemies;
-        title->SetText(fmt::format("{}  ·  {}", idle::WaveText(e.WaveMinCountValue), idle::EnemyName(e)));
+        // The rules name the enemy by its table's English name; its place in the table finds its translation.
+        const std::string& enemyName = idle::EnemyName(e);
+        int enemyIndex = 0;
+        while (enemyIndex < int(s.content.enemies.size()) && s.content.enemies[size_t(enemyIndex)].name != enemyName)
+            ++enemyIndex;
+        title->SetText(fmt::format("{}  ·  {}", IdleWords(node(), idle::WaveText(e.WaveMinCountValue)),
+                                   EnemyNameText(node(), enemyName, enemyIndex)));
         timer->SetText(idle::WaveTimerText(e));
-        nextWave->SetText(idle::WaveText(e.WaveMaxCountValue));
+        nextWave->SetText(IdleWords(node(), idle::WaveText(e.WaveMaxCountValue)));
         auto left = idle::EnemyHealthText(std::max(e.EnemyHealthValue, 0.f));
         auto full = idle::EnemyMaxHealthText(e.EnemyMaxHealthValue);
         if (left && full)

@@ -11,6 +11,8 @@
 #include "idle/battle/heroes.h"
 #include "idle/economy/large_value.h"
 #include "scenes/idle/idle_battle.h"
+#include "scenes/idle/idle_words.h"
+#include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
 namespace zirra::battle_ui {
@@ -89,9 +91,8 @@ Color RarityColor(idle::SubHeroType rarity) {
     }
 }
 
-std::string RarityName(idle::SubHeroType rarity) {
-    static const std::array<const char*, idle::kRarityCount> names{"LEGENDARY", "EPIC", "RARE", "COMMON"};
-    return names[size_t(rarity)];
+std::string RarityName(const Node& from, idle::SubHeroType rarity) {
+    return RarityWord(from, int(rarity));
 }
 
 std::string Stars(int stars) {
@@ -193,7 +194,7 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
                                       : kit::colors::White);
             c.picture->SetText(known ? owner->content.heroes[hero].emoji : "➕");
             c.name->SetText(known ? owner->content.heroes[hero].name : "");
-            c.level->SetText(used ? fmt::format("LVL:{}", h.SubHeroLevel[hero]) : "");
+            c.level->SetText(used ? IdleWords(c.level->node(), fmt::format("LVL:{}", h.SubHeroLevel[hero])) : "");
             if (!used)
                 c.dps->SetText("");
             else if (auto text = SlotDpsText(b, s))
@@ -201,7 +202,7 @@ void BuildSlotCards(Node& parent, IdleBattle& state, std::function<void(int)> on
             c.open->SetInteractable(used);
             c.upgrade.node->SetActive(used);
             if (!used) continue;
-            if (auto text = SlotUpgradeText(b, s)) c.upgrade.label->SetText(*text);
+            if (auto text = SlotUpgradeText(b, s)) c.upgrade.label->SetText(IdleWords(c.level->node(), *text));
             c.upgrade.button->SetInteractable(idle::CanLevelSlot(b, s));
         }
     };
@@ -216,6 +217,7 @@ void BuildBuyModes(Node& parent, IdleBattle& state) {
     });
     tabs->node->Stretch();
     for (Text* label : tabs->labels) label->SetAutoSize(kit::sizes::Small * 0.6f, kit::sizes::Small);
+    kit::Localize(*tabs->labels.back(), "Idle_Word_Max_Tab_ID");
     auto& redraw = parent.Add<BattleRedraw>();
     redraw.state = state;
     redraw.redraw = [owner, tabs] {

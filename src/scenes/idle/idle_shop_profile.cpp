@@ -13,6 +13,7 @@
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_shop.h"
 #include "scenes/idle/idle_state.h"
+#include "scenes/idle/idle_village.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -191,7 +192,11 @@ void BuildProfile(IdleScene& idle, IdleShop& shop) {
         const std::string& picture = p.AvatarCollection[size_t(p.PlayerAvatarCount) % p.AvatarCollection.size()];
         avatar.SetText(picture);
         if (barAvatar) barAvatar->SetText(picture);
-        if (!field.focused() && field.text() != p.PlayerNameStringValue) field.SetText(p.PlayerNameStringValue);
+        // The rules' stand-in for a name never given reads in the player's language; a given name as it is.
+        const std::string name = p.PlayerNameStringValue == "NO NAME"
+                                     ? TextOr(field.node(), "Idle_Word_No_Name_ID", p.PlayerNameStringValue)
+                                     : p.PlayerNameStringValue;
+        if (!field.focused() && field.text() != name) field.SetText(name);
         id.SetText(p.GUIDValue);
         points.SetText(kit::Tr(shop, "Idle_Points_ID") + " " + fmt::format("{}", p.PointsValue));
         const float temp = shop.fight() ? shop.fight()->enemies.TempPointsCount : 0;

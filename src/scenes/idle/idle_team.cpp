@@ -14,6 +14,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_team.h"
+#include "scenes/idle/idle_words.h"
 #include "scenes/idle/tab_control.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
@@ -95,17 +96,19 @@ void DrawHeroFace(HeroFace& f, const IdleBattle& s, int h) {
     f.disc->SetColor(battle_ui::DiscRarityColor(info.rarity));
     f.picture->SetText(info.emoji);
     f.name->SetText(info.name);
-    f.rarity->SetText(battle_ui::RarityName(info.rarity) + "  " + RarityDots(info.rarity));
+    f.rarity->SetText(battle_ui::RarityName(f.rarity->node(), info.rarity) + "  " + RarityDots(info.rarity));
     f.stars->SetText(battle_ui::Stars(s.battle.heroes.SubHeroEvolveLevelID[size_t(h)]));
-    f.description->SetText(idle::HeroDescription(info, h));
-    f.evolve->SetText(EvolveLine(s.battle.heroes, h));
+    f.description->SetText(HeroDescriptionText(f.description->node(), info, h));
+    f.evolve->SetText(IdleWords(f.evolve->node(), EvolveLine(s.battle.heroes, h)));
 }
 
-kit::ButtonParts PopupButton(Node& body, std::string name, std::string text, kit::Tone tone, float x, float width,
+// The label shows the text of `key`, and follows the language.
+kit::ButtonParts PopupButton(Node& body, std::string name, std::string key, kit::Tone tone, float x, float width,
                              std::function<void()> onClick) {
     Node& at = Box(body, name, {0.5f, 0}, {x, 80}, {width, kit::sizes::Button});
-    auto parts = kit::ChunkyButton(at, "button", std::move(text), tone, std::move(onClick));
+    auto parts = kit::ChunkyButton(at, "button", "", tone, std::move(onClick));
     parts.node->Stretch();
+    kit::Localize(*parts.label, std::move(key));
     return parts;
 }
 
@@ -138,7 +141,7 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
     r->smallPicture = &kit::Glyph(smallPic, "hero", "", 180);
     r->smallName = &kit::Label(Place(*small.body, "name", {0, 1}, {1, 1}, {0, -320}, {0, -240}), "text", "",
                                kit::sizes::Heading, kit::colors::Ink);
-    r->smallEquip = PopupButton(*small.body, "equip", "EQUIP", kit::Tone::Green, -165, 300, [weak] {
+    r->smallEquip = PopupButton(*small.body, "equip", "Idle_Word_Equip_ID", kit::Tone::Green, -165, 300, [weak] {
         auto r = weak.lock();
         if (!r || !r->state) return;
         r->state->battle.heroes.ActiveHeroID = r->card;
@@ -146,7 +149,7 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         r->state->Changed(false);
         r->small->SetActive(false);
     });
-    PopupButton(*small.body, "details", kit::Tr(state, "Idle_Details_ID"), kit::Tone::Blue, 165, 300, [weak] {
+    PopupButton(*small.body, "details", "Idle_Details_ID", kit::Tone::Blue, 165, 300, [weak] {
         auto r = weak.lock();
         if (!r) return;
         r->state->battle.heroes.ActiveHeroID = r->card;
@@ -173,13 +176,13 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
         kit::PopupFrame(*idle.popups, "hero details", kit::Tr(state, "Idle_Hero_ID"), kit::Tone::Violet, {900, 1280});
     r->details = *details.node;
     r->detailsFace = BuildHeroFace(*details.body);
-    r->detailsEvolve = PopupButton(*details.body, "evolve", "EVOLVE", kit::Tone::Gold, -200, 340, [weak] {
+    r->detailsEvolve = PopupButton(*details.body, "evolve", "Idle_Word_Evolve_ID", kit::Tone::Gold, -200, 340, [weak] {
         auto r = weak.lock();
         if (!r || !r->state) return;
         idle::EvolveHero(r->state->battle, r->state->battle.heroes.ActiveHeroID);
         r->state->Changed(false);
     });
-    r->detailsEquip = PopupButton(*details.body, "equip", "EQUIP", kit::Tone::Green, 200, 340, [weak] {
+    r->detailsEquip = PopupButton(*details.body, "equip", "Idle_Word_Equip_ID", kit::Tone::Green, 200, 340, [weak] {
         auto r = weak.lock();
         if (!r || !r->state) return;
         idle::EquipSubHero(r->state->battle, r->state->battle.heroes.ActiveHeroID);
@@ -211,23 +214,22 @@ void BuildRosterPopups(IdleScene& idle, const std::shared_ptr<Roster>& r) {
                                 {900, 1280});
     r->slot = *slot.node;
     r->slotFace = BuildHeroFace(*slot.body);
-    r->slotEvolve = PopupButton(*slot.body, "evolve", "EVOLVE", kit::Tone::Gold, -200, 340, [weak] {
+    r->slotEvolve = PopupButton(*slot.body, "evolve", "Idle_Word_Evolve_ID", kit::Tone::Gold, -200, 340, [weak] {
         auto r = weak.lock();
         if (!r || !r->state) return;
         idle::Battle& b = r->state->battle;
         if (idle::EvolveHero(b, b.heroes.UnEquipActiveHeroID[size_t(b.heroes.UnEquipButtonID)])) r->slotEvolved = true;
         r->state->Changed(false);
     });
-    r->slotRemove =
-        PopupButton(*slot.body, "remove", kit::Tr(state, "Idle_Remove_ID"), kit::Tone::Pink, 200, 340, [weak] {
-            auto r = weak.lock();
-            if (!r || !r->state) return;
-            idle::UnEquipSubHero(r->state->battle, r->state->battle.heroes.UnEquipButtonID);
-            if (Node* label = r->state->LabelCollectedContent.get()) label->SetActive(false);
-            r->state->DelayLabelDisplay();
-            r->state->Changed(false);
-            r->slot->SetActive(false);
-        });
+    r->slotRemove = PopupButton(*slot.body, "remove", "Idle_Remove_ID", kit::Tone::Pink, 200, 340, [weak] {
+        auto r = weak.lock();
+        if (!r || !r->state) return;
+        idle::UnEquipSubHero(r->state->battle, r->state->battle.heroes.UnEquipButtonID);
+        if (Node* label = r->state->LabelCollectedContent.get()) label->SetActive(false);
+        r->state->DelayLabelDisplay();
+        r->state->Changed(false);
+        r->slot->SetActive(false);
+    });
     auto slotClose = kit::RoundButton(*slot.card, "close", kit::icons::Close, kit::Tone::Pink, close(r->slot));
     slotClose.node->SetAnchors({1, 1}, {1, 1});
     slotClose.node->SetAnchoredPosition({-20, -20});
@@ -357,7 +359,8 @@ void BuildRosterTab(IdleScene& idle, Node& tab, IdleBattle& state) {
             c.name->SetText(info.name);
             c.stars->SetText(owned ? battle_ui::Stars(h.SubHeroEvolveLevelID[size_t(i)]) : "");
             // Above the cap an owned hero's label keeps what it read.
-            if (const std::string dps = owned ? idle::HeroDpsLabel(s.battle, i) : battle_ui::RarityName(info.rarity);
+            if (const std::string dps =
+                    owned ? idle::HeroDpsLabel(s.battle, i) : battle_ui::RarityName(c.dps->node(), info.rarity);
                 !dps.empty())
                 c.dps->SetText(dps);
             c.button->SetInteractable(owned);

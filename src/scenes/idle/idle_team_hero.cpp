@@ -12,6 +12,7 @@
 #include "scenes/idle/idle_battle.h"
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_team.h"
+#include "scenes/idle/idle_words.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -81,19 +82,22 @@ void DrawItemPopup(ItemPopup& p, const IdleBattle& s, int item) {
     if (item < 0 || item >= int(items.size())) return;
     const idle::Inventory& inv = s.battle.inventory;
     p.picture->SetText(items[size_t(item)].emoji);
-    p.name->SetText(fmt::format("{} +{}", items[size_t(item)].name, inv.InventoryLevelCollectionList[size_t(item)]));
-    p.description->SetText(items[size_t(item)].description);
-    p.stat->SetText(idle::ItemStatText(inv, item));
+    p.name->SetText(fmt::format("{} +{}", ItemName(p.name->node(), items[size_t(item)], item),
+                                inv.InventoryLevelCollectionList[size_t(item)]));
+    p.description->SetText(ItemDescription(p.name->node(), items[size_t(item)], item));
+    p.stat->SetText(IdleWords(p.name->node(), idle::ItemStatText(inv, item)));
     p.fragments->SetText("🧩 " + idle::ItemFragmentText(inv, item));
     p.upgrade.button->SetInteractable(idle::CanUpgradeItem(inv, item));
 }
 
-kit::ButtonParts PopupButton(Node& popup, std::string name, std::string text, kit::Tone tone, float x,
+// The label shows the text of `key`, and follows the language.
+kit::ButtonParts PopupButton(Node& popup, std::string name, std::string key, kit::Tone tone, float x,
                              std::function<void()> onClick) {
     Node& body = *popup.Find("card/body");
     Node& at = Box(body, name, {0.5f, 0}, {x, 80}, {330, kit::sizes::Button});
-    auto parts = kit::ChunkyButton(at, "button", std::move(text), tone, std::move(onClick));
+    auto parts = kit::ChunkyButton(at, "button", "", tone, std::move(onClick));
     parts.node->Stretch();
+    kit::Localize(*parts.label, std::move(key));
     return parts;
 }
 
@@ -186,13 +190,13 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
 
     // The two pop-ups.
     eq->item = BuildItemPopup(*idle.popups, "item", kit::Tr(state, "Idle_Item_ID"), kit::Tone::Gold);
-    eq->item.upgrade = PopupButton(*eq->item.node, "upgrade", "UPGRADE", kit::Tone::Gold, -180, [weak] {
+    eq->item.upgrade = PopupButton(*eq->item.node, "upgrade", "Idle_Word_Upgrade_ID", kit::Tone::Gold, -180, [weak] {
         auto eq = weak.lock();
         if (!eq || !eq->state) return;
         idle::UpgradeItem(eq->state->battle, eq->state->battle.inventory.ItemGeneralID);
         eq->state->Changed(true);
     });
-    eq->item.act = PopupButton(*eq->item.node, "equip", "EQUIP", kit::Tone::Green, 180, [weak] {
+    eq->item.act = PopupButton(*eq->item.node, "equip", "Idle_Word_Equip_ID", kit::Tone::Green, 180, [weak] {
         auto eq = weak.lock();
         if (!eq || !eq->state) return;
         idle::EquipItem(eq->state->battle, eq->state->battle.inventory.ItemGeneralID);
@@ -200,20 +204,19 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         eq->item.node->SetActive(false);
     });
     eq->worn = BuildItemPopup(*idle.popups, "worn item", kit::Tr(state, "Idle_Equipped_ID"), kit::Tone::Blue);
-    eq->worn.upgrade = PopupButton(*eq->worn.node, "upgrade", "UPGRADE", kit::Tone::Gold, -180, [weak] {
+    eq->worn.upgrade = PopupButton(*eq->worn.node, "upgrade", "Idle_Word_Upgrade_ID", kit::Tone::Gold, -180, [weak] {
         auto eq = weak.lock();
         if (!eq || !eq->state) return;
         idle::UpgradeItem(eq->state->battle, eq->state->battle.inventory.UnEquipItemTypeID);
         eq->state->Changed(true);
     });
-    eq->worn.act =
-        PopupButton(*eq->worn.node, "unequip", kit::Tr(state, "Idle_Unequip_ID"), kit::Tone::Pink, 180, [weak] {
-            auto eq = weak.lock();
-            if (!eq || !eq->state) return;
-            idle::UnEquipItem(eq->state->battle, eq->state->battle.inventory.UnEquipItemSlotID);
-            eq->state->Changed(true);
-            eq->worn.node->SetActive(false);
-        });
+    eq->worn.act = PopupButton(*eq->worn.node, "unequip", "Idle_Unequip_ID", kit::Tone::Pink, 180, [weak] {
+        auto eq = weak.lock();
+        if (!eq || !eq->state) return;
+        idle::UnEquipItem(eq->state->battle, eq->state->battle.inventory.UnEquipItemSlotID);
+        eq->state->Changed(true);
+        eq->worn.node->SetActive(false);
+    });
     for (ItemPopup* p : {&eq->item, &eq->worn}) {
         auto& redraw = p->node->Add<BattleRedraw>();
         redraw.state = state;
@@ -235,10 +238,10 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
         if (!owner || !contentRef || !levelRef || !dpsRef) return;
         const idle::Battle& b = owner->battle;
         const idle::Inventory& inv = b.inventory;
-        levelRef->SetText(fmt::format("LVL:{}", b.mainHero.MainHeroLevel));
+        levelRef->SetText(IdleWords(levelRef->node(), fmt::format("LVL:{}", b.mainHero.MainHeroLevel)));
         if (auto text = idle::MainHeroDpsLabel(b); !text.empty()) dpsRef->SetText(text);
         if (auto text = idle::MainHeroUpgradeLabel(b.mainHero, b.heroes.maxIsSelected); !text.empty())
-            upgrade.label->SetText(text);
+            upgrade.label->SetText(IdleWords(levelRef->node(), text));
         upgrade.button->SetInteractable(idle::CanUpgradeMainHero(b));
         for (size_t i = 0; i < kSlots.size(); ++i) {
             const int number = idle::SlotNumber(kSlots[i].type);
@@ -259,7 +262,8 @@ void BuildMainHeroTab(IdleScene& idle, Node& tab, IdleBattle& state) {
             c.node->SetAnchoredPosition({-width / 2 + kCellSize.x / 2 + float(k % kColumns) * (kCellSize.x + kGap),
                                          -float(k / kColumns) * (kCellSize.y + kGap) - 10});
             c.picture->SetText(owner->content.items[i].emoji);
-            c.name->SetText(fmt::format("{} +{}", owner->content.items[i].name, inv.InventoryLevelCollectionList[i]));
+            c.name->SetText(fmt::format("{} +{}", ItemName(c.name->node(), owner->content.items[i], int(i)),
+                                        inv.InventoryLevelCollectionList[i]));
             c.fragments->SetText("🧩 " + idle::ItemFragmentText(inv, int(i)));
             ++k;
         }

@@ -16,6 +16,7 @@
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_team.h"
 #include "scenes/idle/idle_village.h"
+#include "scenes/idle/idle_words.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -165,7 +166,7 @@ void BuildTalentsTab(IdleScene&, Node& tab, IdleBattle& state) {
         const idle::Battle& b = owner->battle;
         const idle::Talents& t = b.talents;
         const auto& pages = owner->content.talents;
-        pointsRef->SetText(idle::TalentPointsText(t));
+        pointsRef->SetText(IdleWords(pointsRef->node(), idle::TalentPointsText(t)));
         for (size_t p = 0; p < shown->size(); ++p) {
             Page& page = (*shown)[p];
             const bool open = p == 0 || t.TalentCollectionUnlockCondition[p];
@@ -179,7 +180,7 @@ void BuildTalentsTab(IdleScene&, Node& tab, IdleBattle& state) {
         }
         const int p = t.TalentPageCount;
         if (p < 0 || p >= int(pages.size())) return;
-        nameRef->SetText(pages[size_t(p)].name);
+        nameRef->SetText(TalentName(nameRef->node(), pages[size_t(p)].name, p));
         idle::TalentPageInfo page = pages[size_t(p)];
         const Node& at = textRef->node();
         page.description = TextOr(at, fmt::format("Idle_TALENT_{}_LINE_ID", p), page.description);
@@ -192,7 +193,7 @@ void BuildTalentsTab(IdleScene&, Node& tab, IdleBattle& state) {
                                       TextOr(at, "Idle_Talent_More_Damage_For_ID", english.moreDamageFor)};
         textRef->SetText(idle::TalentPageText(b, page, p, words));
         const idle::TalentButton state = idle::TalentButtonState(b, p);
-        buy.label->SetText(state.text);
+        buy.label->SetText(IdleWords(at, state.text));
         buy.button->SetInteractable(state.interactable);
     };
 }
@@ -261,7 +262,7 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
             const float col = float(shown % 3), row = float(shown / 3);
             ++shown;
             c.node->SetAnchors({col / 3, 1 - (row + 1) / 3}, {(col + 1) / 3, 1 - row / 3});
-            c.count->SetText(idle::ArtifactCountText(a, int(i)));
+            c.count->SetText(IdleWords(c.count->node(), idle::ArtifactCountText(a, int(i))));
             c.ring->SetActive(int(i) == a.ArtifactButtonID);
         }
         const int i = a.ArtifactButtonID;
@@ -277,7 +278,7 @@ void BuildArtifactsTab(IdleScene&, Node& tab, IdleBattle& state) {
         textRef->SetText(idle::ArtifactDescription(
             a, info, i, TextOr(textRef->node(), "Idle_Artifact_Boss_Drop_ID", " BOSS DROP:")));
         evolve.node->SetActive(true);
-        evolve.label->SetText(idle::ArtifactCountText(a, i));
+        evolve.label->SetText(IdleWords(evolve.label->node(), idle::ArtifactCountText(a, i)));
         evolve.button->SetInteractable(idle::CanEvolveArtifact(a, i));
     };
 }

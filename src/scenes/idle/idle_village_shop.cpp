@@ -15,6 +15,7 @@
 #include "scenes/idle/idle_scene.h"
 #include "scenes/idle/idle_state.h"
 #include "scenes/idle/idle_village.h"
+#include "scenes/idle/idle_words.h"
 #include "scenes/kit/localized.h"
 #include "scenes/kit/widgets.h"
 
@@ -93,14 +94,15 @@ private:
         for (int b = 0; b < int(rows.size()); ++b) {
             ShopRow& row = rows[b];
             row.name->SetText(names[b] + "  " + idle::LevelText(v, b));
-            row.income->SetText("🪙" + idle::IncomeText(v, b, bonuses.ActivateDoubleVillageIncomeCondition));
+            row.income->SetText(
+                "🪙" + IdleWords(node(), idle::IncomeText(v, b, bonuses.ActivateDoubleVillageIncomeCondition)));
             std::string caption =
                 v.PurchaseID == idle::kBuyMax ? fmt::format("{}{}", count, v.FinalTempMaxPurchaseGroupValue[b]) : buy;
-            row.price->SetText(idle::PriceText(v, b, bonuses) + "\n" + caption);
+            row.price->SetText(IdleWords(node(), idle::PriceText(v, b, bonuses)) + "\n" + caption);
             row.buy->SetInteractable(idle::CanPurchase(v, b, gold, bonuses));
             if (v.Owned(b)) {
                 idle::TimerLabel timer = idle::CycleTimer(v, b);
-                if (timer.text == "COLLECT") timer.text = collect;
+                timer.text = timer.text == "COLLECT" ? collect : IdleWords(node(), timer.text);
                 row.bar.Set(timer.fill, timer.text);
             } else {
                 row.bar.Set(0, fmt::format("⏳ {}s", idle::GeneralNumber(v.MarketTimerCDValueCollection[b])));
@@ -153,6 +155,7 @@ void BuildVillageShop(VillageParts& parts) {
     shop.modes->node->SetAnchors({0, 0}, {1, 1});
     shop.modes->node->SetOffsets({150, 4}, {0, -4});
     for (Text* label : shop.modes->labels) label->SetColor(kit::colors::White);
+    kit::Localize(*shop.modes->labels.back(), "Idle_Word_Max_Tab_ID");
     shop.modes->labels[0]->SetColor(kit::colors::Violet);
     Image* track = shop.modes->node->Get<Image>();
     if (track) track->SetColor(kit::colors::Violet);
