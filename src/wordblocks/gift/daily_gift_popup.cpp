@@ -18,6 +18,14 @@ UIAnimation& Out(UIAnimation& tween) {
     return tween;
 }
 
+// The node's scale on screen relative to the canvas: its own and every parent's.
+Vec2 ScaleOnScreen(const Node& node) {
+    Vec2 scale = node.scale();
+    for (const Node* up = node.parent(); up; up = up->parent())
+        scale = {scale.x * up->scale().x, scale.y * up->scale().y};
+    return scale;
+}
+
 bool Running(Node& node, UIAnimation::Type type) {
     UIAnimation* tween = UIAnimation::GetAnimation(node, type);
     return tween && tween->IsPlaying();
@@ -68,7 +76,12 @@ void DailyGiftPopup::OnGiftSelected(int index) {
     for (const Ref<GiftBox>& box : giftBoxes)
         if (box && box->button) box->button->SetInteractable(false);
     GiftBox& chosen = *giftBoxes[size_t(index)];
-    if (giftAnimMarker) chosen.node().SetParent(giftAnimMarker.get(), true);
+    if (giftAnimMarker) {
+        // Under the marker it keeps its place and its size on screen; the routine then takes it to the marker's.
+        const Vec2 before = ScaleOnScreen(chosen.node()), marker = ScaleOnScreen(*giftAnimMarker);
+        chosen.node().SetParent(giftAnimMarker.get(), true);
+        if (marker.x != 0 && marker.y != 0) chosen.node().SetScale(Vec2{before.x / marker.x, before.y / marker.y});
+    }
     const GiftInfo* gift = manager->PickGift();
     if (!gift) {
         Hide(false);
