@@ -15,8 +15,10 @@
 #include "engine/ui/controls/button.h"
 #include "framework/currency/currency_manager.h"
 #include "framework/ui/popup_manager.h"
+#include "framework/ui/ui_animation.h"
 #include "player.h"
 #include "wordblocks/backgrounds/decorations.h"
+#include "wordblocks/gift/daily_gift_popup.h"
 #include "wordblocks/themes/theme_manager.h"
 #include "wordblocks/views/game_controller.h"
 #include "wordblocks/views/grid_handler.h"
@@ -306,7 +308,15 @@ TEST_F(BlocksPlay, APlayerFinishesAPackBuysAThemeAndTakesTomorrowsGift) {
     const int hintsBefore =
         Game().state.HintAmount("shuffle") + Game().state.HintAmount("letter") + Game().state.HintAmount("tile");
     player->Tap("blocks/popups/daily_gift popup/card/body/boxes/box 2");
-    player->Wait(5);
+    // Half-way, the chosen box's swell stands where the popup's curve puts it.
+    player->Wait(0.5);
+    auto& gift = player->Object<wordblocks::DailyGiftPopup>();
+    Node& chosen = gift.giftBoxes.at(1)->node();
+    const UIAnimation* swell = UIAnimation::GetAnimation(chosen, UIAnimation::Type::ScaleX);
+    ASSERT_TRUE(swell && swell->IsPlaying());
+    EXPECT_NEAR((chosen.scale().x - swell->fromValue) / (swell->toValue - swell->fromValue),
+                gift.giftAnimCurve.Evaluate(swell->elapsedTime / swell->duration), 1e-3);
+    player->Wait(4.5);
     EXPECT_FALSE(player->Shows("blocks/popups/daily_gift popup/card/body/boxes/box 1"));
     const int hintsAfter =
         Game().state.HintAmount("shuffle") + Game().state.HintAmount("letter") + Game().state.HintAmount("tile");

@@ -67,17 +67,7 @@ ScrollView& ListCard(Node& parent, std::string name, Vec2 at, Vec2 size) {
     card.SetSize(size);
     Node& view = card.AddChild("view");
     view.Stretch({20, 20}, {20, 20});
-    view.Add<RectMask>();
-    view.Add<Image>().SetColor(kit::colors::White.WithAlpha(0));  // catches drags between rows
-    auto& scroll = view.Add<ScrollView>();
-    scroll.horizontal = false;
-    scroll.movement = ScrollView::Movement::Clamped;
-    Node& content = view.AddChild("content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    scroll.content = &content;
-    return scroll;
+    return kit::ScrollArea(view);
 }
 
 struct WidgetsScene {

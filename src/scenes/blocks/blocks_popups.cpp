@@ -106,6 +106,8 @@ void Gift(BlocksScene& blocks) {
     Node& marker = Place(popup.node(), "gift marker", {0.5f, 0.5f}, {10, 10}, {0, 80});
     marker.SetScale(1.5f);
     popup.giftAnimMarker = marker;
+    // It rises quickly, swells a touch past the marker's size and settles.
+    popup.giftAnimCurve = Curve({{0, 0, 0, 2.5f}, {0.7f, 1.05f, 0, 0}, {1, 1, 0, 0}});
     Ref<DailyGiftPopup> self = popup;
     const char* tones[] = {"🎁", "🎁", "🎁"};
     for (int i = 0; i < 3; ++i) {

@@ -8,9 +8,8 @@ namespace zirra {
 
 void BuildIdleBattle(IdleScene& idle) {
     Node& node = idle.managers->AddChild("battle");
-    IdleBattle& state = node.Add<IdleBattle>(idle.wallet, idle.villageData, idle.prestigePoints, idle.doubleGold);
+    IdleBattle& state = node.Add<IdleBattle>(*idle.state);
     state.Prepare(node.world());
-    if (idle.state) state.SaveThrough(*idle.state);
     idle.battleState = &state;
     // The switches the battle screen's buttons and the achievement notices bind to.
     idle.managers->AddChild("settings").Add<GameplaySettingsManagerScript>();

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "idle/battle/battle.h"
 #include "idle/battle/enemy_waves.h"
 #include "idle/battle/field_attack.h"
-#include "idle/economy/save_manager.h"
 #include "scenes/kit/look.h"
 
 namespace zirra {
@@ -27,18 +25,16 @@ class Text;
 class Button;
 
 // Owns the idle game's battle for the scene's lifetime and runs its timers every frame. Its six files are the
-// scene state's areas (`SaveThrough`), loaded after the profile and the wallet and saved with the other five;
-// without a state it loads and saves them itself. Battle tables that cannot be read leave the battle still: its
-// files are then neither read nor written, so that a save outlives the damage.
+// scene state's areas, loaded after the profile and the wallet and saved, reloaded and deleted with the other
+// five. Battle tables that cannot be read leave the battle still: its files are then neither read nor written,
+// so that a save outlives the damage.
 class IdleBattle final : public Component {
 public:
-    // The scene's wallet, village, prestige points and double-gold switch, or none for the battle to keep its own.
-    IdleBattle(idle::Wallet* wallet, idle::Village* village, float* points = nullptr, const bool* doubleGold = nullptr);
-    // Reads the content and sets the battle up from it, before the views are built over it; the saves are read
-    // when the scene starts.
+    // The battle pays into the state's wallet and village and reads its prestige points and double-gold switch.
+    explicit IdleBattle(IdleState& state);
+    // Reads the content, sets the battle up from it and hands its six files to the state, before the views are
+    // built over it; the state reads the saves when the scene starts.
     void Prepare(World& world);
-    // Hands the six files to the scene's state, which loads, saves and reloads them with its own.
-    void SaveThrough(IdleState& state);
     // The battle tables could not be read: the battle does not run and the views say so.
     bool refused() const { return refused_; }
 
@@ -91,9 +87,10 @@ public:
     std::array<float, idle::kSkillCount> effectTime{-1, -1, -1, -1};
     std::function<void(idle::Skill, float damage)> onSkillEnd;
 
+    // Saves every file of the scene through the state.
     void SaveAll();
-    // The data reset: deletes the battle's files (through the state, every file of the scene), and nothing is saved
-    // again on the way out of the scene.
+    // The data reset: deletes every file of the scene through the state, and nothing is saved again on the way out
+    // of the scene.
     void DeleteFiles();
     float gold() const { return battle.wallet ? battle.wallet->GoldWalletValue : 0; }
     // Starts skill `id` with its effect; false while it cools down or before its talent page is bought.
@@ -103,38 +100,20 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
-    void OnPause(bool paused) override;
-    void OnFocus(bool focused) override;
-    void OnQuit() override;
     void OnDestroy() override;
 
 private:
-    void Load(bool resume);
+    void SaveThrough(IdleState& state);
     void AfterLoad();
     void PlayClips(float seconds);
     void PlayEffects(float seconds);
-    // The files' live values, in the order of `managers_`.
-    std::vector<std::vector<idle::SaveSlot>> Files();
 
-    std::unique_ptr<idle::SaveStore> store_;
-    std::vector<idle::SaveManager> managers_;
-    idle::Wallet ownWallet_;
-    idle::Village ownVillage_;
-    bool ownsWallet_ = true;
-    idle::Wallet* lentWallet_ = nullptr;
-    idle::Village* lentVillage_ = nullptr;
-    float* lentPoints_ = nullptr;
-    const bool* lentDoubleGold_ = nullptr;
-    float points_ = 0;
-    bool doubleGold_ = false;
-    float sinceSave_ = 0;
     int keptFrameRate_ = 0, keptVSync_ = 0;  // the game's pace before the scene
     bool prepared_ = false;
     bool loaded_ = false;
     bool refused_ = false;
-    Ref<IdleState> state_;  // the scene's state, when it keeps the files
+    Ref<IdleState> state_;  // the scene's state, which keeps the files
 };
 
 // Redraws its part of a view whenever the battle's version or the gold has moved, while the view shows.

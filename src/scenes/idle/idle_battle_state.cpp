@@ -1,5 +1,5 @@
-// The battle's owner: its content read at the start, its six files (and the wallet's, when the scene lends no
-// wallet) loaded before the first frame and saved every few seconds, and one frame of its timers per frame.
+// The battle's owner: its content read at the start, its six files handed to the scene's state, and one frame of
+// its timers per frame.
 
 #include <array>
 
@@ -13,7 +13,6 @@
 #include "idle/battle/main_hero.h"
 #include "idle/battle/skills.h"
 #include "idle/battle/talents.h"
-#include "idle/economy/save_tables.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "scenes/idle/idle_battle.h"
@@ -23,40 +22,8 @@ namespace zirra {
 
 namespace {
 
-// The idle game's files on the player's disk, written all or nothing into a folder made on the first write.
-class DiskStore final : public idle::SaveStore {
-public:
-    bool Write(const std::string& path, std::string_view bytes) override {
-        if (auto folder = std::filesystem::path(path).parent_path(); !folder.empty() && !PathExists(folder))
-            MakeFolders(folder);
-        return WriteDurable(path, bytes);
-    }
-    // Through the durable read: a file above the size a save may hold is set aside unread, like the other saves.
-    std::optional<std::string> Read(const std::string& path) override {
-        std::optional<std::string> bytes;
-        ReadDurable(path, [&bytes](std::string_view read) {
-            bytes = std::string(read);
-            return true;
-        });
-        return bytes;
-    }
-    void SetAside(const std::string& path) override {
-        ReadDurable(path, [](std::string_view) { return false; });
-    }
-    void Remove(const std::string& path) override { RemovePath(path); }
-};
-
-const idle::SaveTable<idle::Wallet>& WalletSaveFields() {
-    static const idle::SaveTable<idle::Wallet> table = idle::WalletFields<idle::Wallet>();
-    return table;
-}
-
 // The slot views' short waits.
 constexpr float kSlotViewDelaySeconds = 0.1f;
-
-constexpr std::array<idle::SaveArea, 6> kBattleAreas{idle::SaveArea::Heroes,    idle::SaveArea::Talents,
-                                                     idle::SaveArea::Artifacts, idle::SaveArea::EnemyWaves,
-                                                     idle::SaveArea::MainHero,  idle::SaveArea::Equipment};
 
 std::optional<idle::BattleContent> ReadContent(World& world) {
     const ContentFolder* folder = world.services().Get<ContentFolder>();
@@ -78,23 +45,7 @@ std::optional<idle::BattleContent> ReadContent(World& world) {
 
 }  // namespace
 
-IdleBattle::IdleBattle(idle::Wallet* wallet, idle::Village* village, float* points, const bool* doubleGold)
-    : ownsWallet_(wallet == nullptr),
-      lentWallet_(wallet),
-      lentVillage_(village),
-      lentPoints_(points),
-      lentDoubleGold_(doubleGold) {}
-
-std::vector<std::vector<idle::SaveSlot>> IdleBattle::Files() {
-    std::vector<std::vector<idle::SaveSlot>> files{idle::Bind(idle::HeroSaveFields(), battle.heroes),
-                                                   idle::Bind(idle::TalentSaveFields(), battle.talents),
-                                                   idle::Bind(idle::ArtifactSaveFields(), battle.artifacts),
-                                                   idle::Bind(idle::EnemySaveFields(), battle.enemies),
-                                                   idle::Bind(idle::MainHeroSaveFields(), battle.mainHero),
-                                                   idle::Bind(idle::InventorySaveFields(), battle.inventory)};
-    if (ownsWallet_) files.push_back(idle::Bind(WalletSaveFields(), *battle.wallet));
-    return files;
-}
+IdleBattle::IdleBattle(IdleState& state) : state_(state) {}
 
 void IdleBattle::Prepare(World& world) {
     if (prepared_) return;
@@ -103,15 +54,14 @@ void IdleBattle::Prepare(World& world) {
         content = std::move(*parsed);
     else
         refused_ = true;
-    idle::Wallet& wallet = lentWallet_ ? *lentWallet_ : ownWallet_;
-    idle::Village& village = lentVillage_ ? *lentVillage_ : ownVillage_;
-    battle = idle::NewBattle(content, wallet, village, lentPoints_ ? *lentPoints_ : points_,
-                             lentDoubleGold_ ? *lentDoubleGold_ : doubleGold_, world.random());
+    IdleState& state = *state_;
+    battle = idle::NewBattle(content, state.wallet, state.village, state.profile.PointsValue,
+                             state.boosts.ActivateDoubleGoldIncomeCondition, world.random());
+    SaveThrough(state);
 }
 
+// Each of the six files becomes one of the state's areas: the state loads, saves and reloads them with its own.
 void IdleBattle::SaveThrough(IdleState& state) {
-    if (state_) return;
-    state_ = state;
     if (refused_) {
         LogError("[idle] The battle's tables were refused: its files are neither read nor written");
         return;
@@ -155,35 +105,6 @@ void IdleBattle::Awake() {
     clock.targetFrameRate = battle.skills.CPUMaxSpeed;
 }
 
-void IdleBattle::Start() {
-    // Handed to a state after it was added, the battle leaves the loading to it.
-    if (!state_) Load(false);
-}
-
-void IdleBattle::Load(bool resume) {
-    const DataFolder* data = world().services().Get<DataFolder>();
-    if (!data || refused_) return;
-    if (!store_) {
-        store_ = std::make_unique<DiskStore>();
-        for (idle::SaveArea area : kBattleAreas) managers_.emplace_back(area, store_.get(), data->path);
-        if (ownsWallet_) managers_.emplace_back(idle::SaveArea::Wallet, store_.get(), data->path);
-    }
-    auto files = Files();
-    auto firstRun = [this](size_t i) -> std::function<void()> {
-        if (i == kBattleAreas.size()) return [this] { battle.wallet->GoldWalletValue = idle::kFirstRunGold; };
-        if (kBattleAreas[i] == idle::SaveArea::Talents)
-            return [this] { battle.talents.TalentPointValue = battle.PointsValue ? *battle.PointsValue : 0; };
-        return {};
-    };
-    // The wallet comes first: the battle's refresh after loading reads the gold.
-    std::vector<size_t> order;
-    if (ownsWallet_) order.push_back(kBattleAreas.size());
-    for (size_t i = 0; i < kBattleAreas.size(); ++i) order.push_back(i);
-    for (size_t i : order)
-        resume ? managers_[i].Resume(files[i], firstRun(i)) : managers_[i].LoadFile(files[i], firstRun(i));
-    AfterLoad();
-}
-
 void IdleBattle::AfterLoad() {
     idle::AfterBattleLoaded(battle);
     idle::RefreshWallet(*battle.wallet);
@@ -192,17 +113,11 @@ void IdleBattle::AfterLoad() {
 }
 
 void IdleBattle::SaveAll() {
-    if (state_) return state_->SaveAll();
-    if (!loaded_) return;
-    auto files = Files();
-    for (size_t i = 0; i < managers_.size() && i < files.size(); ++i) managers_[i].SaveFile(files[i]);
-    sinceSave_ = 0;
+    if (state_) state_->SaveAll();
 }
 
 void IdleBattle::DeleteFiles() {
-    if (state_) return state_->DeleteFiles();
-    for (idle::SaveManager& manager : managers_) manager.DeleteFile();
-    loaded_ = false;
+    if (state_) state_->DeleteFiles();
 }
 
 void IdleBattle::ResetDefaultImage(int slot) {
@@ -298,30 +213,10 @@ void IdleBattle::Update() {
     if (battle.heroes.maxIsSelected || screaming != battle.talents.ScaryScreamSkillActivate ||
         icy != battle.talents.IceSpikeSkillActivate)
         Changed();
-    if (state_) return;
-    sinceSave_ += time().unscaledDeltaTime;
-    if (sinceSave_ >= idle::kAutosaveSeconds) SaveAll();
 }
 
-// With a state, the state saves and reloads every file at these moments, the battle's among them.
-void IdleBattle::OnPause(bool paused) {
-    if (state_) return;
-    if (paused)
-        SaveAll();
-    else if (loaded_)
-        Load(true);
-}
-
-void IdleBattle::OnFocus(bool focused) {
-    if (!state_ && !focused) SaveAll();
-}
-
-void IdleBattle::OnQuit() {
-    if (!state_) SaveAll();
-}
-
+// The state saves every file on the way out; the battle only gives the game its pace back.
 void IdleBattle::OnDestroy() {
-    if (!state_) SaveAll();
     if (keptFrameRate_ > 0) {
         world().time().targetFrameRate = keptFrameRate_;
         world().time().vSyncCount = keptVSync_;

@@ -125,8 +125,6 @@ void BuildIdle(Scene& scene) {
     idle.managers = &scene.AddRoot("managers");
     idle.state = &idle.managers->AddChild("state").Add<IdleState>();
     idle.state->LoadContent(scene.world());
-    idle.wallet = &idle.state->wallet;
-    idle.villageData = &idle.state->village;
     idle.canvas = &scene.AddRoot(kIdleScene);
     idle.canvas->Add<Canvas>();
     kit::Background(*idle.canvas, "game");
@@ -144,8 +142,6 @@ void BuildIdle(Scene& scene) {
     BuildIdleVillage(idle);
     // The battle pays into the village's wallet (above), reads the profile's points and the gold boost, and lends
     // the village what its talents and artifacts take off prices and add to payouts.
-    idle.prestigePoints = &idle.state->profile.PointsValue;
-    idle.doubleGold = &idle.state->boosts.ActivateDoubleGoldIncomeCondition;
     BuildIdleBattle(idle);
     const idle::Battle* battle = &idle.battleState->battle;
     idle.state->lendBonuses = [battle](idle::VillageBonuses& bonuses) {

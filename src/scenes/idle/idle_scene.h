@@ -37,12 +37,6 @@ struct IdleScene {
     IdleState* state = nullptr;
     // Shows a view, as its navigation button does.
     std::function<void(IdleView)> show;
-    // The economy the battle reads and pays into, when the village lends it; without it the battle keeps its own.
-    idle::Wallet* wallet = nullptr;
-    idle::Village* villageData = nullptr;
-    // The profile's prestige points and the boost shop's double gold, when those are in the scene.
-    float* prestigePoints = nullptr;
-    const bool* doubleGold = nullptr;
     // The battle, once built.
     IdleBattle* battleState = nullptr;
 };

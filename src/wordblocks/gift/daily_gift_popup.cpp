@@ -18,6 +18,14 @@ UIAnimation& Out(UIAnimation& tween) {
     return tween;
 }
 
+// The node's scale on screen relative to the canvas: its own and every parent's.
+Vec2 ScaleOnScreen(const Node& node) {
+    Vec2 scale = node.scale();
+    for (const Node* up = node.parent(); up; up = up->parent())
+        scale = {scale.x * up->scale().x, scale.y * up->scale().y};
+    return scale;
+}
+
 bool Running(Node& node, UIAnimation::Type type) {
     UIAnimation* tween = UIAnimation::GetAnimation(node, type);
     return tween && tween->IsPlaying();
@@ -68,7 +76,12 @@ void DailyGiftPopup::OnGiftSelected(int index) {
     for (const Ref<GiftBox>& box : giftBoxes)
         if (box && box->button) box->button->SetInteractable(false);
     GiftBox& chosen = *giftBoxes[size_t(index)];
-    if (giftAnimMarker) chosen.node().SetParent(giftAnimMarker.get(), true);
+    if (giftAnimMarker) {
+        // Under the marker it keeps its place and its size on screen; the routine then takes it to the marker's.
+        const Vec2 before = ScaleOnScreen(chosen.node()), marker = ScaleOnScreen(*giftAnimMarker);
+        chosen.node().SetParent(giftAnimMarker.get(), true);
+        if (marker.x != 0 && marker.y != 0) chosen.node().SetScale(Vec2{before.x / marker.x, before.y / marker.y});
+    }
     const GiftInfo* gift = manager->PickGift();
     if (!gift) {
         Hide(false);
@@ -81,16 +94,31 @@ void DailyGiftPopup::OnGiftSelected(int index) {
 Routine DailyGiftPopup::GiftRoutine(Ref<GiftBox> box, std::string giftId, std::string image, int amount) {
     if (!box) co_return;
     Node& moving = box->node();
-    for (auto type : {UIAnimation::Type::PositionX, UIAnimation::Type::PositionY}) {
-        const bool x = type == UIAnimation::Type::PositionX;
-        UIAnimation& tween = x ? UIAnimation::PositionX(moving, moving.anchoredPosition().x, 0, 1)
-                               : UIAnimation::PositionY(moving, moving.anchoredPosition().y, 0, 1);
-        Out(tween).Play();
+    // To the marker's origin, at the marker's scale (the box is its child now).
+    using T = UIAnimation::Type;
+    const float scale = giftAnimMarker ? 1.f : moving.scale().x;
+    const Vec2 at = moving.anchoredPosition();
+    const struct {
+        T type;
+        float from, to;
+    } moves[] = {{T::PositionX, at.x, 0},
+                 {T::PositionY, at.y, 0},
+                 {T::ScaleX, moving.scale().x, scale},
+                 {T::ScaleY, moving.scale().y, scale}};
+    for (const auto& move : moves) {
+        UIAnimation& tween = UIAnimation::CreateAnimation(move.type, moving, false, move.from, move.to, 1);
+        tween.style = UIAnimation::Style::Custom;
+        tween.animationCurve = giftAnimCurve;
+        tween.startOnFirstFrame = true;
+        tween.Play();
     }
-    const float to = giftAnimMarker ? 1.f : moving.scale().x;
-    Out(UIAnimation::ScaleX(moving, moving.scale().x, to, 1)).Play();
-    Out(UIAnimation::ScaleY(moving, moving.scale().y, to, 1)).Play();
-    auto arrived = WaitWhile([held = Ref<Node>(moving)] { return held && Running(*held, UIAnimation::Type::ScaleY); });
+    // Until the last of the four has stopped.
+    auto arrived = WaitWhile([held = Ref<Node>(moving)] {
+        if (!held) return false;
+        for (T type : {T::PositionX, T::PositionY, T::ScaleX, T::ScaleY})
+            if (Running(*held, type)) return true;
+        return false;
+    });
     co_await arrived;
     if (!box) co_return;
     co_await box->PlayOpenAnimation(image, amount);

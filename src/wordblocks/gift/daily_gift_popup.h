@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/curve.h"
 #include "engine/object.h"
 #include "framework/ui/popup.h"
 
@@ -32,7 +33,10 @@ public:
 class DailyGiftPopup final : public Popup {
 public:
     std::vector<Ref<GiftBox>> giftBoxes;
+    // Where the chosen box goes and the scale it takes there, and the curve of that move and scale over their
+    // second: the fraction of the way done at each fraction of the time. Without keys the move runs straight.
     Ref<Node> giftAnimMarker;
+    Curve giftAnimCurve = Curve::EaseInOut(0, 0, 1, 1);
     Ref<DailyGiftManager> manager;
 
     void OnGiftSelected(int index);
