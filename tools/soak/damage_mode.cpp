@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -242,12 +243,17 @@ int DamageMode(const Args& args) {
 
     const ScratchFolder dataFolder("damage", args.seed), controlFolder("damage-control", args.seed);
     const fs::path &data = dataFolder, &control = controlFolder;
-    int round = 0;
+    std::atomic<int> round = 0;
+    const Watchdog watchdog([&] {
+        const Case& c = cases[size_t(std::max(round.load(), 1)) - 1];
+        return fmt::format("zirra-soak damage: {} {}: hung; repeat with --seed {} --rounds {}", c.file, c.damage->name,
+                           args.seed, round.load());
+    });
     for (const Case& c : cases) {
         ++round;
         auto fail = [&](const std::string& what) {
             fmt::print(stderr, "zirra-soak damage: {} {}: {}; repeat with --seed {} --rounds {}\n", c.file,
-                       c.damage->name, what, args.seed, round);
+                       c.damage->name, what, args.seed, round.load());
             return 1;
         };
         if (args.verbose) {
@@ -312,7 +318,8 @@ int DamageMode(const Args& args) {
         if (args.verbose)
             fmt::print("fine\n");
         else if (round % 25 == 0)
-            fmt::print("zirra-soak damage: seed {}, {} of {} damaged files fine\n", args.seed, round, cases.size());
+            fmt::print("zirra-soak damage: seed {}, {} of {} damaged files fine\n", args.seed, round.load(),
+                       cases.size());
         std::fflush(stdout);
     }
     fmt::print("zirra-soak damage: {} damaged files, seed {}, the game started and played on every one\n", cases.size(),

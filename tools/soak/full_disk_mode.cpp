@@ -28,7 +28,13 @@ int FullDiskMode(const Args& args) {
                           {WriteStep::Rename, "rename"}};
     // The scenes the game opens in, one a step, from a place the seed picks.
     const char* starts[] = {"main", "idle", "connect", "blocks", "pack"};
+    std::atomic<int> at = 0;  // the step under way
+    const Watchdog watchdog([&] {
+        return fmt::format("zirra-soak full-disk: failing at {}: hung; repeat with --seed {}", steps[at.load()].name,
+                           args.seed);
+    });
     for (const Step& step : steps) {
+        at = int(&step - steps);
         const char* scene = starts[(size_t(&step - steps) + args.seed) % std::size(starts)];
         const ScratchFolder scratch("full-disk", args.seed);
         const fs::path& data = scratch;

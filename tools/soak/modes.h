@@ -4,11 +4,14 @@
 // that repeats a failure on stderr.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace zirra {
 class World;
@@ -49,6 +52,21 @@ Progress HeldProgress(const World* world);
 double SaveInterval(int i);
 // A fresh empty folder for a run, named for it.
 std::filesystem::path FreshFolder(const std::string& name, uint64_t seed);
+
+// Ends the run with `message()` and exit code 1 when no input has been played for a minute: a frame that never ends
+// is a failure too, and the message names what repeats it. `message` runs on the watchdog's own thread, so it reads
+// only what is safe there (atomics, what does not change while the watchdog lives).
+class Watchdog {
+public:
+    explicit Watchdog(std::function<std::string()> message);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
 
 // A fresh folder that is removed with everything in it when the run ends, however it ends, so that runs that fail
 // (or damage files into huge ones) leave nothing behind in the temporary folder.

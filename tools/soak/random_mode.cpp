@@ -1,10 +1,9 @@
 // Random play over every scene, with a watchdog: a frame that never ends is a failure too.
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,32 +71,21 @@ int RandomMode(const Args& args) {
     options.inputs = args.inputs;
     options.verbose = args.verbose;
     RandomPlay play(options);
-    // A frame that never ends is a failure too: say so, with the seed, and stop.
-    std::atomic<bool> finished = false;
-    std::thread watchdog([&] {
-        long seen = -1;
-        auto since = std::chrono::steady_clock::now();
-        while (!finished) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            if (play.inputsDone() != seen) {
-                if (seen / kProgressEvery != play.inputsDone() / kProgressEvery && play.inputsDone() > 0) {
-                    fmt::print(stderr, "zirra-soak random: seed {}, {} inputs\n", args.seed, play.inputsDone());
-                    std::fflush(stderr);
-                }
-                seen = play.inputsDone();
-                since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
-                fmt::print(stderr, "zirra-soak random: hung at input {}; repeat with --seed {} --inputs {}\n", seen,
-                           args.seed, seen + 1);
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
-        }
+    const Watchdog watchdog([&] {
+        return fmt::format("zirra-soak random: hung at input {}; repeat with --seed {} --inputs {}", play.inputsDone(),
+                           args.seed, play.inputsDone() + 1);
     });
     const auto started = std::chrono::steady_clock::now();
-    const bool ok = play.Run();
-    finished = true;
-    watchdog.join();
+    // A line every so many inputs, so that a long run shows how far it is.
+    bool ok = play.Begin();
+    while (ok && play.inputsDone() < args.inputs) {
+        ok = play.Play(std::min(kProgressEvery, args.inputs - play.inputsDone()));
+        if (ok && play.inputsDone() < args.inputs) {
+            fmt::print(stderr, "zirra-soak random: seed {}, {} inputs\n", args.seed, play.inputsDone());
+            std::fflush(stderr);
+        }
+    }
+    ok = ok && play.Quit();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!ok) {
         // The input that failed is the one after those done.

@@ -64,7 +64,7 @@ void RandomPlay::Start() {
 
 nlohmann::json RandomPlay::Do(const std::string& line) {
     last_ = line;
-    if (options_.verbose) fmt::print("{:>7} {}\n", done_, line);
+    if (options_.verbose) fmt::print("{:>7} {}\n", done_.load(), line);
     nlohmann::json answer = {{"ok", true}};
     std::string error;
     if (auto command = drive::ParseCommand(line); command && !driver_->Run(*command, answer, error))
@@ -83,14 +83,14 @@ std::vector<nlohmann::json> RandomPlay::Tappable() {
 bool RandomPlay::Check(const std::string& what) {
     for (const LogEntry& entry : log_.Take(LogLevel::Error)) {
         if (options_.tolerated && options_.tolerated(entry.text)) continue;
-        failure_ = fmt::format("after {} ({}): logged error: {}", done_, what, entry.text);
+        failure_ = fmt::format("after {} ({}): logged error: {}", done_.load(), what, entry.text);
         return false;
     }
     // No balance below zero, in the word games' currencies or the idle wallet.
     const Progress held = HeldProgress(world_);
     for (int i = 0; i < Progress::kCount; ++i)
         if (held.amounts[i] && *held.amounts[i] < 0) {
-            failure_ = fmt::format("after {} ({}): {} {}", done_, what, *held.amounts[i], Progress::kNames[i]);
+            failure_ = fmt::format("after {} ({}): {} {}", done_.load(), what, *held.amounts[i], Progress::kNames[i]);
             return false;
         }
     return true;
@@ -127,7 +127,7 @@ bool RandomPlay::WalkHome() {
     std::string buttons;
     for (auto& node : Tappable()) buttons += " " + node["path"].get<std::string>();
     failure_ = fmt::format("after {}: no way back to the home screen from scene {} screen {} popups [{}] (buttons:{})",
-                           done_, view.value("scene", ""), view.value("screen", ""), popups, buttons);
+                           done_.load(), view.value("scene", ""), view.value("screen", ""), popups, buttons);
     return false;
 }
 
@@ -195,7 +195,7 @@ bool RandomPlay::Quit() {
 }
 
 bool RandomPlay::Play(long inputs) {
-    for (const long end = done_ + inputs; done_ < end; ++done_) {
+    for (const long end = done_ + inputs; done_ < end; ++done_, ++played_) {
         if (!Step()) return false;
         if (options_.homeEvery > 0 && done_ % options_.homeEvery == options_.homeEvery - 1 && !WalkHome()) return false;
     }

@@ -4,6 +4,7 @@
 // pausing, clock jumps both ways, scene changes and restarts, all drawn from one seed so that a failure repeats.
 // After every input it checks what must always hold; every so often it finds its way back to the home screen.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -55,6 +56,8 @@ public:
     World* world() const { return world_; }
     drive::Driver& driver() { return *driver_; }
     long inputsDone() const { return done_; }
+    // Inputs played by every play of this process so far; safe to read on any thread.
+    static long InputsPlayed() { return played_.load(); }
 
 private:
     void Start();
@@ -70,7 +73,8 @@ private:
     LogCapture log_;
     World* world_ = nullptr;
     std::unique_ptr<drive::Driver> driver_;
-    long done_ = 0;
+    std::atomic<long> done_ = 0;
+    static inline std::atomic<long> played_ = 0;
     std::string last_;  // the last input, for the report
     std::string failure_;
 };

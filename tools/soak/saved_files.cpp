@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +14,7 @@
 #include "framework/save/save_manager.h"
 #include "idle/economy/save_manager.h"
 #include "modes.h"
+#include "random_play.h"
 #include "scenes/idle/idle_state.h"
 
 namespace zirra::soak {
@@ -92,6 +96,28 @@ fs::path FreshFolder(const std::string& name, uint64_t seed) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
+}
+
+Watchdog::Watchdog(std::function<std::string()> message)
+    : thread_([this, message = std::move(message)] {
+          long seen = RandomPlay::InputsPlayed();
+          auto since = std::chrono::steady_clock::now();
+          while (!done_) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(200));
+              if (const long now = RandomPlay::InputsPlayed(); now != seen) {
+                  seen = now;
+                  since = std::chrono::steady_clock::now();
+              } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
+                  fmt::print(stderr, "{}\n", message());
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          }
+      }) {}
+
+Watchdog::~Watchdog() {
+    done_ = true;
+    thread_.join();
 }
 
 ScratchFolder::~ScratchFolder() {
