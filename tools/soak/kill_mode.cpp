@@ -34,7 +34,7 @@ constexpr const char* kStarts[] = {"", "main", "idle", "connect", "blocks", "pac
 
 // Gold comes in with every frame of the idle game, so no report matches the amount a save took between two of them;
 // its file is checked to read, and the other amounts to match.
-constexpr int kGold = 2;
+constexpr int kGold = 2, kGems = 3;
 
 struct Report {
     double seconds = 0;
@@ -226,8 +226,11 @@ int KillMode(const Args& args) {
         for (const auto& [name, bytes] : files)
             if (const auto json = nlohmann::json::parse(bytes, nullptr, false); !json.is_object())
                 return fail(name + " does not read after the kill");
+        // Only the idle game's data reset removes files, and it removes every one of its own.
+        bool idleReset = true;
+        for (const std::string& name : filesBefore) idleReset = idleReset && !(IdleFile(name) && files.count(name));
         for (const std::string& name : filesBefore)
-            if (!files.count(name)) return fail(name + " is gone after the kill");
+            if (!files.count(name) && !(IdleFile(name) && idleReset)) return fail(name + " is gone after the kill");
         filesBefore.clear();
         for (const auto& [name, bytes] : files) filesBefore.insert(name);
         // The start removes what earlier kills left half written; only this round's writes in flight may be there.
@@ -240,7 +243,8 @@ int KillMode(const Args& args) {
         for (int i = 0; i < Progress::kCount; ++i) {
             if (i == kGold) continue;
             if (!saved.amounts[i]) {
-                if (before.amounts[i]) return fail(fmt::format("the {} are gone from the disk", Progress::kNames[i]));
+                if (before.amounts[i] && !(i == kGems && idleReset))
+                    return fail(fmt::format("the {} are gone from the disk", Progress::kNames[i]));
                 continue;
             }
             if (!Kept(reports, i, *saved.amounts[i], before.amounts[i])) {

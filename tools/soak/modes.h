@@ -36,6 +36,8 @@ int FullDiskMode(const Args& args);
 // The save files and the preference store of a data folder, by path relative to it, with their bytes: the word
 // games' files, the preference store and the idle game's eleven files.
 std::map<std::string, std::string> SavedFiles(const std::filesystem::path& dataDir);
+// Whether a name in the data folder's top level is one of the idle game's files: "files" and its area's file name.
+bool IdleFile(const std::string& name);
 
 // What a player has gathered that a save must keep: the word games' coins and keys and the idle wallet's gold and
 // gems, as the running game holds them or as a data folder holds them; none where there is none (a scene without

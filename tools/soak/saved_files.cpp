@@ -37,14 +37,13 @@ std::optional<double> Number(const json& object, const char* key) {
     return object[key].get<double>();
 }
 
-// The idle game keeps its files in the data folder's top level, each named "files" and its area's file name.
+}  // namespace
+
 bool IdleFile(const std::string& name) {
     for (const auto& area : idle::kSaveAreas)
         if (name == "files" + std::string(area.fileName)) return true;
     return false;
 }
-
-}  // namespace
 
 std::map<std::string, std::string> SavedFiles(const fs::path& dataDir) {
     std::map<std::string, std::string> out;
