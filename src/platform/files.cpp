@@ -119,8 +119,7 @@ void SetWriteStepHookForTesting(WriteStepHook hook) {
     stepHook.store(hook);
 }
 
-// A durable write's temporary name: the file's own, ".tmp-" and the six letters or digits that make it unique.
-bool WriteLeftover(const std::string& name) {
+bool IsWriteLeftover(std::string_view name) {
     constexpr std::string_view kMark = ".tmp-";
     constexpr size_t kUnique = 6;
     if (name.size() <= kMark.size() + kUnique) return false;
@@ -135,7 +134,7 @@ int RemoveWriteLeftovers(const fs::path& folder) {
     for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
          it.increment(error)) {
         std::error_code ignored;
-        if (it->is_regular_file(ignored) && WriteLeftover(it->path().filename().string()) &&
+        if (it->is_regular_file(ignored) && IsWriteLeftover(it->path().filename().string()) &&
             fs::remove(it->path(), ignored))
             ++removed;
     }

@@ -56,6 +56,8 @@ bool PathExists(const std::filesystem::path& path);
 // beside its file, which a process killed in the middle of the write leaves there. Returns how many it removed.
 // Only for a folder no other process writes in (the data folder's, once it is held).
 int RemoveWriteLeftovers(const std::filesystem::path& folder);
+// Whether a file name is such a leftover: the file's own name, ".tmp-" and six letters or digits.
+bool IsWriteLeftover(std::string_view name);
 
 // Makes every durable write fail at `step` until set back to WriteStep::None, as a full disk would.
 void SetWriteFailureForTesting(WriteStep step);

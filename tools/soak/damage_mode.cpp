@@ -2,7 +2,6 @@
 // game on it: it must start and play, keep the other files' progress, and set an unreadable file aside.
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/save/save_manager.h"
 #include "modes.h"
 #include "platform/files.h"
 #include "random_play.h"
@@ -166,9 +166,9 @@ json Canonical(const json& value) {
 // the scene a damaged file is opened in. Every one must be there after the first play.
 struct SceneFiles {
     const char* scene;
-    std::array<const char*, 11> files;
+    std::vector<const char*> files;
 };
-constexpr SceneFiles kSceneFiles[] = {
+const SceneFiles kSceneFiles[] = {
     {"main",
      {"preferences.json", "files/SaveFiles/currency.json", "files/SaveFiles/sound.json",
       "files/SaveFiles/wordsearch.json"}},
@@ -189,7 +189,7 @@ constexpr SceneFiles kSceneFiles[] = {
 const char* SceneReading(const std::string& file) {
     for (const SceneFiles& scene : kSceneFiles)
         for (const char* name : scene.files)
-            if (name && file == name) return scene.scene;
+            if (file == name) return scene.scene;
     return "main";
 }
 
@@ -225,7 +225,7 @@ int DamageMode(const Args& args) {
     const auto baseline = SavedFiles(base);
     for (const SceneFiles& scene : kSceneFiles)
         for (const char* file : scene.files)
-            if (file && !baseline.count(file)) {
+            if (!baseline.count(file)) {
                 fmt::print(stderr, "zirra-soak damage: the first play left no {}; repeat with --seed {}\n", file,
                            args.seed);
                 return 1;
@@ -279,8 +279,7 @@ int DamageMode(const Args& args) {
             RandomPlayOptions home = options;
             home.dataDir = folder;
             RandomPlay first(home);
-            const bool ok = first.Begin();
-            first.driver().Quit();
+            const bool ok = first.Begin() && first.Quit();
             return ok ? std::string() : first.failure();
         };
         if (const std::string failure = startAndLeave(data); !failure.empty()) return fail(failure);
@@ -302,7 +301,8 @@ int DamageMode(const Args& args) {
         }
         // The damaged bytes are never lost: still in place where nothing read them, else kept aside. A file above
         // the limit is refused however well it reads.
-        const bool refused = !Readable(damaged) || damaged.size() > kDurableFileLimit;
+        const bool refused = !Readable(damaged) || damaged.size() > kDurableFileLimit ||
+                             (c.file.rfind("files/SaveFiles/", 0) == 0 && NestingDepth(damaged) > kMaxSaveDepth);
         if (!damaged.empty() && refused && SavedFiles(data)[c.file] != damaged) {
             bool kept = false;
             std::error_code error;

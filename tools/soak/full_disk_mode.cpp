@@ -7,6 +7,7 @@
 
 #include "engine/world.h"
 #include "framework/currency/currency_manager.h"
+#include "framework/save/save_manager.h"
 #include "modes.h"
 #include "platform/files.h"
 #include "random_play.h"
@@ -67,6 +68,9 @@ int FullDiskMode(const Args& args) {
         const drive::Command wait{"wait", {"6"}, "6"};
         if (!play.Begin() || !play.Play(200)) return fail(play.failure());
         play.driver().Run(wait, answer, error);
+        // A pause waits for the disk: no save queued in the last frames lands after the files are read.
+        play.driver().Run({"pause", {}, "pause"}, answer, error);
+        play.driver().Run({"resume", {}, "resume"}, answer, error);
         const auto before = SavedFiles(data);
 
         SetWriteFailureForTesting(step.step);
@@ -91,6 +95,9 @@ int FullDiskMode(const Args& args) {
                                         Progress::kNames[i], *held.amounts[i]));
         // And quitting from there has nothing left to write; then the game opens again on those files and plays on.
         const auto paused = SavedFiles(data);
+        // Quitting writes everything whole, not only what the word games think changed: a failed write taken for a
+        // good one would show here.
+        if (SaveManager::Exists()) SaveManager::Instance()->ForgetWhatIsOnDisk();
         play.driver().Quit();
         for (const auto& [name, bytes] : SavedFiles(data))
             if (const auto it = paused.find(name); it == paused.end() || it->second != bytes)

@@ -105,10 +105,10 @@ void DieAtStep(WriteStep step) {
 int WriteLeftovers(const fs::path& data) {
     int count = 0;
     std::error_code error;
-    for (const fs::path& folder : {data, data / "files" / "SaveFiles"})
+    for (const fs::path& folder : {data, data / "files", data / "files" / "SaveFiles"})
         for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
              it.increment(error))
-            count += it->path().filename().string().find(".tmp-") != std::string::npos;
+            count += IsWriteLeftover(it->path().filename().string());
     return count;
 }
 
@@ -221,6 +221,8 @@ int KillMode(const Args& args) {
             return 1;
         };
         if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return fail("the game failed before the kill");
+        if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL)
+            return fail(fmt::format("the game died of signal {} before the kill", WTERMSIG(status)));
 
         const auto files = SavedFiles(data);
         for (const auto& [name, bytes] : files)
@@ -251,7 +253,7 @@ int KillMode(const Args& args) {
                 return fail(fmt::format("{} {} on disk, {} before the round, but the game held {} (died at {:.2f} s)",
                                         *saved.amounts[i], Progress::kNames[i],
                                         before.amounts[i] ? fmt::format("{}", *before.amounts[i]) : "none",
-                                        History(reports, i), reports.back().seconds));
+                                        History(reports, i), reports.empty() ? 0.0 : reports.back().seconds));
             }
         }
         before = saved;

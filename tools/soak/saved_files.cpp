@@ -78,7 +78,8 @@ Progress HeldProgress(const World* world) {
         held.amounts[0] = CurrencyManager::Instance()->GetAmount("coins");
         held.amounts[1] = CurrencyManager::Instance()->GetAmount("keys");
     }
-    if (const IdleState* idle = world ? world->FindObjectOfType<IdleState>() : nullptr) {
+    // A scene still starting holds the fresh amounts, not the player's: it holds none yet.
+    if (const IdleState* idle = world ? world->FindObjectOfType<IdleState>() : nullptr; idle && idle->loaded()) {
         held.amounts[2] = idle->wallet.GoldWalletValue;
         held.amounts[3] = idle->wallet.GemWalletValue;
     }

@@ -12,37 +12,6 @@
 
 namespace zirra {
 
-namespace {
-
-// The deepest nesting of objects and lists a save file may have. The real ones nest seven deep at most; a deeper
-// file is damage, and the managers that copy a document through its text would recurse once per level.
-constexpr int kMaxSaveDepth = 64;
-
-// How deep the text's objects and lists nest, counted without parsing (and so without recursion).
-int NestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inText = false, escaped = false;
-    for (char c : text) {
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-}  // namespace
-
 SaveStorage* SaveManager::Storage() const {
     SaveStorage* storage = world().services().Get<SaveStorage>();
     if (!storage && !std::exchange(reportedNoStorage_, true))
@@ -81,6 +50,28 @@ void SaveManager::Unregister(ISaveable& saveable) {
     if (!IsRegistered(saveable)) return;
     Save(saveable);
     std::erase_if(saveables_, [&](const Entry& e) { return e.saveable == &saveable; });
+}
+
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 void SaveManager::Save() {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,12 @@
 namespace zirra {
 
 class SaveStorage;
+
+// The deepest nesting of objects and lists a save file may have. The real ones nest seven deep at most; a deeper
+// file is damage, set aside unread: the managers that copy a document through its text would recurse once per level.
+inline constexpr int kMaxSaveDepth = 64;
+// How deep the text's objects and lists nest, counted without parsing (and so without recursion).
+int NestingDepth(std::string_view text);
 
 class SaveManager final : public SingletonComponent<SaveManager> {
 public:
@@ -64,6 +71,9 @@ public:
     void SetSaveNextTime();
 
     bool IsRegistered(const ISaveable& saveable) const;
+    // Forgets which bytes it knows to be in each file, so that the next save writes every one again (a soak test
+    // checks that way that no failed write was taken for a good one).
+    void ForgetWhatIsOnDisk() { onDisk_.clear(); }
     std::optional<WallTime> nextSaveTime() const { return nextSaveTime_; }
 
 protected:

@@ -77,6 +77,8 @@ public:
     // The data reset: deletes every file; nothing is saved after it until the scene loads again.
     void DeleteFiles();
     bool deleted() const { return deleted_; }
+    // The files have been read once: before that the amounts are the fresh ones of a scene still starting.
+    bool loaded() const { return loaded_; }
 
     // Pays one hour of the village's income at once; the total the boost shop's pop-up reads clears 0.1 s later.
     float TimeTravel();
